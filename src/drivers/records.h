@@ -1,0 +1,37 @@
+// Solvent properties over the state grid, their per-point flags, water at 25 °C and 1 bar,
+// and the low end of the saturation curve.  Element (inc, iso): 21 increments x 11 isopleths.
+#pragma once
+
+#include "run/records.h"
+#include "textio/arrays.h"
+
+using GridTable = Arr2<double, MAXINC, MAXISO>;
+using GridFlags = Arr2<int, MAXINC, MAXISO>;
+
+struct H2ogrd {
+  GridTable dvgrd, vwgrd, bwgrd, awgrd, dawgrd, swgrd, cpwgrd, hwgrd, gwgrd, zwgrd, qwgrd, ywgrd,
+      xwgrd;
+};
+inline H2ogrd h2ogrd;
+
+struct Badtd {
+  GridFlags domflg, errflg;
+};
+inline Badtd badtd;
+
+// Water at 25 °C, 1 bar: density, V, beta, alpha, dalpha/dT, S, Cp, H, G, Z, Q, Y, X.
+struct H2oss {
+  Arr1<double, 13> h2o25;
+};
+inline H2oss h2oss;
+
+struct Lv1b {
+  int lv1bar = 0;
+};
+inline Lv1b lv1b;
+
+// Low end of the saturation curve: 0.01 °C (T independent), 0.006117316772 bar (P independent).
+struct Satend {
+  Arr1<double, 2> satlow{0.01, 0.006117316772};
+};
+inline const Satend satend;

@@ -1,0 +1,20 @@
+// x-y plot files of the reaction properties, generic and KaleidaGraph layouts.
+#pragma once
+
+#include "run/records.h"
+#include "textio/arrays.h"
+
+// Plot value buffer (row, table, file); a cell left at 0 has no value.
+struct Pbuffr {
+  Arr3<double, MAXINC, MAXISO, 8> pbuf;
+};
+inline Pbuffr pbuffr;
+
+// Open (or reopen) the plot files of reaction ireac and write its block heading.
+void pltrxn(int ireac);
+// Column headings of a table (state point tpd of its first row).
+void pltln1(const Arr1<double, 3>& tpd);
+// One table row with the flags worked out for it by the table writer.
+void pltrep(const Arr1<double, 3>& tpd, int itab, int iline, double logK, double dG, double dH,
+            double dS, double dCp, double dV, int domflg, int errflg, int klost, int xall,
+            int xhsvcp, int xcp);

@@ -1,0 +1,16 @@
+// Set-up steps of the calculator's run sequence.
+#pragma once
+
+// Database dialogue: true when the database is open and rlimit is filled.
+bool getdf();
+// Conditions: a default grid, a conditions file or the conditions dialogue.
+void getcon(int& wetcon, int& unirun);
+void defaul(int& wetcon);
+void readcf(int& wetcon, int& unirun);
+void makecf(int& wetcon, int& unirun);
+// Reactions: a reaction file or the reaction dialogue.
+void getrxn(int& nreac, int& wetrxn);
+void readrf(int& nreac, int& wetrxn);
+void makerf(int& nreac, int& wetrxn);
+// Tabulation file and plot options.
+void getout();

@@ -1,0 +1,115 @@
+// Shared records of the species and reaction thermodynamics: reference constants, missing-data
+// markers, the per-reaction species data (ten slots per class, filled by the loader) and the
+// results at the current state point.
+// Units: T in K, P in bar, energies cal/mol, S and Cp cal/(mol K), V cc/mol.
+#pragma once
+
+#include "textio/arrays.h"
+#include "textio/fixed_text.h"
+
+inline constexpr int NSLOT = 10;  // species slots per class
+
+// Reference constants.
+struct Refval {
+  double h2omw = 18.0152;   // molar mass of water, g/mol
+  double gascon = 1.9872;   // gas constant, cal/(mol K)
+  double Pref = 1.0;        // bar
+  double Tref = 298.15;     // K
+  double ZPrTr = 0.0;       // Born Z of water at Pref, Tref (set by the solvent grid)
+  double YPrTr = 0.0;       // Born Y of water at Pref, Tref, 1/K
+};
+inline Refval refval;
+
+// Markers of missing data.
+struct Null {
+  double nullmg = 999999.0;  // mineral and gas data
+  double nullaq = 999.0;     // aqueous equation-of-state parameters
+};
+inline const Null null;
+
+// Mineral names and formulas per slot.
+struct Mnames {
+  Arr1<Text<20>, NSLOT> mname;
+  Arr1<Text<30>, NSLOT> mform;
+};
+inline Mnames mnames;
+
+// Mineral reference data per slot, physical units.
+struct Minref {
+  Arr1<double, NSLOT> Gfmin, Hfmin, SPrTrm, VPrTrm;
+  Arr3<double, 4, 4, NSLOT> cpm;            // cpm(k, phase, slot): a, b, c, d
+  Arr2<double, 3, NSLOT> Ttr, Htr, Vtr, dPdTtr;  // (transition, slot)
+  Arr1<double, NSLOT> tmaxm;
+  Arr1<int, NSLOT> ntr;
+  Arr1<double, NSLOT> alpha, kappa, kappap, kappadp, numatoms;
+};
+inline Minref minref;
+
+// Transition temperatures at the current pressure and pressures at the current temperature.
+struct Pttran {
+  Arr2<double, 3, NSLOT> TtrP, PtrT;  // (transition, slot)
+};
+inline Pttran pttran;
+
+// Aqueous species names and formulas per slot.
+struct Anames {
+  Arr1<Text<20>, NSLOT> aname;
+  Arr1<Text<30>, NSLOT> aform;
+};
+inline Anames anames;
+
+// Aqueous species reference data per slot, physical units.
+struct Aqsref {
+  Arr1<double, NSLOT> Gfaqs, Hfaqs, SPrTra;
+  Arr1<double, NSLOT> c1, c2;
+  Arr1<double, NSLOT> a1, a2, a3, a4;
+  Arr1<double, NSLOT> omega, charge;
+};
+inline Aqsref aqsref;
+
+// Gas names and formulas per slot.
+struct Gnames {
+  Arr1<Text<20>, NSLOT> gname;
+  Arr1<Text<30>, NSLOT> gform;
+};
+inline Gnames gnames;
+
+// Gas reference data per slot, physical units.
+struct Gasref {
+  Arr1<double, NSLOT> Gfgas, Hfgas, SPrTrg, VPrTrg;
+  Arr2<double, 4, NSLOT> cpg;  // cpg(k, slot): a, b, c, d
+  Arr1<double, NSLOT> tmaxg;
+};
+inline Gasref gasref;
+
+// Results per slot at the current state point.
+struct Minsp {
+  Arr1<double, NSLOT> Vmin, Smin, Cpmin, Hmin, Gmin;
+  Arr1<int, NSLOT> mphase;
+};
+inline Minsp minsp;
+
+struct Gassp {
+  Arr1<double, NSLOT> Vgas, Sgas, Cpgas, Hgas, Ggas;
+};
+inline Gassp gassp;
+
+struct Aqsp {
+  Arr1<double, NSLOT> Vaqs, Saqs, Cpaqs, Haqs, Gaqs;
+};
+inline Aqsp aqsp;
+
+// Solvation parts of the aqueous species' properties.
+struct Solvn {
+  Arr1<double, NSLOT> Vsolv, Ssolv, Cpsolv, Hsolv, Gsolv;
+};
+inline Solvn solvn;
+
+// The reaction at the current state point.
+struct Fmeq {
+  double dVr = 0, dSr = 0, dCpr = 0, dHr = 0, dGr = 0;
+  double logKr = 0;  // log10 K
+  double dlKdT = 0;  // 1/K
+  double dlKdP = 0;  // 1/bar
+};
+inline Fmeq fmeq;

@@ -1,0 +1,24 @@
+// Formatted reads and writes under format templates such as "(1x,a20,2x,f9.3)".
+// A template is parsed once and its tree kept, keyed by the template text.
+// Faults (a bad field, end of file, an item that does not match its descriptor, a malformed
+// template) stop the program with exit status 2 and a diagnostic naming the unit and file.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+#include "textio/items.h"
+
+// Write items under tmpl to a sequential unit, starting a new line.
+void fmtwrt(int unit, const char* tmpl, std::initializer_list<Out> items = {});
+void fmtwrt(int unit, const char* tmpl, std::span<const Out> items);
+// Write items under tmpl to record rec (from 1) of a fixed-length-record unit.
+void fmtwrt(int unit, int rec, const char* tmpl, std::initializer_list<Out> items);
+
+// Read items under tmpl from the next line(s) of a sequential unit.
+void fmtrd(int unit, const char* tmpl, std::initializer_list<In> items = {});
+void fmtrd(int unit, const char* tmpl, std::span<const In> items);
+// Read items under tmpl from record rec (from 1) of a fixed-length-record unit.
+void fmtrd(int unit, int rec, const char* tmpl, std::initializer_list<In> items);
+// As fmtrd, but reaching the end of the file sets eof to 1 (else 0) instead of stopping.
+void fmtrd(int unit, const char* tmpl, std::initializer_list<In> items, int& eof);

@@ -1,0 +1,17 @@
+// Free-format (list-directed) reads and writes: values separated by blanks or commas.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+#include "textio/items.h"
+
+// Read integers and reals from the next line(s) of a sequential unit; the rest of the last
+// line read is discarded.  A bad value or end of file stops the program (exit status 2).
+void freerd(int unit, std::initializer_list<In> items);
+void freerd(int unit, std::span<const In> items);
+
+// Write one line: a leading blank, then the items separated by single blanks (none between
+// two texts); integers in 11 columns, reals with 17 significant digits in 25 columns.
+void freewrt(int unit, std::initializer_list<Out> items);
+void freewrt(int unit, std::span<const Out> items);

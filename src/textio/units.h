@@ -1,0 +1,45 @@
+// Unit numbers and their connections: the console, sequential text files and files of
+// fixed-length records.  Unit 5 is console input and unit 6 console output in both programs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "textio/fixed_text.h"
+
+// Open unitno on the file name (trailing blanks dropped).
+// Given: msgunit, unit for the failure message; status 1 = must exist, 2 = must be new;
+//        access 1 = sequential, 2 = fixed-length records of reclen characters;
+//        form 1 = formatted, 2 = unformatted.
+// Returned: true when opened; false after writing the "nonexistant file" message.
+bool openf(int msgunit, int unitno, const Text<20>& name, int status, int access, int form, int reclen);
+
+// Close a unit (output is flushed); closing an unconnected unit does nothing.
+void closeu(int unit);
+// Position a sequential input unit at its first line.
+void rewindu(int unit);
+// Step a sequential input unit back: clears the end-of-file state if set, else one line back.
+void backspu(int unit);
+// True when the unit is connected.
+bool connected(int unit);
+// Flush every output unit.
+void flushall();
+
+// Orderly stop: flush every unit and end the program with the given exit status.
+[[noreturn]] void stoprun(int status);
+// Fatal fault on a unit: diagnostic "<program>: unit U (file F): what" on standard error,
+// every unit flushed, exit status 2.
+[[noreturn]] void fatal(int unit, std::string_view what);
+// Name used at the start of diagnostics ("veltraq", "kelvaconv").
+void setprogname(std::string_view name);
+
+// A hook called by stoprun and fatal just before the process exits (with the exit status);
+// fuzz and unit tests install one that does not return (for example a longjmp).
+using StopHook = void (*)(int status);
+void setstophook(StopHook hook);
+
+// Connections to memory, for tests and tools: input lines from a string, output into a
+// string (crlf = true gives text-file line ends, false the console's plain LF).
+void usestringin(int unit, std::string text);
+void usestringout(int unit, bool crlf);
+std::string takestring(int unit);
