@@ -1,3 +1,10 @@
 // veltraq: standard molal thermodynamic properties of minerals, gases, aqueous species and
 // reactions at elevated temperatures and pressures.
-int main() { return 0; }
+#include "run/run_sequence.h"
+#include "textio/units.h"
+
+int main() {
+  setprogname("veltraq");
+  veltraq();
+  stoprun(0);
+}

@@ -1,0 +1,58 @@
+// Choice and opening of the direct-access thermodynamic database, and reading its directory.
+#include "run/records.h"
+#include "run/setup.h"
+#include "textio/format.h"
+#include "textio/units.h"
+
+namespace {
+
+constexpr int dbreclen = 114;  // record length of the direct-access database
+constexpr int maxtry = 5;      // names the user may give before the dialogue gives up
+constexpr const char* defaultdb = "dkelvahp.dat";
+
+// Ask whether to use the default database until the answer is y, Y, n or N.
+// Returned: true for yes.
+bool askdefault() {
+  Text<1> ans;
+  for (;;) {
+    fmtwrt(io.conout, "(/,' would you like to use the default thermodynamic',' database? (y/n)',/)");
+    fmtrd(io.conin, "(a1)", {ans});
+    const char c = ans(1);
+    if (c == 'y' || c == 'Y') return true;
+    if (c == 'n' || c == 'N') return false;
+  }
+}
+
+// Read records 1 and 2 of the open database into the directory rlimit.
+void readdirectory() {
+  fmtrd(io.dbunit, 1, "(6(1x,i4))",
+        {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
+  fmtrd(io.dbunit, 2, "(6(1x,i4))",
+        {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
+}
+
+}  // namespace
+
+// Database dialogue: the default database or a named one, five attempts in all.
+// Returned: true when the database is open on dbunit and rlimit is filled.
+bool getdf() {
+  if (askdefault()) {
+    dbfile = defaultdb;
+  } else {
+    fmtwrt(io.conout, "(/,' specify filename for thermodynamic database: ',/)");
+    fmtrd(io.conin, "(a20)", {dbfile});
+  }
+  for (int attempt = 1;; ++attempt) {
+    if (openf(io.conout, io.dbunit, dbfile, 1, 2, 1, dbreclen)) {
+      readdirectory();
+      return true;
+    }
+    if (attempt == maxtry) break;
+    fmtwrt(io.conout, "(/,' Cannot find ',a20,/,' enter correct filename: ',/)", {dbfile});
+    fmtrd(io.conin, "(a20)", {dbfile});
+  }
+  fmtwrt(io.conout,
+         "(/,' I am tired of looking for this file;',/,' please do the legwork yourself!',//,"
+         "' Bye for now ...',/)");
+  return false;
+}

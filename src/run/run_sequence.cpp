@@ -1,0 +1,57 @@
+// The calculator's run sequence: set-up, solvent grid, tabulation header, one pass per reaction.
+#include "run/run_sequence.h"
+
+#include "database/lookup.h"
+#include "drivers/runs.h"
+#include "report/tabulation.h"
+#include "run/records.h"
+#include "run/setup.h"
+#include "textio/format.h"
+#include "textio/units.h"
+#include "textio/version.h"
+
+// Banner: one line naming the program and its version.
+void banner() { fmtwrt(io.conout, "(/,' veltraq version ',a,/)", {progversion}); }
+
+// Set-up: database, conditions, reactions, output options.
+// Returned: nreac, number of reactions; wetrun, 1 when solvent properties are needed over the
+// grid; unirun, 1 for a univariant-curve run.
+void readin(int& nreac, int& wetrun, int& unirun) {
+  if (!getdf()) stoprun(0);
+  int wetcon = 0, wetrxn = 0;
+  getcon(wetcon, unirun);
+  getrxn(nreac, wetrxn);
+  wetrun = (wetcon == 1 || wetrxn == 1) ? 1 : 0;
+  getout();
+}
+
+// Run reaction reac over the chosen conditions: univariant curves, a point list or the grid.
+void runrxn(int reac, int wetrun) {
+  if (icon.univar == 1) {
+    rununi(reac);
+  } else if (icon.noninc != 0) {
+    runodd(reac);
+  } else {
+    rungrd(reac, wetrun);
+  }
+}
+
+// The whole run, from the banner to the closing message.
+void veltraq() {
+  int nreac = 0, wetrun = 0, unirun = 0;
+  banner();
+  readin(nreac, wetrun, unirun);
+  fmtwrt(io.conout, "(/,' execution in progress ... ',/)");
+  if (wetrun == 1) {
+    fmtwrt(io.conout, "(' calculating H2O properties ...',/)");
+    geth2o(unirun);
+  }
+  tabtop();
+  for (int reac = 1; reac <= nreac; ++reac) {
+    fmtwrt(io.conout, "(' calculating properties for reaction ',i2,' of ',i2,' ...')", {reac, nreac});
+    getmgi(reac);
+    wrtrxn(reac);
+    runrxn(reac, wetrun);
+  }
+  fmtwrt(io.conout, "(/,' ... execution completed.',/)");
+}
