@@ -1,0 +1,10 @@
+// Number of values of a (min, max, increment) trio of the state grid or of log K.
+#pragma once
+
+// Count the values vmin, vmin + vinc, ... up to vmax.
+// Given: vmin, vmax, vinc, the ends and the step (any units, any sign).
+// Returned: 0 with count = the number of values when the trio is well defined; 1 (count
+// unchanged) when it is ill-defined: a zero step with unequal ends, a step that does not
+// divide the range to within 1e-6 of a whole number of steps, or a step that points away
+// from vmax.  Equal ends always give count 1.
+int countrange(double vmin, double vmax, double vinc, int& count);
