@@ -16,9 +16,10 @@ int countrange(double vmin, double vmax, double vinc, int& count)
     }
     if (vinc == 0.0) return 1;
     const double x = (vmax - vmin) / vinc + 1.0;
-    if (!(x >= 1.0 && x <= CNTBIG)) return 1;  // wrong-signed step, overflow or NaN
+    if (!(std::fabs(x) <= CNTBIG)) return 1;  // overflow or NaN
     const double n = std::round(x);
     if (std::fabs(x - n) > CNTTOL) return 1;
+    if (n < 1.0) return 1;  // the step points away from vmax
     count = static_cast<int>(n);
     return 0;
 }
