@@ -1,2 +1,10 @@
 // kelvaconv: converts the sequential text thermodynamic database to the direct-access one.
-int main() { return 0; }
+#include "converter/converter.h"
+#include "textio/units.h"
+
+int main() {
+  setprogname("kelvaconv");
+  kelvaconv::opener();
+  kelvaconv::trnsfr();
+  stoprun(0);
+}

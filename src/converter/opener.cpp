@@ -1,0 +1,28 @@
+// The converter's banner and the dialogue that opens its two files.
+#include "converter/converter.h"
+#include "database/record_layout.h"
+#include "textio/fixed_text.h"
+#include "textio/format.h"
+#include "textio/units.h"
+#include "textio/version.h"
+
+namespace kelvaconv {
+
+void banner() { fmtwrt(io.conout, "(/,' kelvaconv version ',a,/)", {progversion}); }
+
+// The input must exist (sequential, formatted); the output must be new (records of DBRECL
+// characters).  Each question is asked again until its file opens.
+void opener() {
+  banner();
+  Text<20> fname;
+  do {
+    fmtwrt(io.conout, "(/,' specify name of INPUT sequential-access',' THERMODYNAMIC DATABASE: ',/)");
+    fmtrd(io.conin, "(a20)", {fname});
+  } while (!openf(io.conout, io.squnit, fname, 1, 1, 1, DBRECL));
+  do {
+    fmtwrt(io.conout, "(/,' specify name of OUTPUT direct-access',' THERMODYNAMIC DATABASE: ',/)");
+    fmtrd(io.conin, "(a20)", {fname});
+  } while (!openf(io.conout, io.daunit, fname, 2, 2, 1, DBRECL));
+}
+
+}  // namespace kelvaconv

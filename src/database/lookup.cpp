@@ -1,0 +1,37 @@
+// Species lookup by name: a linear scan over the name records of a range of entries.
+#include "database/lookup.h"
+
+#include "database/record_layout.h"
+#include "run/records.h"
+#include "textio/format.h"
+
+// Given: irec, first record of an entry; mga, its species index; nm1234, number of minerals.
+// Returned: first record of the next entry (the step is the entry's number of records).
+int nxtrec(int irec, int mga, int nm1234) {
+  const int n1 = rlimit.nmin1;
+  const int n12 = n1 + rlimit.nmin2;
+  const int n123 = n12 + rlimit.nmin3;
+  if (mga > nm1234) return irec + GASREC;  // gases and aqueous species alike
+  if (mga <= n1) return irec + MINREC;
+  if (mga <= n12) return irec + MINREC + 1;
+  if (mga <= n123) return irec + MINREC + 2;
+  return irec + MINREC + 3;
+}
+
+// Given: name; firstrec, first record of species first; first..last, species index range;
+// nm1234, number of minerals.  Returned: see lookup.h.  Reads record r of each candidate only.
+bool match(const Text<20>& name, Text<30>& formula, int& recno, int firstrec, int first, int last,
+           int nm1234) {
+  if (last < first) return false;
+  Text<20> work;
+  int irec = firstrec;
+  for (int mga = first;; ++mga) {
+    fmtrd(io.dbunit, irec, namfmt, {work, formula});
+    if (work == name) {
+      recno = irec;
+      return true;
+    }
+    if (mga == last) return false;
+    irec = nxtrec(irec, mga, nm1234);
+  }
+}
