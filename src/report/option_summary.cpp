@@ -1,0 +1,29 @@
+// Summary of the option switches and the state conditions, shared by the tabulation header and
+// the plot-file headers.
+#include "report/option_summary.h"
+
+#include "run/records.h"
+#include "textio/format.h"
+
+void wrtsum(int unit, const char* optttl, const char* conttl) {
+  const int o = icon.iopt, p = icon.iplot;
+  fmtwrt(unit, optttl);
+  fmtwrt(unit, "( '            isat, iopt, iplot, univar, noninc: ',5i3)",
+         {icon.isat, icon.iopt, icon.iplot, icon.univar, icon.noninc});
+  fmtwrt(unit, conttl);
+  if (icon.noninc == 0 && icon.isat == 0) {
+    fmtwrt(unit, "(12x,'ISO',a12,':  min, max, increment:', 3(2x,f10.4))",
+           {stvars.isonam(o, p), grid.isomin, grid.isomax, grid.isoinc});
+    fmtwrt(unit, "(12x,a10,' range: min, max, increment:', 3(2x,f10.4))",
+           {headmp.inchdr(o, p), grid.v2min, grid.v2max, grid.v2inc});
+  } else if (icon.noninc == 0) {
+    fmtwrt(unit, "(12x,'saturation ',a10,' range: min, max,', ' increment:',3(2x,f10.4))",
+           {stvars.satnam(o), grid.v2min, grid.v2max, grid.v2inc});
+  } else if (icon.isat == 0) {
+    fmtwrt(unit, "(12x,'nonincremental ',a10,', ',a10, ' coordinates: ',i2,' pair')",
+           {headmp.isohdr(o, p), headmp.inchdr(o, p), icon.noninc});
+  } else {
+    fmtwrt(unit, "(12x,'nonincremental saturation ',a10,': ',i2, ' points')",
+           {stvars.satnam(o), icon.noninc});
+  }
+}

@@ -1,0 +1,283 @@
+// x-y plot files of the reaction properties: the generic layout (one file per property, x-y
+// pairs in blocks per table) and the KaleidaGraph layout (one set of files per reaction, a
+// matrix with one column per isopleth, written from the buffer at the last row of the run).
+// A plot file that could not be created leaves its unit unconnected; writes to it are skipped.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drivers/records.h"
+#include "report/option_summary.h"
+#include "report/plot_files.h"
+#include "report/plots.h"
+#include "run/records.h"
+#include "textio/format.h"
+#include "textio/freeform.h"
+#include "textio/units.h"
+
+namespace {
+
+constexpr int GENERIC = 1, KALEIDA = 2;  // values of pltopt
+
+// Seven-character column names by k = iopt + 2 iplot - 2: isopleth, increment, third variable.
+const Arr1<Text<7>, 6> isov2{"D(g/cc)", "P(bars)", "T(degC)", "T(degC)", "T(degC)", "P(bars)"};
+const Arr1<Text<7>, 6> incv2{"T(degC)", "T(degC)", "D(g/cc)", "P(bars)", "P(bars)", "T(degC)"};
+const Arr1<Text<7>, 6> var32{"P(bars)", "D(g/cc)", "P(bars)", "D(g/cc)", "D(g/cc)", "D(g/cc)"};
+// Property names of plot files 1 to 6.
+const Arr1<Text<13>, 6> pprop{"logK", "delG (cal)", "delH (cal)", "delS (cal/K)", "delCp (cal/K)",
+                              "delV (cc)"};
+// Printed in place of a file name that was not saved.
+const Text<20> nosave("file not saved");
+
+constexpr const char* pairfmt = "(2(1x,e14.7))";
+constexpr const char* row9fmt = "(9(e14.7,2x))";
+constexpr const char* row12fmt = "(12(e14.7,2x))";
+constexpr int MAXCOL = 11;  // matrix columns of a KaleidaGraph file
+
+// Saturation-curve run or the EQ3/6 grid: the isopleth variable is the plotted x.
+bool satrun() { return icon.isat == 1 || eq36.eqgrid == 1; }
+
+// The (iopt, iplot) entry of the column tables, as one index.
+int kidx() { return icon.iopt + 2 * icon.iplot - 2; }
+
+// First letter of a column name.
+std::string_view initial(const Text<7>& t) { return std::string_view(t.c.data(), 1); }
+
+// Write to plot file i when the run has it and it was created.
+void pwrite(int i, const char* tmpl, std::span<const Out> items) {
+  if (i <= plottr.npltf && connected(io.pfunit(i))) fmtwrt(io.pfunit(i), tmpl, items);
+}
+void pwrite(int i, const char* tmpl, std::initializer_list<Out> items = {}) {
+  pwrite(i, tmpl, std::span<const Out>(items.begin(), items.size()));
+}
+
+// True when cell (row, table) lies inside the buffer.
+bool inbuffer(int row, int table) { return row >= 1 && row <= MAXINC && table >= 1 && table <= MAXISO; }
+
+// Put the stamp of reaction ireac (R01 .. R99) after the prefix of plot name i.
+void setstamp(int i, int ireac) {
+  char stamp[8];
+  std::snprintf(stamp, sizeof stamp, "R%02d", ireac);
+  for (int c = 0; c < 3; ++c) fnames.pltnam(i)(plottr.pfxlen + 1 + c) = stamp[c];
+}
+
+// Generic layout: the pairs of files 7 and 8 of a row plotted against x.
+void generic78(double x, double xinc, double xdep) {
+  if (satrun()) {
+    pwrite(7, pairfmt, {x, xinc});
+    pwrite(8, pairfmt, {x, xdep});
+  } else {
+    pwrite(7, pairfmt, {x, xdep});
+  }
+}
+
+// Generic layout, one row: pairs written at once (rows of univariant runs are stored).
+void genericrow(const Arr1<double, 3>& tpd, int itab, int iline, const Arr1<double, 6>& prop, int domflg,
+                int errflg, int klost, int xall, int xhsvcp, int xcp) {
+  const int o = icon.iopt, p = icon.iplot;
+  const double xiso = tpd(tpdmap.isoaxis(o, p)), xinc = tpd(tpdmap.incaxis(o, p));
+  const double xdep = tpd(tpdmap.depaxis(o, p) - icon.isat);
+  if (icon.univar == 1) {
+    const bool lost = klost == 1 || xall == 1 || domflg == 1 || errflg == 1;
+    if (inbuffer(iline, itab)) pbuffr.pbuf(iline, itab, 1) = lost ? 0.0 : xinc;
+    return;
+  }
+  if (domflg == 1 || errflg == 1 || xall == 1) return;
+  const double x = satrun() ? xiso : xinc;
+  const int nprop = (xhsvcp == 1) ? 2 : 6;  // a ΔG-only row has log K and ΔG
+  for (int f = 1; f <= nprop; ++f)
+    if (!(f == 5 && xcp == 1)) pwrite(f, pairfmt, {x, prop(f)});  // TRANSITION: no ΔCp
+  generic78(x, xinc, xdep);
+}
+
+// KaleidaGraph layout, one row: stored in the buffer when it has values.
+void kaleidarow(const Arr1<double, 3>& tpd, int itab, int iline, const Arr1<double, 6>& prop, int domflg,
+                int errflg, int klost, int xall, int xhsvcp, int xcp) {
+  if (domflg == 1 || errflg == 1 || klost == 1 || xall == 1 || !inbuffer(iline, itab)) return;
+  const int o = icon.iopt, p = icon.iplot;
+  const double xinc = tpd(tpdmap.incaxis(o, p));
+  if (icon.univar == 1) {
+    pbuffr.pbuf(iline, itab, 1) = xinc;
+    return;
+  }
+  for (int f = 1; f <= 6; ++f) {
+    const bool omit = (xhsvcp == 1 && f > 2) || (xcp == 1 && f == 5);
+    if (!omit) pbuffr.pbuf(iline, itab, f) = prop(f);
+  }
+  pbuffr.pbuf(iline, itab, 7) = tpd(tpdmap.depaxis(o, p) - icon.isat);
+  pbuffr.pbuf(iline, itab, 8) = xinc;
+}
+
+// Generic univariant run at its last row: one block per log K value to file 1, listing the
+// isopleths where that log K was found.
+void flushunivar() {
+  const int nk = std::min(grid.nlogk, MAXINC);
+  for (int i = 1; i <= nk; ++i) {
+    pwrite(1, "(/,' LOG K = ',e12.5,' ; ',a10,', ',a10,' = ',/)",
+           {grid.Kmin + (i - 1) * grid.Kinc, headmp.isohdr(icon.iopt, icon.iplot),
+            headmp.inchdr(icon.iopt, icon.iplot)});
+    for (int j = 1; j <= std::min(grid.niso, MAXISO); ++j)
+      if (pbuffr.pbuf(i, j, 1) != 0.0) pwrite(1, pairfmt, {grid.isomin + (j - 1) * grid.isoinc, pbuffr.pbuf(i, j, 1)});
+  }
+  if (grid.nlogk > MAXINC && connected(io.pfunit(1)))
+    fmtwrt(io.conout, "(/,' plot file ',a20,': only the first ',i2,' of ',i6,' log K values',' fit the plot buffer',/)",
+           {fnames.pltnam(1), MAXINC, grid.nlogk});
+}
+
+// One matrix line: x followed by the values.
+void matrixline(int f, const char* tmpl, double x, const std::vector<double>& vals) {
+  std::vector<Out> items;
+  items.reserve(vals.size() + 1);
+  items.emplace_back(x);
+  for (double v : vals) items.emplace_back(v);
+  pwrite(f, tmpl, std::span<const Out>(items));
+}
+
+// KaleidaGraph layout at the last row of the run: the buffer as matrices.
+void flushkaleida() {
+  const auto& b = pbuffr.pbuf;
+  if (eq36.eqgrid == 1) {
+    for (int i = 1; i <= std::min(icon.noninc, MAXINC); ++i)
+      matrixline(1, row9fmt, grid.oddv1(i),
+                 {grid.oddv2(i), b(i, 1, 7), b(i, 1, 1), b(i, 1, 2), b(i, 1, 3), b(i, 1, 4), b(i, 1, 5), b(i, 1, 6)});
+  } else if (icon.isat == 1) {
+    for (int i = 1; i <= std::min(grid.nv2, MAXINC); ++i) {
+      const double x = (i == 1 && grid.v2min == 0.0) ? satend.satlow(icon.iopt) : grid.v2min + (i - 1) * grid.v2inc;
+      matrixline(1, row9fmt, x,
+                 {b(i, 1, 8), b(i, 1, 7), b(i, 1, 1), b(i, 1, 2), b(i, 1, 3), b(i, 1, 4), b(i, 1, 5), b(i, 1, 6)});
+    }
+  } else if (icon.univar == 1) {
+    for (int j = 1; j <= std::min(grid.niso, MAXISO); ++j) {
+      std::vector<double> vals;
+      for (int i = 1; i <= std::min(grid.nlogk, MAXCOL); ++i) vals.push_back(b(i, j, 1));
+      matrixline(1, row12fmt, grid.isomin + (j - 1) * grid.isoinc, vals);
+    }
+  } else {
+    for (int f = 1; f <= plottr.npltf; ++f)
+      for (int l = 1; l <= std::min(grid.nv2, MAXINC); ++l) {
+        std::vector<double> vals;
+        for (int j = 1; j <= std::min(grid.niso, MAXCOL); ++j) vals.push_back(b(l, j, f));
+        matrixline(f, row12fmt, grid.v2min + (l - 1) * grid.v2inc, vals);
+      }
+  }
+}
+
+// Generic layout: the heading of a block.
+void genericheads(const Arr1<double, 3>& tpd) {
+  const int o = icon.iopt, p = icon.iplot;
+  const Text<10>& iso = headmp.isohdr(o, p);
+  const Text<10>& inc = headmp.inchdr(o, p);
+  const Text<10>& dep = headmp.dephdr(o, p);
+  if (satrun()) {
+    for (int i = 1; i <= 6; ++i) pwrite(i, "(/,1x,a10,', ',a13,/)", {iso, pprop(i)});
+    pwrite(7, "(/,1x,a10,', ',a10,/)", {iso, inc});
+    pwrite(8, "(/,1x,a10,', ',a10,/)", {iso, dep});
+  } else {
+    const double xiso = tpd(tpdmap.isoaxis(o, p));
+    for (int i = 1; i <= 6; ++i) pwrite(i, "(/,1x,a10,' = ',f10.4,' ; ', a10,', ',a13,/)", {iso, xiso, inc, pprop(i)});
+    pwrite(7, "(/,1x,a10,' = ',f10.4,' ; ', a10,', ',a10,/)", {iso, xiso, inc, dep});
+  }
+}
+
+// KaleidaGraph layout: the headings of the matrix of file i.
+void kaleidaheads(int i) {
+  const int k = kidx();
+  std::vector<Out> items;
+  if (satrun()) {
+    items = {isov2(k), incv2(k), var32(k)};
+    for (int f = 1; f <= 6; ++f) items.emplace_back(pprop(f));
+    pwrite(i, "(/,3(a7,2x),6(a13,2x))", std::span<const Out>(items));
+  } else if (icon.univar == 1) {
+    pwrite(i, "(/,1x,a1,'-logK grid: ',a7)", {initial(isov2(k)), incv2(k)});
+    items = {isov2(k)};
+    for (int j = 1; j <= std::min(grid.nlogk, MAXCOL); ++j) {
+      items.emplace_back(initial(incv2(k)));
+      items.emplace_back(grid.Kmin + (j - 1) * grid.Kinc);
+    }
+    pwrite(i, "(/,a7,11(2x,a1,'(logK =',e11.4,')'))", std::span<const Out>(items));
+  } else {
+    if (i < 7)
+      pwrite(i, "(/,1x,a1,'-',a1,' grid: ',a13)", {initial(isov2(k)), initial(incv2(k)), pprop(i)});
+    else
+      pwrite(i, "(/,1x,a1,'-',a1,' grid: ',a7)", {initial(isov2(k)), initial(incv2(k)), var32(k)});
+    items = {incv2(k)};
+    for (int j = 1; j <= std::min(grid.niso, MAXCOL); ++j) {
+      items.emplace_back(isov2(k));
+      items.emplace_back(grid.isomin + (j - 1) * grid.isoinc);
+    }
+    pwrite(i, "(/,a7,11(2x,a7,' =',e11.4))", std::span<const Out>(items));
+  }
+}
+
+// Open plot file i as a new file; report a failure on the console, else write its header.
+void openplot(int i) {
+  if (openf(io.conout, io.pfunit(i), fnames.pltnam(i), 2, 1, 1, 0))
+    plttop(i);
+  else
+    freewrt(io.conout, {" cannot open plot file ", i});
+}
+
+}  // namespace
+
+void plttop(int i) {
+  pwrite(i, "(/,' ***** VELTRAQ: input/output specifications for', ' this run',/)");
+  pwrite(i, "( '            USER-SPECIFIED  CON FILE  containing ', /,'            T-P-D grid & option switches: ',a20,/)",
+         {saveif.hascf == 1 ? fnames.connam : nosave});
+  pwrite(i, "( '            USER-SPECIFIED  RXN FILE  containing ', /,'            chemical reactions: ',a20,/)",
+         {saveif.hasrf == 1 ? fnames.rxnnam : nosave});
+  pwrite(i, "( '            THERMODYNAMIC DATABASE: ',a20,/)", {dbfile});
+  pwrite(i, "('            VELTRAQ-GENERATED  TAB FILE  containing ', /,'            tabulated reaction properties: ',a20)",
+         {fnames.tabnam});
+  wrtop2(i);
+}
+
+void pltrxn(int ireac) {
+  const bool newset = plottr.pltopt == KALEIDA && ireac > 1;
+  if (newset)
+    for (int i = 1; i <= plottr.npltf; ++i) closeu(io.pfunit(i));
+  if (newset && ireac > MAXSTAMP) {
+    if (ireac == MAXSTAMP + 1)
+      fmtwrt(io.conout, "(/,' plot files are named for reactions 1 to ',i2,' only;',/,' no plot files are written for reaction ',i4,' and later',/)",
+             {MAXSTAMP, ireac});
+    return;
+  }
+  if (newset)
+    for (int i = 1; i <= plottr.npltf; ++i) setstamp(i, ireac);
+  if (plottr.pltopt == KALEIDA || ireac == 1)
+    for (int i = 1; i <= plottr.npltf; ++i) openplot(i);
+  for (int i = 1; i <= plottr.npltf; ++i)
+    pwrite(i, "(//,' REACTION ',i2, /,' TITLE: ',a80)", {ireac, reac1.rtitle(ireac)});
+}
+
+void pltln1(const Arr1<double, 3>& tpd) {
+  if (plottr.pltopt == GENERIC) {
+    if (icon.univar != 1) genericheads(tpd);
+    return;
+  }
+  for (int i = 1; i <= plottr.npltf; ++i) kaleidaheads(i);
+  pbuffr.pbuf.fill(0.0);  // every file's cells, so no value of the previous reaction remains
+}
+
+void pltrep(const Arr1<double, 3>& tpd, int itab, int iline, double logK, double dG, double dH, double dS,
+            double dCp, double dV, int domflg, int errflg, int klost, int xall, int xhsvcp, int xcp) {
+  const Arr1<double, 6> prop{logK, dG, dH, dS, dCp, dV};
+  if (plottr.pltopt == GENERIC)
+    genericrow(tpd, itab, iline, prop, domflg, errflg, klost, xall, xhsvcp, xcp);
+  else
+    kaleidarow(tpd, itab, iline, prop, domflg, errflg, klost, xall, xhsvcp, xcp);
+  const bool last = itab >= grid.niso && iline >= grid.nv2 && (eq36.eqgrid == 0 || iline >= icon.noninc);
+  if (!last) return;
+  if (plottr.pltopt == KALEIDA)
+    flushkaleida();
+  else if (icon.univar == 1)
+    flushunivar();
+}
+
+void wrtop2(int i) {
+  if (i > plottr.npltf || !connected(io.pfunit(i))) return;
+  wrtsum(io.pfunit(i), "(/,'*********** summary of option switches ',/)",
+         "(/,'*********** summary of state conditions ',/)");
+  fmtwrt(io.pfunit(i), "(/,86('*'))");
+}
