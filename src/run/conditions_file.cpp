@@ -1,0 +1,244 @@
+// Reaction-independent parameters of a run: the choice of their source, the three built-in
+// default grids, the conditions-file reader and the count rule for a (min, max, increment) range.
+#include <climits>
+#include <cmath>
+#include <initializer_list>
+
+#include "run/menu.h"
+#include "run/records.h"
+#include "run/setup.h"
+#include "textio/format.h"
+#include "textio/freeform.h"
+#include "textio/units.h"
+
+namespace {
+
+constexpr double cnttol = 1e-6;  // largest distance of a counted range from a whole number
+constexpr int neqpts = 8;        // state points of the EQ3/6 grid
+
+// EQ3/6 grid: temperatures (degC) and pressures (bars), the last five on the saturation curve.
+constexpr double eqtemp[neqpts] = {0.01, 25.0, 60.0, 100.0, 150.0, 200.0, 250.0, 300.0};
+constexpr double eqpres[neqpts] = {1.01322, 1.01322, 1.01322, 1.01322,
+                                   4.75717, 15.5365, 39.73649, 85.83784};
+
+constexpr const char* illdef =
+    "(/,' Ill-defined ',' min,max,increment  trio',/,' Revise specifications.')";
+
+// The fixed run-time switches of the water and aqueous equations.
+void fixopt() {
+  icon.lvsopt = 1;
+  icon.epsopt = 4;
+  icon.gfnopt = 3;
+}
+
+// Write a limit message to console output and end the run in an orderly way.
+[[noreturn]] void limstp(const char* tmpl, std::initializer_list<Out> items = {}) {
+  fmtwrt(io.conout, tmpl, items);
+  stoprun(0);
+}
+
+// Count a range of the conditions file; an ill-defined range ends the run.
+// Returned: the number of values.
+int cntcf(double vmin, double vmax, double vinc) {
+  int n = 0;
+  if (!cntrng(vmin, vmax, vinc, n)) limstp(illdef);
+  return n;
+}
+
+// Default 1: isobars 500..5000 bars, rows 0..1000 degC.
+void defone() {
+  icon.iopt = 2;
+  icon.iplot = 1;
+  grid.isomin = defval.isomin;
+  grid.isomax = defval.isomax;
+  grid.isoinc = defval.isoinc;
+  grid.v2min = defval.v2min;
+  grid.v2max = defval.v2max;
+  grid.v2inc = defval.v2inc;
+  cntrng(grid.isomin, grid.isomax, grid.isoinc, grid.niso);
+  cntrng(grid.v2min, grid.v2max, grid.v2inc, grid.nv2);
+}
+
+// Default 2: the saturation curve 0..350 degC, temperature independent.
+void defsat() {
+  icon.iopt = 1;
+  icon.iplot = 3;
+  grid.v2min = defval.satmin;
+  grid.v2max = defval.satmax;
+  grid.v2inc = defval.satinc;
+  cntrng(grid.v2min, grid.v2max, grid.v2inc, grid.nv2);
+  grid.isomin = grid.isomax = grid.isoinc = 0.0;
+  grid.niso = 1;
+}
+
+// Default 3: the eight state points of the EQ3/6 grid as isotherms in pressure.
+void defeq() {
+  icon.isat = 0;
+  icon.iopt = 2;
+  icon.iplot = 2;
+  grid.niso = 0;
+  grid.nv2 = 0;
+  icon.noninc = neqpts;
+  eq36.eqgrid = 1;
+  for (int i = 1; i <= neqpts; ++i) {
+    grid.oddv1(i) = eqtemp[i - 1];
+    grid.oddv2(i) = eqpres[i - 1];
+  }
+}
+
+// Ask for the name of a conditions file until it opens on cfunit.
+void opencf() {
+  for (;;) {
+    fmtwrt(io.conout, "(/,' specify file name:',/)");
+    fmtrd(io.conin, "(a20)", {fnames.connam});
+    if (openf(io.conout, io.cfunit, fnames.connam, 1, 1, 1, 0)) return;
+  }
+}
+
+// Refuse switches that would index outside the name and role tables, and a negative number
+// of unequally spaced points.
+void chkswt() {
+  if (icon.isat < 0 || icon.isat > 1 || icon.iopt < 1 || icon.iopt > 2 || icon.iplot < 1 ||
+      icon.iplot > 3)
+    limstp("(/,' Run switches isat, iopt, iplot ','(',3i3,') out of range.',/,"
+           "' Revise specifications.')",
+           {icon.isat, icon.iopt, icon.iplot});
+  if (icon.noninc < 0)
+    limstp("(/,' Number of specified odd-increment pairs ','(',i3,') is negative.',/,"
+           "' Revise specifications.')",
+           {icon.noninc});
+}
+
+// Unequally spaced points: oddv1 alone on the saturation curve, else oddv1 and oddv2.
+void rdodd() {
+  if (icon.noninc > MAXODD)
+    limstp("(/,' Number of specified odd-increment pairs ','(',i3,') exceeds MAXODD (',i3,').',/,"
+           "' Revise specifications.')",
+           {icon.noninc, MAXODD});
+  for (int i = 1; i <= icon.noninc; ++i) {
+    if (icon.isat == 1)
+      freerd(io.cfunit, {grid.oddv1(i)});
+    else
+      freerd(io.cfunit, {grid.oddv1(i), grid.oddv2(i)});
+  }
+}
+
+// The increment range v2min, v2max, v2inc and its count nv2, at most MAXINC.
+void rdincs() {
+  freerd(io.cfunit, {grid.v2min, grid.v2max, grid.v2inc});
+  grid.nv2 = cntcf(grid.v2min, grid.v2max, grid.v2inc);
+  if (grid.nv2 > MAXINC)
+    limstp("(/,' Number of specified increments ','(',i3,') exceeds MAXINC (',i3,').',/,"
+           "' Revise specifications.')",
+           {grid.nv2, MAXINC});
+}
+
+// Univariant run: the log K range and the bounding range of the increment variable.
+void rduniv() {
+  freerd(io.cfunit, {grid.Kmin, grid.Kmax, grid.Kinc});
+  grid.nlogk = cntcf(grid.Kmin, grid.Kmax, grid.Kinc);
+  freerd(io.cfunit, {grid.v2min, grid.v2max});
+  if (grid.v2max > grid.v2min) {
+    grid.v2inc = 0.0;
+    return;
+  }
+  const char* tp = icon.iplot == 1 ? "T" : "P";
+  limstp("(/,1x,a1,'min >= ',a1,'max ',/,1x,' revise specifications')", {tp, tp});
+}
+
+// One-phase region: the isopleth range and count niso, at most MAXISO, then the rest.
+void rdgrid() {
+  freerd(io.cfunit, {grid.isomin, grid.isomax, grid.isoinc});
+  grid.niso = cntcf(grid.isomin, grid.isomax, grid.isoinc);
+  if (grid.niso > MAXISO)
+    limstp("(/,' Number of specified isopleths (',i4,')',' exceeds MAXISO (',i3,').',/,"
+           "' Revise specifications.')",
+           {grid.niso, MAXISO});
+  if (icon.univar == 1)
+    rduniv();
+  else
+    rdincs();
+}
+
+}  // namespace
+
+// Count rule: equal ends give 1 whatever the increment; otherwise (max - min) / inc + 1 must
+// lie within 1e-6 of a whole number of at least 1 (an increment that leads away from max, or
+// a count beyond the integer range, is ill-defined as well).
+// Given: vmin, vmax, vinc, the range.  Returned: count; false when ill-defined (count unchanged).
+bool cntrng(double vmin, double vmax, double vinc, int& count) {
+  if (vmin == vmax) {
+    count = 1;
+    return true;
+  }
+  if (vinc == 0.0) return false;
+  const double x = (vmax - vmin) / vinc + 1.0;
+  const double n = std::round(x);
+  if (!(std::fabs(x - n) <= cnttol) || n < 1.0 || n > INT_MAX) return false;
+  count = static_cast<int>(n);
+  return true;
+}
+
+// Source of the reaction-independent parameters: a default grid, a file or the dialogue.
+// Returned: wetcon, 1 when the solvent grid is needed; unirun, 1 for a univariant run.
+void getcon(int& wetcon, int& unirun) {
+  const int ans = askmenu(
+      "(/,' choose file option for specifying',' reaction-independent parameters: ',/,"
+      "'      1 = select one of three default files',/,"
+      "'      2 = select an existing non-default file',/,'      3 = build a new file:',/)",
+      3);
+  if (ans == 1) {
+    unirun = 0;
+    defaul(wetcon);
+  } else if (ans == 2) {
+    readcf(wetcon, unirun);
+  } else {
+    makecf(wetcon, unirun);
+  }
+}
+
+// One of the three default grids: one-phase isobars, the saturation curve, the EQ3/6 points.
+// Returned: wetcon, 1 for the saturation curve, else 0.
+void defaul(int& wetcon) {
+  icon.univar = 0;
+  icon.noninc = 0;
+  fixopt();
+  eq36.eqgrid = 0;
+  saveif.hascf = 0;
+  const int ans = askmenu(
+      "(/,' input solvent phase region',/,'      1 = one-phase region ',/,"
+      "'      2 = liq-vap saturation curve:',/,'      3 = EQ3/6 one-phase/sat grid:',/)",
+      3);
+  icon.isat = ans - 1;
+  wetcon = ans == 2 ? 1 : 0;
+  if (ans == 1)
+    defone();
+  else if (ans == 2)
+    defsat();
+  else
+    defeq();
+}
+
+// Read a conditions file named by the user into icon and grid; a limit exceeded or an
+// ill-defined range ends the run after its message.
+// Returned: wetcon, 1 on the saturation curve or with density as a state variable;
+//           unirun, 1 for a univariant run.
+void readcf(int& wetcon, int& unirun) {
+  opencf();
+  saveif.hascf = 1;
+  fmtrd(io.cfunit, "(///)");
+  freerd(io.cfunit, {icon.isat, icon.iopt, icon.iplot, icon.univar, icon.noninc});
+  fixopt();
+  chkswt();
+  wetcon = (icon.isat == 1 || icon.iopt == 1) ? 1 : 0;
+  unirun = icon.univar == 1 ? 1 : 0;
+  if (icon.noninc != 0) {
+    rdodd();
+  } else if (icon.isat == 1) {
+    rdincs();
+    grid.niso = 1;
+    grid.isomin = grid.isomax = grid.isoinc = 0.0;
+  } else {
+    rdgrid();
+  }
+}

@@ -1,0 +1,105 @@
+// Output options of a run: the tabulation file, the choice of x-y plot files and their names,
+// built from a user prefix and fixed suffixes.
+#include <string>
+#include <string_view>
+
+#include "run/menu.h"
+#include "run/records.h"
+#include "run/setup.h"
+#include "textio/format.h"
+#include "textio/units.h"
+
+namespace {
+
+constexpr int nsuffx = 8;  // plot-file suffixes, one per plot file and unit pfunit(i)
+
+// Plot-file suffixes in the order of the plot files.
+const Arr1<Text<4>, nsuffx> suffx{".kxy", ".gxy", ".hxy", ".sxy", ".cxy", ".vxy", ".dxy", ".2xy"};
+
+constexpr const char* kgrxn1 = "R01";  // reaction number of the first set of KaleidaGraph files
+constexpr const char* kgmark = "R#";   // stands for the reaction number in the prefix prompt
+constexpr const char* unisfx = ".uxy";  // univariant-curve plot file
+constexpr const char* satsfx = ".axy";  // KaleidaGraph file of the saturation curve or EQ3/6 grid
+constexpr const char* gridtx = ".[d,[2],k,g,h,s,c,v]xy";  // suffix text of a grid's files
+
+// Ask for the tabulation-file name until a new file opens on tfunit.
+void opentf() {
+  for (;;) {
+    fmtwrt(io.conout, "(/,' specify name for tabulated output file:',/)");
+    fmtrd(io.conin, "(a20)", {fnames.tabnam});
+    if (openf(io.conout, io.tfunit, fnames.tabnam, 2, 1, 1, 0)) return;
+  }
+}
+
+// Write the prefix prompt, naming one file or several, with the suffix text in double quotes.
+void askpfx(bool onefil, std::string_view sfxtxt) {
+  std::string t = onefil ? "(/,' specify prefix for name of x-y plot file;',/,' suffix will be "
+                         : "(/,' specify prefix for names of x-y plot files;',/,' suffix will be ";
+  t += '"';
+  t += sfxtxt;
+  t += "\"',/)";
+  fmtwrt(io.conout, t.c_str());
+}
+
+// Read the prefix under tmpl into pfx; pfxlen := characters before its first blank.
+// Returned: the prefix itself.
+template <std::size_t N>
+std::string rdpfx(const char* tmpl, Text<N>& pfx) {
+  fmtrd(io.conin, tmpl, {pfx});
+  const std::string_view v = pfx.view();
+  const std::size_t blank = v.find(' ');
+  plottr.pfxlen = static_cast<int>(blank == std::string_view::npos ? N : blank);
+  return std::string(v.substr(0, static_cast<std::size_t>(plottr.pfxlen)));
+}
+
+// Generic layout: one set of files for the whole run.
+void genplt() {
+  Text<16> prefx1;
+  const bool uni = icon.univar == 1;
+  plottr.npltf = eq36.eqgrid == 1 ? 8 : uni ? 1 : icon.isat + 7;
+  askpfx(uni, uni ? unisfx : gridtx);
+  const std::string pfx = rdpfx("(a16)", prefx1);
+  if (uni) {
+    fnames.pltnam(1).assign(pfx + unisfx);
+    return;
+  }
+  for (int i = 1; i <= plottr.npltf; ++i) fnames.pltnam(i).assign(pfx + suffx(i).str());
+}
+
+// KaleidaGraph layout: one set of files per reaction, the reaction number after the prefix.
+void kgplt() {
+  Text<13> prefx2;
+  const bool one = icon.isat == 1 || eq36.eqgrid == 1;
+  const bool uni = !one && icon.univar == 1;
+  plottr.npltf = one || uni ? 1 : 7;
+  askpfx(false, std::string(kgmark) + (one ? satsfx : uni ? unisfx : gridtx));
+  const std::string pfx = rdpfx("(a13)", prefx2) + kgrxn1;
+  if (one || uni) {
+    fnames.pltnam(1).assign(pfx + (one ? satsfx : unisfx));
+    return;
+  }
+  for (int i = 1; i <= plottr.npltf; ++i) fnames.pltnam(i).assign(pfx + suffx(i).str());
+}
+
+}  // namespace
+
+// Tabulation file and plot options: opens tfunit, sets plottr and the plot-file names.
+void getout() {
+  opentf();
+  if (icon.noninc > 0 && eq36.eqgrid == 0) {
+    plottr.pltopt = 0;
+    return;
+  }
+  plottr.pltopt = askmenu(
+                      "(/,' specify option for x-y plot files:',/,"
+                      "' logK, G, H, S, Cp, and V of reaction: ',/,"
+                      "'      1 = do not generate plot files ',/,"
+                      "'      2 = generate plot files in generic format',/,"
+                      "'      3 = generate plot files in KaleidaGraph format',/)",
+                      3) -
+                  1;
+  if (plottr.pltopt == 1)
+    genplt();
+  else if (plottr.pltopt == 2)
+    kgplt();
+}

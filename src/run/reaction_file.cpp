@@ -1,0 +1,117 @@
+// Reactions of a run: the choice of their source and the reaction-file reader, which finds
+// every species by name in its class of the database and keeps its record number.
+#include "database/lookup.h"
+#include "run/menu.h"
+#include "run/records.h"
+#include "run/setup.h"
+#include "textio/format.h"
+#include "textio/freeform.h"
+#include "textio/units.h"
+
+namespace {
+
+// Species index range and first record of one class of the database.
+struct Clsrng {
+  int firstrec, first, last;
+};
+
+// Ask for the name of a reaction file until it opens on rfunit.
+void openrf() {
+  for (;;) {
+    fmtwrt(io.conout, "(/,' specify name of reaction file:',/)");
+    fmtrd(io.conin, "(a20)", {fnames.rxnnam});
+    if (openf(io.conout, io.rfunit, fnames.rxnnam, 1, 1, 1, 0)) return;
+  }
+}
+
+// Refuse a number of reactions that is negative or beyond the reaction records.
+void chkrxn(int nreac) {
+  if (nreac >= 0 && nreac <= MAXRXN) return;
+  fmtwrt(io.conout,
+         "(/,' Number of reactions in reaction file (',i6,')',/,"
+         "' lies outside 0 to MAXRXN (',i4,').',/,' Revise reaction file.')",
+         {nreac, MAXRXN});
+  stoprun(0);
+}
+
+// Refuse a count of one class of reaction r that is negative or beyond nmax.
+// Given: r, reaction; cls, the class in words; n, the count read; nmax, its limit.
+void chkcnt(int r, const Text<15>& cls, int n, int nmax) {
+  if (n >= 0 && n <= nmax) return;
+  fmtwrt(io.conout,
+         "(/,' Reaction ',i4,': number of ',a15,/,' (',i6,') lies outside 0 to ',i2,'.',/,"
+         "' Revise reaction file.')",
+         {r, cls, n, nmax});
+  stoprun(0);
+}
+
+// Species of reaction r not found in its class of the database: message and orderly stop.
+[[noreturn]] void notfnd(int r, const Text<20>& name) {
+  fmtwrt(io.conout,
+         "(//,' Reaction ',i2,' species ',a20,/,' not found in database ',a20,//,"
+         "' re-run with correct database or re-create',/,' reaction file from this database.',/)",
+         {r, name, dbfile});
+  stoprun(0);
+}
+
+// Read one species line of reaction r and find its name in the class k.
+// Returned: coef, the coefficient; rec, the first record of the species' entry.
+void rdspc(int r, const Clsrng& k, int nm1234, double& coef, int& rec) {
+  Text<20> name;
+  Text<30> form;
+  fmtrd(io.rfunit, "(1x,f9.3,2x,a20,2x,a30)", {coef, name});
+  if (!match(name, form, rec, k.firstrec, k.first, k.last, nm1234)) notfnd(r, name);
+}
+
+// Read block r of the reaction file: title, counts, species lines and the H2O line.
+void rdrxn(int r, const Clsrng& mins, const Clsrng& aqs, const Clsrng& gas, int nm1234) {
+  fmtrd(io.rfunit, "(/,1x,a80)", {reac1.rtitle(r)});
+  freerd(io.rfunit, {reac2.nm(r), reac2.na(r), reac2.ng(r), reac2.nw(r)});
+  chkcnt(r, "minerals", reac2.nm(r), MAXSPC);
+  chkcnt(r, "aqueous species", reac2.na(r), MAXSPC);
+  chkcnt(r, "gases", reac2.ng(r), MAXSPC);
+  chkcnt(r, "H2O terms", reac2.nw(r), 1);
+  reac2.trnrxn(r) = 0;
+  for (int i = 1; i <= reac2.nm(r); ++i) {
+    rdspc(r, mins, nm1234, reac2.cmin(r, i), reac2.rmin(r, i));
+    if (reac2.rmin(r, i) >= rlimit.rec1m2) reac2.trnrxn(r) = 1;
+  }
+  for (int i = 1; i <= reac2.na(r); ++i) rdspc(r, aqs, nm1234, reac2.caqs(r, i), reac2.raqs(r, i));
+  for (int i = 1; i <= reac2.ng(r); ++i) rdspc(r, gas, nm1234, reac2.cgas(r, i), reac2.rgas(r, i));
+  reac2.ch2o(r) = 0.0;
+  if (reac2.nw(r) != 0) freerd(io.rfunit, {reac2.ch2o(r)});
+}
+
+}  // namespace
+
+// Source of the reactions: a reaction file or the reaction dialogue.
+// Returned: nreac, number of reactions; wetrxn, 1 when they need solvent properties.
+void getrxn(int& nreac, int& wetrxn) {
+  const int ans = askmenu(
+      "(/,' choose file option for specifying reactions ',/,"
+      "'      1 = use an existing reaction file',/,'      2 = build a new reaction file:',/)",
+      2);
+  if (ans == 1)
+    readrf(nreac, wetrxn);
+  else
+    makerf(nreac, wetrxn);
+}
+
+// Read a reaction file named by the user into reac1 and reac2.  Counts beyond the records and
+// species missing from their class of the database end the run after a message.
+// Returned: nreac, number of reactions; wetrxn, 1 when the file's iwet switch is 1.
+void readrf(int& nreac, int& wetrxn) {
+  const int nm1234 = rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4;
+  const int nmga = nm1234 + rlimit.ngas + rlimit.naqs;
+  const Clsrng mins{rlimit.rec1m1, 1, nm1234};
+  const Clsrng gas{rlimit.rec1g, nm1234 + 1, nm1234 + rlimit.ngas};
+  const Clsrng aqs{rlimit.rec1a, nm1234 + rlimit.ngas + 1, nmga};
+  openrf();
+  saveif.hasrf = 1;
+  fmtrd(io.rfunit, "(////////////)");
+  int iwet = 0;
+  freerd(io.rfunit, {nreac, iwet});
+  chkrxn(nreac);
+  wetrxn = iwet == 1 ? 1 : 0;
+  for (int r = 1; r <= nreac; ++r) rdrxn(r, mins, aqs, gas, nm1234);
+}
