@@ -8,3 +8,7 @@
 void reac92(int reac, double P, double TC, double Dw, double Vw, double betaw, double alphaw,
             double daldTw, double Sw, double Cpw, double Hw, double Gw, double Zw, double Qw,
             double Yw, double Xw, int gfnopt);
+
+// Reaction sums of reaction reac at T (K) from minsp, gassp, aqsp and water's Vw (cc/mol),
+// Sw, Cpw (cal/(mol K)), Hw, Gw (cal/mol).  Returned: fmeq.
+void reactn(int reac, double T, double Vw, double Sw, double Cpw, double Hw, double Gw);
