@@ -1,8 +1,302 @@
-// Reaction dialogue: builds the reaction records interactively.
-#include "run/setup.h"
+// Reaction dialogue: titles and [coeff species] pairs typed on the console, species found by
+// name in the database, each reaction confirmed, and an optional save as a reaction file.
+#include "run/reaction_dialogue.h"
 
-void makerf(int& nreac, int& wetrxn)
-{
-    nreac = 0;
-    wetrxn = 0;
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "database/lookup.h"
+#include "run/questions.h"
+#include "run/setup.h"
+#include "textio/format.h"
+#include "textio/freeform.h"
+#include "textio/units.h"
+
+namespace {
+
+// Names and database formulas of the species of each reaction, by (reaction, position).
+struct Rnames {
+  Arr2<Text<20>, MAXRXN, MAXSPC> namem, namea, nameg;
+  Arr2<Text<30>, MAXRXN, MAXSPC> formm, forma, formg;
+};
+Rnames rnames;
+
+constexpr const char* SPCFMT = "(1x,f9.3,2x,a20,2x,a30)";      // species line of the file
+constexpr const char* SHOWMA = "(6x,f7.3,3x,a20,3x,a30)";      // confirmation: mineral, aqueous, H2O
+constexpr const char* SHOWG = "(6x,f7.3,3x,a20,3x,a20)";       // confirmation: gas
+constexpr double F93LO = -9999.9995;  // coefficients that fit the file's f9.3 field lie
+constexpr double F93HI = 99999.9995;  // strictly between these bounds
+const Text<20> H2ONAM("H2O");
+const Text<30> H2OFRM("H2O");
+
+bool isdigit09(char c) { return c >= '0' && c <= '9'; }
+
+// Characters from i on (up to chrlen) that are not blank.  Returned: the index after them.
+int tokend(const Text<80>& s, int i, int chrlen) {
+  while (i <= chrlen && s(i) != ' ') ++i;
+  return i;
+}
+
+// Show the species of reaction reac whose coefficients have the sign sgn (-1 or 1), in the
+// order minerals, gases, aqueous species, H2O.
+void showsg(int reac, int sgn) {
+  for (int i = 1; i <= reac2.nm(reac); ++i)
+    if (sgn * reac2.cmin(reac, i) > 0)
+      fmtwrt(io.conout, SHOWMA, {reac2.cmin(reac, i), rnames.namem(reac, i), rnames.formm(reac, i)});
+  for (int i = 1; i <= reac2.ng(reac); ++i)
+    if (sgn * reac2.cgas(reac, i) > 0)
+      fmtwrt(io.conout, SHOWG, {reac2.cgas(reac, i), rnames.nameg(reac, i), rnames.formg(reac, i)});
+  for (int i = 1; i <= reac2.na(reac); ++i)
+    if (sgn * reac2.caqs(reac, i) > 0)
+      fmtwrt(io.conout, SHOWMA, {reac2.caqs(reac, i), rnames.namea(reac, i), rnames.forma(reac, i)});
+  if (reac2.nw(reac) == 1 && sgn * reac2.ch2o(reac) > 0)
+    fmtwrt(io.conout, SHOWMA, {reac2.ch2o(reac), H2ONAM, H2OFRM});
+}
+
+// Write the message that refuses a line parse could not take.
+void badpair(int toolng) {
+  if (toolng == 1)
+    fmtwrt(io.conout, "(/,' coefficient longer than 20 characters; ','try again',/)");
+  else if (toolng == 2)
+    fmtwrt(io.conout, "(/,' species name longer than 20 characters; ','try again',/)");
+  else
+    fmtwrt(io.conout, "(/,' ill-defined [coeff species] pair; ','try again',/)");
+}
+
+// Species entry of reaction reac: pairs until a zero coefficient with every name found.
+void getspc(int reac) {
+  const int nm1234 = rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4;
+  const int nmga = nm1234 + rlimit.ngas + rlimit.naqs;
+  Arr1<Text<20>, MAXBAD> sbad;
+  int ibad = 0;
+  fmtwrt(io.conout,
+         "(/,' enter [coeff  species] pairs, separated by'/,' blanks, one pair per line, for reaction ',"
+         "i2,/,' (conclude with [0 done]) ',/)",
+         {reac});
+  reac2.trnrxn(reac) = reac2.nm(reac) = reac2.ng(reac) = reac2.na(reac) = reac2.nw(reac) = 0;
+  reac2.ch2o(reac) = 0.0;
+  for (;;) {
+    Text<80> string;
+    Text<20> specie;
+    double coeff = 0.0;
+    int toolng = 0;
+    fmtrd(io.conin, "(a80)", {string});
+    if (!parse(string, coeff, specie, 80, toolng)) {
+      badpair(toolng);
+    } else if (coeff == 0.0) {
+      if (ibad == 0) return;
+      wrtbad(ibad, sbad);
+    } else if (specie == H2ONAM) {
+      reac2.nw(reac) = 1;
+      reac2.ch2o(reac) = coeff;
+    } else {
+      Text<30> form;
+      int rec = 0;
+      if (match(specie, form, rec, rlimit.rec1m1, 1, nmga, nm1234))
+        umaker(reac, coeff, specie, form, rec);
+      else if (ibad < MAXBAD)
+        sbad(++ibad) = specie;
+      else
+        fmtwrt(io.conout,
+               "(/,' too many species not found; enter 0 to list them',/,"
+               "' and type this pair again afterwards',/)");
+    }
+  }
+}
+
+// 1 when the run needs solvent properties: conditions on the saturation curve or in
+// density, or some reaction with H2O or an aqueous species.
+int iwetof(int nreac) {
+  if (icon.isat == 1 || icon.iopt == 1) return 1;
+  for (int r = 1; r <= nreac; ++r)
+    if (reac2.nw(r) == 1 || reac2.na(r) > 0) return 1;
+  return 0;
+}
+
+// Write the n species lines of one class in one statement.
+void wrtcls(int rf, int reac, int n, const Arr2<double, MAXRXN, MAXSPC>& c,
+            const Arr2<Text<20>, MAXRXN, MAXSPC>& name, const Arr2<Text<30>, MAXRXN, MAXSPC>& form) {
+  if (n == 0) return;
+  std::vector<Out> items;
+  for (int i = 1; i <= n; ++i) {
+    items.emplace_back(c(reac, i));
+    items.emplace_back(name(reac, i));
+    items.emplace_back(form(reac, i));
+  }
+  fmtwrt(rf, SPCFMT, std::span<const Out>(items));
+}
+
+// Write the reaction file on rfunit: header, counts, then one block per reaction.
+void wrtrf(int nreac, int iwet) {
+  const int rf = io.rfunit;
+  fmtwrt(rf, "(' Line 1:  nreac, iwet',12x,'(free format)')");
+  fmtwrt(rf, "(' Line 2:  [blank]',16x,'(free format)')");
+  fmtwrt(rf, "(' Line 3:  descriptive title',6x,'(a80)')");
+  fmtwrt(rf, "(' Line 4:  nm, na, ng, nw',9x,'(free format)')");
+  fmtwrt(rf, "(' nm Lines:  coeff  mname  mform',2x,'(1x,f9.3,2x,a20,2x,a30)')");
+  fmtwrt(rf, "(' na Lines:  coeff  aname  aform',2x,'(1x,f9.3,2x,a20,2x,a30)')");
+  fmtwrt(rf, "(' ng Lines:  coeff  gname  gform',2x,'(1x,f9.3,2x,a20,2x,a30)')");
+  fmtwrt(rf, "(' [1 Line:   coeff  H2O    H2O] ',2x,'(1x,f9.3,2x,a20,2x,a30)',/)");
+  fmtwrt(rf, "('*** each of the nreac reaction blocks',/,'*** contains 3+nm+ng+na+nw lines',/)");
+  fmtwrt(rf, "(55('*'),/)");
+  // Counts above 99 do not fit two columns; the count is read free-format, so widen it.
+  fmtwrt(rf, nreac <= 99 ? "(2(1x,i2))" : "(1x,i4,1x,i2)", {nreac, iwet});
+  for (int r = 1; r <= nreac; ++r) {
+    fmtwrt(rf, "(/,1x,a80,/,4(1x,i3))",
+           {reac1.rtitle(r), reac2.nm(r), reac2.na(r), reac2.ng(r), reac2.nw(r)});
+    wrtcls(rf, r, reac2.nm(r), reac2.cmin, rnames.namem, rnames.formm);
+    wrtcls(rf, r, reac2.na(r), reac2.caqs, rnames.namea, rnames.forma);
+    wrtcls(rf, r, reac2.ng(r), reac2.cgas, rnames.nameg, rnames.formg);
+    if (reac2.nw(r) == 1) fmtwrt(rf, SPCFMT, {reac2.ch2o(r), H2ONAM, H2OFRM});
+  }
+}
+
+bool fitsf93(double c) { return c > F93LO && c < F93HI; }
+
+// First reaction with a coefficient that the file's f9.3 field cannot hold, or 0.
+int toowid(int nreac) {
+  for (int r = 1; r <= nreac; ++r) {
+    bool ok = reac2.nw(r) == 0 || fitsf93(reac2.ch2o(r));
+    for (int i = 1; i <= reac2.nm(r); ++i) ok = ok && fitsf93(reac2.cmin(r, i));
+    for (int i = 1; i <= reac2.na(r); ++i) ok = ok && fitsf93(reac2.caqs(r, i));
+    for (int i = 1; i <= reac2.ng(r); ++i) ok = ok && fitsf93(reac2.cgas(r, i));
+    if (!ok) return r;
+  }
+  return 0;
+}
+
+// Ask for the number of reactions until it lies in 1..MAXRXN.
+int getnrx() {
+  int nreac = 0;
+  for (;;) {
+    fmtwrt(io.conout, "(/,' specify number of reactions to be processed: ',/)");
+    freerd(io.conin, {nreac});
+    if (nreac >= 1 && nreac <= MAXRXN) return nreac;
+    if (nreac > MAXRXN)
+      fmtwrt(io.conout, "(/,' at most ',i4,' reactions can be processed; try again',/)", {MAXRXN});
+  }
+}
+
+}  // namespace
+
+bool parse(const Text<80>& string, double& coeff, Text<20>& specie, int chrlen, int& toolng) {
+  toolng = 0;
+  int i = 1;
+  while (i <= chrlen && string(i) == ' ') ++i;  // nblank = i - 1
+  const int start = i;
+  int deci = 0, ndig = 0;  // decimal points and digits seen
+  for (; i <= chrlen && string(i) != ' '; ++i) {
+    const char c = string(i);
+    if ((c == '+' || c == '-') && i == start)
+      continue;  // a sign only in front
+    if (c == '.' && deci == 0)
+      deci = 1;
+    else if (isdigit09(c))
+      ++ndig;
+    else
+      return false;
+  }
+  if (i > chrlen || ndig == 0) return false;  // no blank after the number, or no digits
+  const int numlen = i - start;
+  if (numlen > MAXTOK) {
+    toolng = 1;
+    return false;
+  }
+  const std::string numstr(string.view().substr(static_cast<std::size_t>(start - 1),
+                                                 static_cast<std::size_t>(numlen)));
+  while (i <= chrlen && string(i) == ' ') ++i;
+  const int name1 = tokend(string, i, chrlen) - i;
+  if (name1 > MAXTOK) {
+    toolng = 2;
+    return false;
+  }
+  coeff = std::strtod(numstr.c_str(), nullptr);
+  specie.assign(string.view().substr(static_cast<std::size_t>(i - 1), static_cast<std::size_t>(name1)));
+  return true;
+}
+
+bool umaker(int reac, double coeff, const Text<20>& specie, const Text<30>& form, int rec) {
+  if (rec < rlimit.rec1g) {
+    const int n = reac2.nm(reac) + 1;
+    if (n > MAXSPC) {
+      fmtwrt(io.conout, "(/,' a reaction holds at most ',i2,' minerals; pair ignored',/)", {MAXSPC});
+      return false;
+    }
+    reac2.nm(reac) = n;
+    reac2.cmin(reac, n) = coeff;
+    reac2.rmin(reac, n) = rec;
+    rnames.namem(reac, n) = specie;
+    rnames.formm(reac, n) = form;
+    if (rec >= rlimit.rec1m2) reac2.trnrxn(reac) = 1;
+  } else if (rec < rlimit.rec1a) {
+    const int n = reac2.ng(reac) + 1;
+    if (n > MAXSPC) {
+      fmtwrt(io.conout, "(/,' a reaction holds at most ',i2,' gases; pair ignored',/)", {MAXSPC});
+      return false;
+    }
+    reac2.ng(reac) = n;
+    reac2.cgas(reac, n) = coeff;
+    reac2.rgas(reac, n) = rec;
+    rnames.nameg(reac, n) = specie;
+    rnames.formg(reac, n) = form;
+  } else {
+    const int n = reac2.na(reac) + 1;
+    if (n > MAXSPC) {
+      fmtwrt(io.conout, "(/,' a reaction holds at most ',i2,' aqueous species; pair ignored',/)",
+             {MAXSPC});
+      return false;
+    }
+    reac2.na(reac) = n;
+    reac2.caqs(reac, n) = coeff;
+    reac2.raqs(reac, n) = rec;
+    rnames.namea(reac, n) = specie;
+    rnames.forma(reac, n) = form;
+  }
+  return true;
+}
+
+void wrtbad(int& ibad, const Arr1<Text<20>, MAXBAD>& sbad) {
+  fmtwrt(io.conout, "(/,' the following species were not',/,' found in database ',a20,/)", {dbfile});
+  for (int i = 1; i <= ibad; ++i) fmtwrt(io.conout, "(5x,a20)", {sbad(i)});
+  fmtwrt(io.conout,
+         "(/,' input new [coeff  species] pairs',/,' to replace these incorrect entries',/,"
+         "' (conclude with [0 done]) ',/)");
+  ibad = 0;
+}
+
+void chkrxn(int reac, int& ok) {
+  fmtwrt(io.conout, "(/,' reaction ',i2,' stoichiometry:',/)", {reac});
+  showsg(reac, -1);
+  showsg(reac, 1);
+  ok = askyn("(/,' is this correct? (y/n)',/)");
+}
+
+// Reaction dialogue.
+// Returned: nreac, the number of reactions; wetrxn = 1 when the run needs solvent properties.
+// Fills reac1, reac2, hasrf, rxnnam.
+void makerf(int& nreac, int& wetrxn) {
+  nreac = getnrx();
+  for (int reac = 1; reac <= nreac; ++reac) {
+    fmtwrt(io.conout, "(/,' input title for reaction ',i2,' of ',i2,':',/)", {reac, nreac});
+    fmtrd(io.conin, "(a80)", {reac1.rtitle(reac)});
+    int ok = 0;
+    do {
+      getspc(reac);
+      chkrxn(reac, ok);
+    } while (ok == 0);
+  }
+  wetrxn = iwetof(nreac);
+  saveif.hasrf = askyn("(/,' would you like to save these reactions to a file ','(y/n)',/)");
+  if (saveif.hasrf == 0) return;
+  if (const int r = toowid(nreac); r > 0) {
+    fmtwrt(io.conout,
+           "(/,' reaction ',i4,' has a coefficient too large for the',"
+           "' reaction file;',/,' reactions not saved',/)",
+           {r});
+    saveif.hasrf = 0;
+    return;
+  }
+  asknew(io.rfunit, fnames.rxnnam);
+  wrtrf(nreac, wetrxn);
 }
