@@ -1,10 +1,9 @@
 // Reaction-independent parameters of a run: the choice of their source, the three built-in
-// default grids, the conditions-file reader and the count rule for a (min, max, increment) range.
-#include <climits>
-#include <cmath>
+// default grids and the conditions-file reader.
 #include <initializer_list>
 
-#include "run/menu.h"
+#include "run/count_rule.h"
+#include "run/questions.h"
 #include "run/records.h"
 #include "run/setup.h"
 #include "textio/format.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-constexpr double cnttol = 1e-6;  // largest distance of a counted range from a whole number
 constexpr int neqpts = 8;        // state points of the EQ3/6 grid
 
 // EQ3/6 grid: temperatures (degC) and pressures (bars), the last five on the saturation curve.
@@ -41,7 +39,7 @@ void fixopt() {
 // Returned: the number of values.
 int cntcf(double vmin, double vmax, double vinc) {
   int n = 0;
-  if (!cntrng(vmin, vmax, vinc, n)) limstp(illdef);
+  if (countrange(vmin, vmax, vinc, n) != 0) limstp(illdef);
   return n;
 }
 
@@ -55,8 +53,8 @@ void defone() {
   grid.v2min = defval.v2min;
   grid.v2max = defval.v2max;
   grid.v2inc = defval.v2inc;
-  cntrng(grid.isomin, grid.isomax, grid.isoinc, grid.niso);
-  cntrng(grid.v2min, grid.v2max, grid.v2inc, grid.nv2);
+  countrange(grid.isomin, grid.isomax, grid.isoinc, grid.niso);
+  countrange(grid.v2min, grid.v2max, grid.v2inc, grid.nv2);
 }
 
 // Default 2: the saturation curve 0..350 degC, temperature independent.
@@ -66,7 +64,7 @@ void defsat() {
   grid.v2min = defval.satmin;
   grid.v2max = defval.satmax;
   grid.v2inc = defval.satinc;
-  cntrng(grid.v2min, grid.v2max, grid.v2inc, grid.nv2);
+  countrange(grid.v2min, grid.v2max, grid.v2inc, grid.nv2);
   grid.isomin = grid.isomax = grid.isoinc = 0.0;
   grid.niso = 1;
 }
@@ -161,23 +159,6 @@ void rdgrid() {
 }
 
 }  // namespace
-
-// Count rule: equal ends give 1 whatever the increment; otherwise (max - min) / inc + 1 must
-// lie within 1e-6 of a whole number of at least 1 (an increment that leads away from max, or
-// a count beyond the integer range, is ill-defined as well).
-// Given: vmin, vmax, vinc, the range.  Returned: count; false when ill-defined (count unchanged).
-bool cntrng(double vmin, double vmax, double vinc, int& count) {
-  if (vmin == vmax) {
-    count = 1;
-    return true;
-  }
-  if (vinc == 0.0) return false;
-  const double x = (vmax - vmin) / vinc + 1.0;
-  const double n = std::round(x);
-  if (!(std::fabs(x - n) <= cnttol) || n < 1.0 || n > INT_MAX) return false;
-  count = static_cast<int>(n);
-  return true;
-}
 
 // Source of the reaction-independent parameters: a default grid, a file or the dialogue.
 // Returned: wetcon, 1 when the solvent grid is needed; unirun, 1 for a univariant run.

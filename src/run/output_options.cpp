@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/menu.h"
+#include "run/questions.h"
 #include "run/records.h"
 #include "run/setup.h"
 #include "textio/format.h"

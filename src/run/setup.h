@@ -8,9 +8,6 @@ void getcon(int& wetcon, int& unirun);
 void defaul(int& wetcon);
 void readcf(int& wetcon, int& unirun);
 void makecf(int& wetcon, int& unirun);
-// Count rule for a (min, max, increment) range.  Returned: true with count, the number of
-// values (at least 1); false when the range is ill-defined.
-bool cntrng(double vmin, double vmax, double vinc, int& count);
 // Reactions: a reaction file or the reaction dialogue.
 void getrxn(int& nreac, int& wetrxn);
 void readrf(int& nreac, int& wetrxn);
