@@ -5,6 +5,8 @@
 #include "run/records.h"
 #include "textio/arrays.h"
 
+inline constexpr double TZERO = 273.15;  // 0 °C in K
+
 using GridTable = Arr2<double, MAXINC, MAXISO>;
 using GridFlags = Arr2<int, MAXINC, MAXISO>;
 

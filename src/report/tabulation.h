@@ -14,3 +14,17 @@ void wrtrxn(int ireac);
 void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const TransitionPoints& tpdtrn,
             int rptran, const TransitionCounts& ptrans, double dVr, double dSr, double dCpr,
             double dHr, double dGr, double logKr, int domflg, int errflg, int kfound);
+
+// Option-switch and state-condition summaries of the header.
+void wrtopt();
+// Species properties and the reaction at 25 °C and 1 bar of reaction ireac (calls reac92 once).
+void wrtssp(int ireac);
+// Zeros in place of missing mineral and aqueous data of reaction ireac, for its run.
+// Returned: flag, 1 when a species had no free-energy data or no a-coefficients, else 0.
+void zero(int ireac, int& flag);
+// Range flags of a row at T (°C), P (bar), D (g/cm3) of a reaction with trnrxn, nm minerals,
+// ng gases and na aqueous species (mphase and TtrP as left by reac92 at this point).
+// Returned: xall (no property shown), xhsvcp (log K and delta G only), xcp (no delta Cp),
+//           mkwarn (beyond a Cp limit in T), pwarn (beyond the mineral and gas P limit); 0 or 1.
+void blanks(double T, double P, double D, int trnrxn, int nm, int ng, int na, int& xall, int& xhsvcp,
+            int& xcp, int& mkwarn, int& pwarn);

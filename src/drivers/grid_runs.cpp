@@ -1,0 +1,191 @@
+// Reaction runs over the regular grid (isopleth tables, one-phase region or saturation curve)
+// and over the list of unequally spaced points, with the state points of the mineral phase
+// transitions crossed between consecutive rows of a table.
+#include "drivers/grid_runs.h"
+
+#include <cstdlib>
+
+#include "drivers/records.h"
+#include "drivers/runs.h"
+#include "run/records.h"
+#include "species/reaction.h"
+#include "species/records.h"
+#include "textio/format.h"
+#include "textio/units.h"
+#include "water/h2o92.h"
+
+namespace {
+
+constexpr double FSTRAN = 139.8888149;  // crossing temperature of ferrosilite on the saturation curve, °C
+constexpr int MAXPHASE = 4;              // phases of a mineral with three transitions
+
+// Phase numbers at the last computed row, per mineral slot.
+Arr1<int, NSLOT> prprev;
+
+// The first three entries of a driver's state point, as the table writer takes them.
+Arr1<double, 3> rowpt(const StatePoint& tpd) { return Arr1<double, 3>{tpd(1), tpd(2), tpd(3)}; }
+
+// Reaction reac at the solvent state (inc, iso) of the grid tables; results in fmeq.
+void reacat(int reac, const StatePoint& tpd, int inc, int iso) {
+  const H2ogrd& g = h2ogrd;
+  reac92(reac, tpd(2), tpd(1), tpd(3), g.vwgrd(inc, iso), g.bwgrd(inc, iso), g.awgrd(inc, iso),
+         g.dawgrd(inc, iso), g.swgrd(inc, iso), g.cpwgrd(inc, iso), g.hwgrd(inc, iso), g.gwgrd(inc, iso),
+         g.zwgrd(inc, iso), g.qwgrd(inc, iso), g.ywgrd(inc, iso), g.xwgrd(inc, iso), icon.gfnopt);
+}
+
+// Liquid density (g/cm3) of a stored saturation point; 0 for a point that was not stored.
+double liqden(int inc, int iso) {
+  const double v = h2ogrd.vwgrd(inc, iso);
+  return v != 0.0 ? refval.h2omw / v : 0.0;
+}
+
+// 1 when point (inc, iso) was computed by the solvent grid.
+bool goodpt(int inc, int iso) { return badtd.domflg(inc, iso) != 1 && badtd.errflg(inc, iso) != 1; }
+
+// Temperature (K) of transition k of mineral slot i at pressure p (bar), as the phase search takes it.
+double ttrat(int k, int i, double p) {
+  const double slope = minref.dPdTtr(k, i);
+  return slope == 0.0 ? minref.Ttr(k, i) : minref.Ttr(k, i) + (p - refval.Pref) / slope;
+}
+
+// Pressure (bar) of transition k of mineral slot i at temperature t (K), as the volume terms take it.
+double ptrat(int k, int i, double t) {
+  return refval.Pref + minref.dPdTtr(k, i) * (t - minref.Ttr(k, i));
+}
+
+// Orderly stop for a crossing beyond the range of the water equations.
+[[noreturn]] void badsct(const H2oStates& states) {
+  static const char* const msg =
+      "(/,' State conditions fall beyond validity limits of',/,' the Haar et al. (1984) H2O equation of "
+      "state:',/,' T < Tfusion@P; T > 2250 degC; or P > 30kb.',/,' VELTRAQ stopped in SUBROUTINE "
+      "getsct:',//,' T = ',e12.5,/,' P = ',e12.5,/,' D = ',e12.5,/)";
+  fmtwrt(io.conout, msg, {states(1), states(2), states(3)});
+  fmtwrt(io.tfunit, msg, {states(1), states(2), states(3)});
+  stoprun(0);
+}
+
+}  // namespace
+
+void rungrd(int reac, int wetrun) {
+  static StatePoint tpd;
+  static TransitionPoints tpdtrn;
+  static TransitionCounts ptrans;
+  int rptran = 0;
+  const int isoax = tpdmap.isoaxis(icon.iopt, icon.iplot);
+  const int incax = tpdmap.incaxis(icon.iopt, icon.iplot);
+  const int depax = tpdmap.depaxis(icon.iopt, icon.iplot);
+  for (int iso = 1; iso <= grid.niso; ++iso) {
+    if (icon.isat == 0) tpd(isoax) = grid.isomin + (iso - 1) * grid.isoinc;
+    for (int inc = 1; inc <= grid.nv2; ++inc) {
+      if (icon.isat == 0) {
+        tpd(incax) = grid.v2min + (inc - 1) * grid.v2inc;
+        tpd(depax) = h2ogrd.dvgrd(inc, iso);
+      } else {
+        tpd(isoax) = (inc == 1 && grid.v2min == 0.0) ? satend.satlow(icon.iopt)
+                                                     : grid.v2min + (inc - 1) * grid.v2inc;
+        tpd(incax) = h2ogrd.dvgrd(inc, iso);
+        tpd(3) = liqden(inc, iso);
+      }
+      if (goodpt(inc, iso)) reacat(reac, tpd, inc, iso);
+      if (reac2.trnrxn(reac) == 1) {
+        const int newiso = (inc == 1 || !goodpt(inc - 1, iso)) ? 1 : 0;
+        m2tran(inc, iso, newiso, reac2.nm(reac), rptran, ptrans, tpd, tpdtrn, wetrun);
+      } else {
+        rptran = 0;
+      }
+      report(reac, iso, inc, rowpt(tpd), tpdtrn, rptran, ptrans, fmeq.dVr, fmeq.dSr, fmeq.dCpr,
+             fmeq.dHr, fmeq.dGr, fmeq.logKr, badtd.domflg(inc, iso), badtd.errflg(inc, iso), 0);
+    }
+  }
+}
+
+void runodd(int reac) {
+  static StatePoint tpd;
+  static const TransitionPoints notrn{};
+  static const TransitionCounts nocnt{};
+  const int isoax = tpdmap.isoaxis(icon.iopt, icon.iplot);
+  const int incax = tpdmap.incaxis(icon.iopt, icon.iplot);
+  const int depax = tpdmap.depaxis(icon.iopt, icon.iplot);
+  for (int i = 1; i <= icon.noninc; ++i) {
+    tpd(isoax) = grid.oddv1(i);
+    if (icon.isat == 0) {
+      tpd(incax) = grid.oddv2(i);
+      tpd(depax) = h2ogrd.dvgrd(i, 1);
+    } else {
+      tpd(incax) = h2ogrd.dvgrd(i, 1);
+      tpd(3) = liqden(i, 1);
+    }
+    if (goodpt(i, 1)) reacat(reac, tpd, i, 1);
+    report(reac, 1, i, rowpt(tpd), notrn, 0, nocnt, fmeq.dVr, fmeq.dSr, fmeq.dCpr, fmeq.dHr, fmeq.dGr,
+           fmeq.logKr, badtd.domflg(i, 1), badtd.errflg(i, 1), 0);
+  }
+}
+
+void m2tran(int inc, int iso, int newiso, int nm, int& rptran, TransitionCounts& ptrans,
+            const StatePoint& tpd, TransitionPoints& tpdtrn, int wetrun) {
+  rptran = 0;
+  for (int i = 1; i <= nm; ++i) {
+    const int now = minsp.mphase(i);
+    const int old = prprev(i);
+    prprev(i) = now;
+    ptrans(i) = 0;
+    // A phase number outside 1..4 names no transition; such a change is not reported.
+    if (newiso == 1 || now == old || now < 1 || now > MAXPHASE || old < 1 || old > MAXPHASE) continue;
+    rptran = 1;
+    ptrans(i) = std::abs(now - old);
+    getsct(inc, iso, i, now, ptrans(i), tpd, tpdtrn, wetrun, old);
+  }
+}
+
+void getsct(int inc, int iso, int imin, int newphase, int ntrans, const StatePoint& tpd,
+            TransitionPoints& tpdtrn, int wetrun, int oldphase) {
+  H2oSpecs specs{2, 2, 2, 5, 1, icon.isat, icon.iopt, icon.lvsopt, icon.epsopt, 0};
+  H2oStates states;
+  H2oProps props;
+  int error = 0;
+  const int isoax = tpdmap.isoaxis(icon.iopt, icon.iplot);
+  const bool ferros = mnames.mname(imin).view().substr(0, 11) == "FERROSILITE";
+  for (int j = ntrans; j >= 1; --j) {
+    // Transitions oldphase .. newphase - 1 when the phase number grew, newphase .. oldphase - 1
+    // when it fell; j = ntrans is the one met first along the table.
+    const int k = newphase > oldphase ? newphase - j : newphase + j - 1;
+    const double tx = ttrat(k, imin, tpd(2)) - TZERO;
+    const double slope = minref.dPdTtr(k, imin);
+    if (icon.isat == 1) {
+      states(1) = ferros ? FSTRAN : tx;
+      if (specs(7) == 2) specs(7) = 1;
+    } else if (icon.iplot == 2) {
+      states(1) = tpd(isoax);
+      states(2) = ptrat(k, imin, tpd(isoax) + TZERO);
+      if (specs(7) == 1) specs(7) = 2;
+    } else if (icon.iopt == 2) {
+      states(1) = tx;
+      states(2) = tpd(isoax);
+    } else {
+      states(3) = tpd(isoax);
+      if (slope == 0.0) {
+        states(1) = tx;
+      } else {
+        const double t1 = grid.v2min + (inc - 2) * grid.v2inc;
+        const double t2 = grid.v2min + (inc - 1) * grid.v2inc;
+        states(1) = tint(h2ogrd.dvgrd(inc - 1, iso), h2ogrd.dvgrd(inc, iso), t1, t2, tx, slope);
+      }
+    }
+    if (wetrun == 1) {
+      h2o92(specs, states, props, error);
+      if (error != 0) badsct(states);
+    } else {
+      states(3) = 0.0;
+    }
+    tpdtrn(imin, j, 1) = states(1);
+    tpdtrn(imin, j, 2) = states(2);
+    tpdtrn(imin, j, 3) = icon.isat == 1 ? states(4) : states(3);
+  }
+}
+
+double tint(double p1, double p2, double t1, double t2, double ttrans, double slope) {
+  const double bmin = p2 - slope * ttrans;
+  const double dpdti = (p2 - p1) / (t2 - t1);
+  const double biso = p2 - t2 * dpdti;
+  return (bmin - biso) / (dpdti - slope);
+}

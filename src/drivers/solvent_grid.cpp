@@ -1,0 +1,160 @@
+// Solvent properties over the state grid of the run (Haar, Gallagher & Kell 1984 through h2o92),
+// with the dome and range flags of every point, and water at 25 °C, 1 bar.
+#include "drivers/solvent_grid.h"
+
+#include "drivers/records.h"
+#include "drivers/runs.h"
+#include "run/records.h"
+#include "species/records.h"
+
+namespace {
+
+constexpr double LV1TOP = 99.6324;             // highest 1-bar liquid point of a saturation run, °C
+constexpr double ZPRTR = -0.01278034682;       // Born Z of water at 25 °C, 1 bar
+constexpr double YPRTR = -5.798650444e-5;      // Born Y of water at 25 °C, 1 bar, 1/K
+
+// Properties stored per point, in the order of the grid tables bwgrd .. xwgrd and of h2o25(3..13).
+constexpr int NSTORE = 11;
+constexpr int STORED[NSTORE] = {bew, alw, dalwdt, sw, cpw, hw, gw, zbw, qbw, ybw, xbw};
+GridTable H2ogrd::*const TABLES[NSTORE] = {&H2ogrd::bwgrd,  &H2ogrd::awgrd, &H2ogrd::dawgrd,
+                                           &H2ogrd::swgrd,  &H2ogrd::cpwgrd, &H2ogrd::hwgrd,
+                                           &H2ogrd::gwgrd,  &H2ogrd::zwgrd, &H2ogrd::qwgrd,
+                                           &H2ogrd::ywgrd,  &H2ogrd::xwgrd};
+
+// Call vector of a walker: °C, g/cm3, bar, cal/mol, triple-point reference; the run's switches.
+H2oSpecs runspecs() {
+  return H2oSpecs{2, 2, 2, 5, 1, icon.isat, icon.iopt, icon.lvsopt, icon.epsopt, 0};
+}
+
+}  // namespace
+
+void geth2o(int unirun) {
+  H2oSpecs specs{2, 2, 2, 5, 1, 0, 2, icon.lvsopt, icon.epsopt, 0};
+  H2oStates states;
+  H2oProps props;
+  int error = 0;
+  refval.ZPrTr = ZPRTR;
+  refval.YPrTr = YPRTR;
+  states(1) = refval.Tref - TZERO;
+  states(2) = refval.Pref;
+  h2o92(specs, states, props, error);
+  h2ostd(states, props);
+  if (unirun == 1) return;
+  badtd = Badtd{};
+  lv1b.lv1bar = 0;
+  if (icon.noninc > 0) {
+    oddh2o();
+  } else if (icon.isat == 0) {
+    oneh2o();
+  } else {
+    twoh2o();
+  }
+}
+
+void oneh2o() {
+  H2oSpecs specs = runspecs();
+  H2oStates states;
+  H2oProps props;
+  int error = 0;
+  const int isoax = tpdmap.isoaxis(icon.iopt, icon.iplot);
+  const int incax = tpdmap.incaxis(icon.iopt, icon.iplot);
+  for (int iso = 1; iso <= grid.niso; ++iso) {
+    const double isoval = grid.isomin + (iso - 1) * grid.isoinc;
+    states(isoax) = isoval;
+    for (int inc = 1; inc <= grid.nv2; ++inc) {
+      specs(6) = icon.isat;
+      specs(7) = icon.iopt;
+      states(incax) = grid.v2min + (inc - 1) * grid.v2inc;
+      h2o92(specs, states, props, error);
+      badtd.errflg(inc, iso) = error;
+      if (error != 0) {
+        states(isoax) = isoval;
+        continue;
+      }
+      badtd.domflg(inc, iso) = specs(6) == 1 ? 1 : 0;
+      if (specs(6) == 1) {
+        specs(6) = 0;
+        states(isoax) = isoval;
+        continue;
+      }
+      h2osav(inc, iso, states, props);
+    }
+  }
+}
+
+void twoh2o() {
+  H2oSpecs specs = runspecs();
+  H2oStates states;
+  H2oProps props;
+  int error = 0;
+  lv1b.lv1bar = (icon.iopt == 1 && grid.v2min <= LV1TOP) ? 1 : 0;
+  const int isoax = tpdmap.isoaxis(icon.iopt, 3);
+  for (int inc = 1; inc <= grid.nv2; ++inc) {
+    const double x =
+        (inc == 1 && grid.v2min == 0.0) ? satend.satlow(icon.iopt) : grid.v2min + (inc - 1) * grid.v2inc;
+    states(isoax) = x;
+    if (lv1b.lv1bar == 1 && x <= LV1TOP) {
+      icon.isat = 0;
+      specs(6) = 0;
+      specs(7) = 2;
+      states(2) = refval.Pref;
+    } else {
+      if (lv1b.lv1bar == 1) icon.isat = 1;
+      specs(6) = icon.isat;
+      specs(7) = icon.iopt;
+    }
+    h2o92(specs, states, props, error);
+    badtd.errflg(inc, 1) = error;
+    if (error == 0) h2osav(inc, 1, states, props);
+  }
+  icon.isat = 1;
+}
+
+void oddh2o() {
+  H2oSpecs specs = runspecs();
+  H2oStates states;
+  H2oProps props;
+  int error = 0;
+  const int isoax = tpdmap.isoaxis(icon.iopt, icon.iplot);
+  const int incax = tpdmap.incaxis(icon.iopt, icon.iplot);
+  for (int i = 1; i <= icon.noninc; ++i) {
+    states(isoax) = grid.oddv1(i);
+    if (icon.isat == 0) states(incax) = grid.oddv2(i);
+    h2o92(specs, states, props, error);
+    badtd.errflg(i, 1) = error;
+    if (error != 0) continue;
+    const bool onsat = specs(6) == 1;
+    badtd.domflg(i, 1) = (icon.iplot != 3 && onsat && eq36.eqgrid == 0) ? 1 : 0;
+    if (badtd.domflg(i, 1) == 1) {
+      specs(6) = 0;
+      continue;
+    }
+    if (eq36.eqgrid == 1 && onsat) {
+      icon.isat = 1;
+      specs(7) = 1;
+    }
+    h2osav(i, 1, states, props);
+  }
+  if (eq36.eqgrid == 1) icon.isat = 0;
+}
+
+void h2osav(int inc, int iso, const H2oStates& states, const H2oProps& props) {
+  const int isat = icon.isat;
+  double dv;
+  if (isat == 1) {
+    dv = eq36.eqgrid == 1 ? states(4) : states(icon.iopt == 1 ? 2 : 1);
+  } else if (lv1b.lv1bar == 1) {
+    dv = states(2);
+  } else {
+    dv = states(tpdmap.depaxis(icon.iopt, icon.iplot));
+  }
+  h2ogrd.dvgrd(inc, iso) = dv;
+  h2ogrd.vwgrd(inc, iso) = refval.h2omw / states(3 + isat);
+  for (int n = 0; n < NSTORE; ++n) (h2ogrd.*TABLES[n])(inc, iso) = props(2 * STORED[n] - 1 + isat);
+}
+
+void h2ostd(const H2oStates& states, const H2oProps& props) {
+  h2oss.h2o25(1) = states(3);
+  h2oss.h2o25(2) = refval.h2omw / states(3);
+  for (int n = 0; n < NSTORE; ++n) h2oss.h2o25(3 + n) = props(2 * STORED[n] - 1);
+}

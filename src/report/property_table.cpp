@@ -1,0 +1,160 @@
+// Rows of the reaction property tables: marker rows for points that cannot be computed,
+// phase-transition rows, range cautions, and the properties that hold at the point.
+#include <algorithm>
+#include <cmath>
+
+#include "drivers/records.h"
+#include "report/plots.h"
+#include "report/tabulation.h"
+#include "run/records.h"
+#include "species/records.h"
+#include "textio/format.h"
+
+namespace {
+
+constexpr double PMAXMG = 10000.00001;  // bar: upper limit of the mineral and gas approximations
+constexpr double PMAXAQ = 5000.00001;   // bar: upper pressure limit of the aqueous equations
+constexpr double TMAXAQ = 1000.00001;   // °C: upper temperature limit of the aqueous equations
+constexpr double TRBAND = 25.0;         // K: half-width of the band around a transition without Cp
+constexpr double DMINNT = 0.05;         // g/cm3: lowest density for neutral aqueous species
+constexpr double DMINCH = 0.35;         // g/cm3: lowest density for charged aqueous species
+constexpr double PLOWCH = 500.0;        // bar: below it, charged species fail between TLOWCH and THIGCH
+constexpr double TLOWCH = 350.0;        // °C
+constexpr double THIGCH = 400.0;        // °C
+constexpr double PDGOCH = 1000.0;       // bar: below it and above TLOWCH only log K and delta G hold
+constexpr int MAXPHASE = 4;
+
+// Caution lines written in the current table.
+int mkdone = 0, pdone = 0;
+// Phase of each mineral slot at the previous row, to number the transitions crossed since.
+Arr1<int, NSLOT> phprev;
+
+// Value of state code code (1 T, 2 P, 3 density) of a row; code 4 stands for no value.
+double tpdval(const Arr1<double, 3>& tpd, int code) { return code <= 3 ? tpd(code) : 0.0; }
+
+// Number of the transition crossed as crossing t of mineral slot i (t = ptrans(i) met first):
+// counted down from the current phase when the phase number grew, up from it when it fell.
+int trnnum(int i, int t) {
+  const int now = minsp.mphase(i);
+  return now > phprev(i) ? now - t : now + t - 1;
+}
+
+// Phase-transition rows of the crossings since the previous row.
+void trnrows(const TransitionPoints& tpdtrn, const TransitionCounts& ptrans, int nm, int ia, int ic,
+             int id) {
+  for (int i = 1; i <= nm; ++i) {
+    for (int t = ptrans(i); t >= 1; --t) {
+      const double v[3] = {tpdtrn(i, t, 1), tpdtrn(i, t, 2), tpdtrn(i, t, 3)};
+      auto col = [&v](int code) { return code <= 3 ? v[code - 1] : 0.0; };
+      fmtwrt(io.tfunit, "(3(2x,f9.3,1x),11x, ' PHASE TRANSITION #',i1,' for ', a20,/)",
+             {col(ia), col(ic), col(id), trnnum(i, t), mnames.mname(i)});
+    }
+  }
+}
+
+// 1 when some aqueous species of slots 1..na is charged.
+bool charged(int na) {
+  for (int i = 1; i <= na; ++i)
+    if (aqsref.charge(i) != 0.0) return true;
+  return false;
+}
+
+// 1 when some mineral of slots 1..nm is within the transition band at TK (K).
+int nearTr(int nm, double TK) {
+  for (int i = 1; i <= nm; ++i) {
+    const int n = minref.ntr(i), p = minsp.mphase(i);
+    if (n <= 0 || p < 1 || p > MAXPHASE) continue;
+    auto near = [&](int k) { return std::fabs(TK - pttran.TtrP(k, i)) <= TRBAND; };
+    if (p == 1 ? near(1) : (near(p - 1) || near(std::min(p, n)))) return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void blanks(double T, double P, double D, int trnrxn, int nm, int ng, int na, int& xall, int& xhsvcp,
+            int& xcp, int& mkwarn, int& pwarn) {
+  xall = xhsvcp = xcp = mkwarn = pwarn = 0;
+  if (nm > 0 || ng > 0) {
+    const double TK = T + TZERO;
+    if (P > PMAXMG) pwarn = 1;
+    for (int i = 1; i <= ng; ++i)
+      if (gasref.tmaxg(i) < TK) mkwarn = 1;
+    for (int i = 1; i <= nm; ++i)
+      if (minref.tmaxm(i) < TK) mkwarn = 1;
+    if (trnrxn == 1) xcp = nearTr(nm, TK);
+  }
+  if (na > 0) {
+    if (P > PMAXAQ || T > TMAXAQ) {
+      xall = 1;
+    } else if (!charged(na)) {
+      if (D < DMINNT) xall = 1;
+    } else {
+      if (D < DMINCH || (P < PLOWCH && T > TLOWCH && T < THIGCH)) xall = 1;
+      if (xall == 1 || (P < PDGOCH && T > TLOWCH)) xhsvcp = 1;
+    }
+  }
+}
+
+void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const TransitionPoints& tpdtrn,
+            int rptran, const TransitionCounts& ptrans, double dVr, double dSr, double dCpr, double dHr,
+            double dGr, double logKr, int domflg, int errflg, int kfound) {
+  const int tf = io.tfunit;
+  const int o = icon.iopt, p = icon.iplot;
+  const int ia = tpdmap.isoaxis(o, p), ic = tpdmap.incaxis(o, p), id = tpdmap.depaxis(o, p) - icon.isat;
+  const double c1 = tpdval(tpd, ia), c2 = tpdval(tpd, ic), c3 = tpdval(tpd, id);
+  const int nm = reac2.nm(ireac);
+  if (iline == 1) {
+    mkdone = pdone = 0;
+    fmtwrt(tf, "()");
+    if (plottr.pltopt == 1) pltln1(tpd);
+  }
+  if (plottr.pltopt == 2 && itab == 1 && iline == 1) pltln1(tpd);
+  if (domflg == 1)
+    fmtwrt(tf, "(2(2x,f9.3,1x),23x, ' T-DH2O FALLS WITHIN LIQ-VAP T-DH2O DOME ',/)", {c1, c2});
+  if (errflg == 1)
+    fmtwrt(tf, "(2(2x,f9.3,1x),14x,' *** BEYOND RANGE OF', ' APPLICABILITY OF H2O EQUATION OF STATE **',/)",
+           {c1, c2});
+  const int klost = (icon.univar == 1 && kfound != 1) ? 1 : 0;
+  if (klost == 1)
+    fmtwrt(tf, "(2x,f9.3,26x,f10.3,4x, ' LOG K NOT FOUND: ',f10.3,' <= ',a1,' <= ',f10.3,/)",
+           {c1, logKr, grid.v2min, p == 1 ? "T" : "P", grid.v2max});
+  if (rptran == 1) trnrows(tpdtrn, ptrans, nm, ia, ic, id);
+  for (int i = 1; i <= nm; ++i) phprev(i) = minsp.mphase(i);
+  int xall = 0, xhsvcp = 0, xcp = 0, mkwarn = 0, pwarn = 0;
+  if (domflg != 1 && errflg != 1)
+    blanks(tpd(1), tpd(2), tpd(3), reac2.trnrxn(ireac), nm, reac2.ng(ireac), reac2.na(ireac), xall, xhsvcp,
+           xcp, mkwarn, pwarn);
+  if (plottr.pltopt > 0)
+    pltrep(tpd, itab, iline, logKr, dGr, dHr, dSr, dCpr, dVr, domflg, errflg, klost, xall, xhsvcp, xcp);
+  if (domflg == 1 || errflg == 1 || klost == 1) return;
+  if (xall == 1) {
+    fmtwrt(tf, "(3(2x,f9.3,1x),2x,' *** BEYOND RANGE OF', ' APPLICABILITY OF AQUEOUS SPECIES EQNS ***',/)",
+           {c1, c2, c3});
+  } else if (xhsvcp == 1) {
+    fmtwrt(tf,
+           "(3(2x,f9.3,1x), 1x,f10.3,1x, 1x,f10.0,3x, '*** DELTA G ONLY (CHARGED AQUEOUS SPECIES) ***',/)",
+           {c1, c2, c3, logKr, dGr});
+  } else {
+    if (mkwarn == 1 && mkdone == 0) {
+      mkdone = 1;
+      fmtwrt(tf, "(3(2x,f9.3,1x),2x,' *** CAUTION: BEYOND T LIMIT', ' OF CP COEFFS FOR A MINERAL OR GAS ***',/)",
+             {c1, c2, c3});
+    }
+    if (pwarn == 1 && pdone == 0) {
+      pdone = 1;
+      fmtwrt(tf,
+             "(3(2x,f9.3,1x),2x,' *** CAUTION: BEYOND P LIMIT', ' OF APPROXIMATIONS IN MINERAL/GAS EQNS ***',/)",
+             {c1, c2, c3});
+    }
+    if (xcp == 1) {
+      fmtwrt(tf,
+             "(3(2x,f9.3,1x), 1x,f10.3,1x, 1x,f10.0,1x, 1x,f10.0,1x, 1x,f9.1,2x, 1x,f9.1,2x,'  TRANSITION',/)",
+             {c1, c2, c3, logKr, dGr, dHr, dSr, dVr});
+    } else {
+      fmtwrt(tf,
+             "(3(2x,f9.3,1x), 1x,f10.3,1x, 1x,f10.0,1x, 1x,f10.0,1x, 1x,f9.1,2x, 1x,f9.1,2x, 1x,f9.1,/)",
+             {c1, c2, c3, logKr, dGr, dHr, dSr, dVr, dCpr});
+    }
+  }
+}

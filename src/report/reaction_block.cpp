@@ -1,0 +1,305 @@
+// Per-reaction block of the tabulation file: banner, title, stoichiometry, the species and the
+// reaction at 25 °C and 1 bar, and the heading of the property table; missing species data are
+// replaced by zeros for the run that follows.
+#include <initializer_list>
+
+#include "drivers/records.h"
+#include "report/plots.h"
+#include "report/tabulation.h"
+#include "run/records.h"
+#include "species/reaction.h"
+#include "species/records.h"
+#include "textio/format.h"
+
+namespace {
+
+constexpr double BSCALE = 1.0e3;   // b of a heat-capacity function as printed
+constexpr double CSCALE = 1.0e-5;  // c of a heat-capacity function as printed
+constexpr double A1SCALE = 10.0;   // aqueous a1 as printed, and so on
+constexpr double A2SCALE = 1.0e-2;
+constexpr double A4SCALE = 1.0e-4;
+constexpr double C2SCALE = 1.0e-4;
+constexpr double OMSCALE = 1.0e-5;
+
+const Text<20> wname("H2O");
+const Text<11> hyphen("-----------");
+
+// State of the 25 °C report carried to its restore step.
+int nullrx = 0;
+Arr1<double, NSLOT> gftemp, hftemp, a3temp;
+Arr1<double, 4> tpdref;
+
+const char* const ROWTPL =
+    "(3(2x,f9.3,1x), 1x,f10.3,1x, 1x,f10.0,1x, 1x,f10.0,1x, 1x,f9.1,2x, 1x,f9.1,2x, 1x,f9.1,/)";
+const char* const CAUTPL = "(' CAUTION: INCOMPLETE DATA FOR ONE OR MORE SPECIES',//)";
+
+// Heading of a table of reaction properties, with the column names of the run's layout.
+void tabhdr() {
+  const int o = icon.iopt, p = icon.iplot;
+  fmtwrt(io.tfunit,
+         "(50x,' DELTA G  ',1x, 1x,' DELTA H  ',1x, 1x,' DELTA S  ',1x, 1x,' DELTA V  ',1x, ' DELTA Cp "
+         "',1x,/, 2x,a10,2x,a10,2x,a10, 2x,'  LOG K   ',1x, 1x,'  (cal)   ',1x, 1x,'  (cal)   ',1x, "
+         "1x,' (cal/K)  ',1x, 1x,'   (cc)   ',1x, 1x,' (cal/K)  ',1x,/, 3(2x,10('-')),1x,6(1x,10('-'),1x))",
+         {headmp.isohdr(o, p), headmp.inchdr(o, p), headmp.dephdr(o, p)});
+}
+
+// Stoichiometry lines of the species whose coefficient has the sign sgn (-1 reactants, 1 products).
+void stoich(int ireac, int sgn) {
+  const int tf = io.tfunit;
+  auto takes = [sgn](double c) { return sgn < 0 ? c < 0.0 : c > 0.0; };
+  for (int j = 1; j <= reac2.nm(ireac); ++j) {
+    const double c = reac2.cmin(ireac, j);
+    if (takes(c)) fmtwrt(tf, "(6x,f9.3,3x,a20,3x,a30)", {c, mnames.mname(j), mnames.mform(j)});
+  }
+  for (int j = 1; j <= reac2.ng(ireac); ++j) {
+    const double c = reac2.cgas(ireac, j);
+    if (takes(c))
+      fmtwrt(tf, "(6x,f9.3,3x,a20,3x,a20)", {c, gnames.gname(j), gnames.gform(j).view().substr(0, 20)});
+  }
+  for (int j = 1; j <= reac2.na(ireac); ++j) {
+    const double c = reac2.caqs(ireac, j);
+    if (takes(c)) fmtwrt(tf, "(6x,f9.3,3x,a20,3x,a30)", {c, anames.aname(j), anames.aform(j)});
+  }
+  if (reac2.nw(ireac) == 1 && takes(reac2.ch2o(ireac)))
+    fmtwrt(tf, "(6x,f9.3,3x,'H2O',17x,3x,'H2O')", {reac2.ch2o(ireac)});
+}
+
+// Heat-capacity coefficients a, b, c of phase ph of mineral slot i, as printed.
+double cpa(int ph, int i) { return minref.cpm(1, ph, i); }
+double cpb(int ph, int i) { return minref.cpm(2, ph, i) * BSCALE; }
+double cpc(int ph, int i) { return minref.cpm(3, ph, i) * CSCALE; }
+
+// Row of phase ph of mineral slot i whose upper limit is transition tr, with that transition's
+// data as far as they are known: the mineral's first row (first) or post-transition row label.
+void trnrow(int i, int ph, int tr, bool first, int label) {
+  const int tf = io.tfunit;
+  const double nul = null.nullmg;
+  const double ttc = minref.Ttr(tr, i) - TZERO;
+  const double htr = minref.Htr(tr, i), vtr = minref.Vtr(tr, i), slope = minref.dPdTtr(tr, i);
+  const double a = cpa(ph, i), b = cpb(ph, i), c = cpc(ph, i);
+  if (first) {
+    const Text<20>& nm = mnames.mname(i);
+    if (htr == nul) {
+      fmtwrt(tf, "(2x,a20,1x,f9.3,2x,1x,f9.3,2x,1x,f9.3, 2x,3x,f7.2,3x)", {nm, a, b, c, ttc});
+    } else if (vtr == nul) {
+      fmtwrt(tf, "(2x,a20,1x,f9.3,2x,1x,f9.3,2x,1x,f9.3, 2x,3x,f7.2,3x,5x,f6.0,5x)", {nm, a, b, c, ttc, htr});
+    } else {
+      fmtwrt(tf,
+             "(2x,a20,1x,f9.3,2x,1x,f9.3,2x,1x,f9.3, 2x,3x,f7.2,3x,5x,f6.0,5x,4x,f7.3,5x, 4x,f7.3,5x)",
+             {nm, a, b, c, ttc, htr, vtr, slope});
+    }
+  } else if (htr == nul) {
+    fmtwrt(tf, "(4x,'post-transition ',i1,1x, 1x,f9.3,2x,1x,f9.3,2x,1x,f9.3,2x, 3x,f7.2,3x)",
+           {label, a, b, c, ttc});
+  } else if (vtr == nul) {
+    fmtwrt(tf, "(4x,'post-transition ',i1,1x, 1x,f9.3,2x,1x,f9.3,2x,1x,f9.3,2x, 3x,f7.2,3x,5x,f6.0,5x)",
+           {label, a, b, c, ttc, htr});
+  } else {
+    fmtwrt(tf,
+           "(4x,'post-transition ',i1,1x, 1x,f9.3,2x,1x,f9.3,2x,1x,f9.3,2x, 3x,f7.2,3x,5x,f6.0,5x,4x,f7.3,5x, "
+           "4x,f7.3,5x)",
+           {label, a, b, c, ttc, htr, vtr, slope});
+  }
+}
+
+// Heat-capacity rows of mineral slot i: phase 1 with its d block, then the later phases.
+void minphs(int i) {
+  const int tf = io.tfunit;
+  const int n = minref.ntr(i);
+  const double tmaxc = minref.tmaxm(i) - TZERO;
+  if (n == 0) {
+    fmtwrt(tf, "(2x,a20,1x,f9.3,2x,1x,f9.3,2x,1x,f9.3,2x,3x, f7.2)",
+           {mnames.mname(i), cpa(1, i), cpb(1, i), cpc(1, i), tmaxc});
+  } else {
+    trnrow(i, 1, 1, true, 0);
+  }
+  fmtwrt(tf, "(A1)", {" "});
+  fmtwrt(tf, "(24X,A9)", {" d(10**0)"});
+  fmtwrt(tf, "(24X,A10)", {hyphen});
+  fmtwrt(tf, "(23X,F9.3)", {minref.cpm(4, 1, i)});
+  fmtwrt(tf, "(A1)", {" "});
+  for (int l = 1; l < n; ++l) trnrow(i, l + 1, l + 1, false, l);
+  if (n >= 1) {
+    fmtwrt(tf, "(4x,'post-transition ',i1,1x,1x,f9.3,2x, 1x,f9.3,2x,1x,f9.3,2x,3x,f7.2)",
+           {n, cpa(n + 1, i), cpb(n + 1, i), cpc(n + 1, i), tmaxc});
+  }
+}
+
+// Mineral block of the 25 °C report.
+void minblk(int nm) {
+  const int tf = io.tfunit;
+  fmtwrt(tf,
+         "(//,42x,' ...... MINERALS ...... ',///, 24x,'   DELTA G   ',1x, 1x,'   DELTA H   ',1x, "
+         "1x,'      S      ',1x, 1x,'      V      ',1x, 1x,'      Cp     ',1x,/, 7x,'NAME',12x, "
+         "1x,'  (cal/mol)  ',1x, 1x,'  (cal/mol)  ',1x, 1x,' (cal/mol/K) ',1x, 1x,'  (cc/mol)   ',1x, "
+         "1x,' (cal/mol/K) ',/, 2x,20('-'),2x,13('-'),2x,13('-'),2x,13('-'), 2x,13('-'),2x,13('-'))");
+  for (int i = 1; i <= nm; ++i) {
+    if (minref.Gfmin(i) == null.nullmg) {
+      fmtwrt(tf, "(2x,a20,30x,5x,f8.3,3x,4x,f8.3,4x,4x,f6.1,6x)",
+             {mnames.mname(i), minref.SPrTrm(i), minref.VPrTrm(i), minsp.Cpmin(i)});
+    } else {
+      fmtwrt(tf, "(2x,a20,3x,f10.0,2x,3x,f10.0,2x,5x,f8.3,3x, 4x,f8.3,4x,4x,f6.1,6x)",
+             {mnames.mname(i), minref.Gfmin(i), minref.Hfmin(i), minref.SPrTrm(i), minref.VPrTrm(i),
+              minsp.Cpmin(i)});
+    }
+  }
+  fmtwrt(tf,
+         "(//,24x,'HOLLAND & POWELL COEFFICIENTS', 32x,'PHASE TRANSITION DATA',/, 7x,'NAME',11x, 1x,'  "
+         "a(10**0)  ', '  b(10**3)  ', '  c(10**-5) ', ' T limit (C)', 1x,' Htr (cal/mol)',1x, 1x,' Vtr "
+         "(cc/mol) ',1x, 1x,'dPdTtr (bar/K)',1x,/, 2x,20('-'), 2x,10('-'),1x, 1x,10('-'),1x, "
+         "1x,10('-'),1x, 1x,11('-'),1x, 1x,13('-'),1x, 1x,14('-'),1x, 1x,14('-'),1x)");
+  for (int i = 1; i <= nm; ++i) minphs(i);
+}
+
+// Gas block of the 25 °C report.
+void gasblk(int ng) {
+  const int tf = io.tfunit;
+  fmtwrt(tf,
+         "(///,42x,' ...... GASES ...... ',///, 24x,'   DELTA G   ',1x, 1x,'   DELTA H   ',1x, 1x,'      "
+         "S      ',1x, 1x,'      V      ',1x, 1x,'      Cp     ',1x,/, 7x,'NAME',12x, 1x,'  (cal/mol)  "
+         "',1x, 1x,'  (cal/mol)  ',1x, 1x,' (cal/mol/K) ',1x, 1x,'   (cc/mol)  ',1x, 1x,' (cal/mol/K) "
+         "',/, 2x,20('-'),2x,13('-'),2x,13('-'),2x,13('-'), 2x,13('-'),2x,13('-'))");
+  for (int i = 1; i <= ng; ++i) {
+    fmtwrt(tf, "(2x,a20, 3x,f10.0,2x, 3x,f10.0,2x, 5x,f8.3,3x, 7x,f2.0,7x, 4x,f6.1,6x)",
+           {gnames.gname(i), gasref.Gfgas(i), gasref.Hfgas(i), gasref.SPrTrg(i), gasref.VPrTrg(i),
+            gassp.Cpgas(i)});
+  }
+  fmtwrt(tf,
+         "(//,29x,'MAIER-KELLY COEFFICIENTS',/, 7x,'NAME',11x, 1x,'  a(10**0)  ', '  b(10**3)  ', '  "
+         "c(10**-5) ', ' T limit (C)',/, 2x,20('-'), 2x,10('-'),1x, 1x,10('-'),1x, 1x,10('-'),1x, "
+         "1x,10('-'))");
+  for (int i = 1; i <= ng; ++i) {
+    fmtwrt(tf, "(2x,a20,1x,f9.3,2x,1x,f9.3,2x,1x,f9.3,2x,3x, f7.2)",
+           {gnames.gname(i), gasref.cpg(1, i), gasref.cpg(2, i) * BSCALE, gasref.cpg(3, i) * CSCALE,
+            gasref.tmaxg(i) - TZERO});
+  }
+}
+
+// Aqueous block of the 25 °C report: the species, H2O, and the equation-of-state coefficients.
+void aqsblk(int na, int nw) {
+  const int tf = io.tfunit;
+  const char* const row = "(2x,a20, 3x,f10.0,2x, 3x,f10.0,2x, 5x,f8.3,3x, 5x,f6.1,5x, 4x,f6.1,6x)";
+  const Arr1<double, 13>& w = h2oss.h2o25;
+  fmtwrt(tf,
+         "(///,36x,' ...... AQUEOUS SPECIES ...... ',///, 24x,'   DELTA G   ',1x, 1x,'   DELTA H   ',1x, "
+         "1x,'      S      ',1x, 1x,'      V      ',1x, 1x,'      Cp     ',1x,/, 7x,'NAME',12x, 1x,'  "
+         "(cal/mol)  ',1x, 1x,'  (cal/mol)  ',1x, 1x,' (cal/mol/K) ',1x, 1x,'   (cc/mol)  ',1x, 1x,' "
+         "(cal/mol/K) ',/, 2x,20('-'),2x,13('-'),2x,13('-'),2x,13('-'), 2x,13('-'),2x,13('-'))");
+  for (int i = 1; i <= na; ++i) {
+    fmtwrt(tf, row,
+           {anames.aname(i), aqsref.Gfaqs(i), aqsref.Hfaqs(i), aqsref.SPrTra(i), aqsp.Vaqs(i), aqsp.Cpaqs(i)});
+  }
+  if (nw == 1) fmtwrt(tf, row, {wname, w(9), w(8), w(6), w(2), w(7)});
+  if (na == 0) return;
+  fmtwrt(tf,
+         "(//,50x,'EQUATION-OF-STATE COEFFICIENTS',/, 7x,'NAME',11x, 2x,' a1(10**1)  ',1x, 1x,' a2(10**-2) "
+         "',1x, 1x,' a3(10**0)  ',1x, 1x,' a4(10**-4) ',1x, 1x,' c1(10**0)  ',1x, 1x,' c2(10**-4) ', "
+         "2x,'omega(10**-5)',/, 2x,20('-'), 2x,12('-'),1x, 1x,12('-'),1x, 1x,12('-'),1x, 1x,12('-'),1x, "
+         "1x,12('-'),1x, 1x,12('-'),1x, 1x,13('-'))");
+  const Aqsref& q = aqsref;
+  for (int i = 1; i <= na; ++i) {
+    if (q.a3(i) == null.nullaq) {
+      fmtwrt(tf, "(2x,a20,1x,56x,3(3x,f8.4,3x))",
+             {anames.aname(i), q.c1(i), q.c2(i) * C2SCALE, q.omega(i) * OMSCALE});
+    } else {
+      fmtwrt(tf, "(2x,a20,1x,7(3x,f8.4,3x))",
+             {anames.aname(i), q.a1(i) * A1SCALE, q.a2(i) * A2SCALE, q.a3(i), q.a4(i) * A4SCALE, q.c1(i),
+              q.c2(i) * C2SCALE, q.omega(i) * OMSCALE});
+    }
+  }
+}
+
+// The 25 °C, 1 bar properties of reaction ireac with missing data counted as zeros.
+void calc25(int ireac) {
+  const double nul = null.nullmg, nulq = null.nullaq;
+  nullrx = 0;
+  for (int j = 1; j <= reac2.nm(ireac); ++j) {
+    gftemp(j) = 0.0;
+    if (minref.Gfmin(j) == nul) {
+      nullrx = 1;
+      gftemp(j) = minref.Gfmin(j);
+      hftemp(j) = minref.Hfmin(j);
+      minref.Gfmin(j) = 0.0;
+      minref.Hfmin(j) = 0.0;
+    }
+  }
+  for (int j = 1; j <= reac2.na(ireac); ++j) {
+    a3temp(j) = 0.0;
+    if (aqsref.a3(j) == nulq) {
+      nullrx = 1;
+      a3temp(j) = aqsref.a3(j);
+      aqsref.a1(j) = aqsref.a2(j) = aqsref.a3(j) = aqsref.a4(j) = 0.0;
+    }
+  }
+  const Arr1<double, 13>& w = h2oss.h2o25;
+  reac92(ireac, refval.Pref, refval.Tref - TZERO, w(1), w(2), w(3), w(4), w(5), w(6), w(7), w(8), w(9),
+         w(10), w(11), w(12), w(13), icon.gfnopt);
+  for (int j = 1; j <= reac2.nm(ireac); ++j) {
+    if (gftemp(j) == nul) {
+      minref.Gfmin(j) = gftemp(j);
+      minref.Hfmin(j) = hftemp(j);
+    }
+  }
+  for (int j = 1; j <= reac2.na(ireac); ++j) {
+    if (a3temp(j) == nulq) aqsref.a3(j) = a3temp(j);
+  }
+}
+
+}  // namespace
+
+void wrtrxn(int ireac) {
+  const int tf = io.tfunit;
+  int flag = 0;
+  fmtwrt(tf, "(//,36('*'),' REACTION ',i2,2x,36('*'),/)", {ireac});
+  fmtwrt(tf, "(//,a80,//)", {reac1.rtitle(ireac)});
+  fmtwrt(tf, "(' REACTION STOICHIOMETRY: ',/)");
+  fmtwrt(tf, "(8x,' COEFF.',3x,'NAME',16x,3x,'FORMULA',22x,/, 8x,7('-'),3x,20('-'),3x,20('-'))");
+  stoich(ireac, -1);
+  stoich(ireac, 1);
+  wrtssp(ireac);
+  fmtwrt(tf, "(//,' STANDARD STATE PROPERTIES OF THE REACTION', ' AT ELEVATED TEMPERATURES AND PRESSURES ',//)");
+  zero(ireac, flag);
+  if (flag == 1) fmtwrt(tf, CAUTPL);
+  tabhdr();
+  if (plottr.pltopt > 0) pltrxn(ireac);
+}
+
+void wrtssp(int ireac) {
+  const int tf = io.tfunit;
+  const int o = icon.iopt, p = icon.iplot;
+  calc25(ireac);
+  fmtwrt(tf, "(//,' STANDARD STATE PROPERTIES OF THE SPECIES AT', ' 25 DEG C AND 1 BAR')");
+  if (reac2.nm(ireac) > 0) minblk(reac2.nm(ireac));
+  if (reac2.ng(ireac) > 0) gasblk(reac2.ng(ireac));
+  if (reac2.na(ireac) > 0 || reac2.nw(ireac) > 0) aqsblk(reac2.na(ireac), reac2.nw(ireac));
+  fmtwrt(tf, "(///,' STANDARD STATE PROPERTIES OF THE REACTION AT', ' 25 DEG C AND 1 BAR',//)");
+  if (nullrx == 1) fmtwrt(tf, CAUTPL);
+  tabhdr();
+  tpdref = Arr1<double, 4>{refval.Tref - TZERO, refval.Pref, h2oss.h2o25(1), h2oss.h2o25(1)};
+  fmtwrt(tf, ROWTPL,
+         {tpdref(tpdmap.isoaxis(o, p)), tpdref(tpdmap.incaxis(o, p)), tpdref(tpdmap.depaxis(o, p)), fmeq.logKr,
+          fmeq.dGr, fmeq.dHr, fmeq.dSr, fmeq.dVr, fmeq.dCpr});
+}
+
+void zero(int ireac, int& flag) {
+  const double nul = null.nullmg;
+  flag = 0;
+  for (int j = 1; j <= reac2.nm(ireac); ++j) {
+    if (minref.Gfmin(j) == nul) {
+      flag = 1;
+      minref.Gfmin(j) = 0.0;
+      minref.Hfmin(j) = 0.0;
+    }
+    for (int t = 1; t <= minref.ntr(j); ++t) {
+      if (minref.Htr(t, j) == nul) minref.Htr(t, j) = 0.0;
+      if (minref.Vtr(t, j) == nul) minref.Vtr(t, j) = 0.0;
+      if (minref.dPdTtr(t, j) == nul) minref.dPdTtr(t, j) = 0.0;
+    }
+  }
+  for (int j = 1; j <= reac2.na(ireac); ++j) {
+    if (aqsref.a3(j) == null.nullaq) {
+      flag = 1;
+      aqsref.a1(j) = aqsref.a2(j) = aqsref.a3(j) = aqsref.a4(j) = 0.0;
+    }
+  }
+}
