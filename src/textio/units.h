@@ -43,3 +43,5 @@ void setstophook(StopHook hook);
 void usestringin(int unit, std::string text);
 void usestringout(int unit, bool crlf);
 std::string takestring(int unit);
+// Reconnect units 5 and 6 to standard input and output.
+void useconsole();

@@ -1,0 +1,209 @@
+// Output editing of single fields: Iw, Fw.d, Ew.d, Aw and the free-format real field.
+// Decimal digits come from exact conversion of the binary value, rounded to nearest with
+// exact ties going to the even digit.
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "textio/edit.h"
+
+namespace {
+
+constexpr int maxexp2digits = 99;  // exponents beyond this drop the letter E
+constexpr int listdigits = 17;     // significant digits of a free-format real
+constexpr int listwidth = 25;      // columns of a free-format real
+constexpr int listfixed = 20;      // columns holding the digits in fixed-point form
+constexpr double listlow = 0.1;    // fixed-point form for listlow <= |x| < listhigh
+constexpr double listhigh = 1e17;
+constexpr int smallbuf = 400;      // enough for any double in fixed form with few decimals
+
+constexpr int maxpow10 = 300;
+
+// 10^k for 0 <= k < maxpow10.
+double pow10(int k) {
+  static const std::vector<double> t = [] {
+    std::vector<double> v(maxpow10);
+    for (int i = 0; i < maxpow10; ++i) v[static_cast<std::size_t>(i)] = std::pow(10.0, i);
+    return v;
+  }();
+  return t[static_cast<std::size_t>(k)];
+}
+
+void stars(std::string& s, int w) { s.append(static_cast<std::size_t>(w), '*'); }
+
+void rjust(std::string& s, int w, std::string_view t) {
+  s.append(static_cast<std::size_t>(w) - t.size(), ' ');
+  s.append(t);
+}
+
+// NaN and infinities under Fw.d and Ew.d.
+void editnonfinite(std::string& s, int w, double x) {
+  std::string_view t;
+  if (std::isnan(x))
+    t = "NaN";
+  else if (x > 0)
+    t = w >= 8 ? "Infinity" : "Inf";
+  else
+    t = w >= 9 ? "-Infinity" : "-Inf";
+  if (static_cast<int>(t.size()) > w)
+    stars(s, w);
+  else
+    rjust(s, w, t);
+}
+
+// Exponent part after the fraction digits: E+xx, or a sign and three digits.
+void appendexp(std::string& s, int e) {
+  char sign = e < 0 ? '-' : '+';
+  int a = std::abs(e);
+  if (a <= maxexp2digits) {
+    s += 'E';
+    s += sign;
+  } else {
+    s += sign;
+    s += static_cast<char>('0' + a / 100);
+  }
+  s += static_cast<char>('0' + a / 10 % 10);
+  s += static_cast<char>('0' + a % 10);
+}
+
+// Digits of a in scientific form with n significant digits (n >= 1); returns the decimal
+// exponent e with a ~ d.ddd x 10^e; digits written to dig.
+int scientific(double a, int n, std::string& dig) {
+  char small[smallbuf];
+  std::vector<char> large;
+  char* p = small;
+  std::size_t cap = sizeof small;
+  if (n > smallbuf - 16) {
+    large.resize(static_cast<std::size_t>(n) + 16);
+    p = large.data();
+    cap = large.size();
+  }
+  auto r = std::to_chars(p, p + cap, a, std::chars_format::scientific, n - 1);
+  const char* epos = static_cast<const char*>(std::memchr(p, 'e', static_cast<std::size_t>(r.ptr - p)));
+  dig.clear();
+  for (const char* q = p; q < epos; ++q)
+    if (*q != '.') dig += *q;
+  int e = 0;
+  const char* q = epos + 1;
+  if (*q == '+') ++q;  // from_chars takes a minus sign only
+  std::from_chars(q, r.ptr, e);
+  return e;
+}
+
+}  // namespace
+
+void editi(std::string& s, int w, std::int32_t v) {
+  char buf[16];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  auto n = static_cast<int>(r.ptr - buf);
+  if (n > w)
+    stars(s, w);
+  else
+    rjust(s, w, std::string_view(buf, static_cast<std::size_t>(n)));
+}
+
+void editf(std::string& s, int w, int d, double x) {
+  if (!std::isfinite(x)) return editnonfinite(s, w, x);
+  bool neg = std::signbit(x);
+  double a = std::fabs(x);
+  // Integer digits alone overflow the field: no need to convert.
+  if (w < maxpow10 && a >= pow10(w)) return stars(s, w);
+  char small[smallbuf];
+  std::vector<char> large;
+  char* buf = small;
+  std::size_t cap = sizeof small;
+  if (d > smallbuf - 330) {
+    large.resize(static_cast<std::size_t>(d) + 340);
+    buf = large.data();
+    cap = large.size();
+  }
+  auto r = std::to_chars(buf, buf + cap, a, std::chars_format::fixed, d);
+  auto len = static_cast<int>(r.ptr - buf);
+  int intlen = d > 0 ? len - d - 1 : len;
+  bool noint = intlen == 1 && buf[0] == '0';
+  int need = (neg ? 1 : 0) + (noint ? 0 : intlen) + 1 + d;
+  if (need > w) return stars(s, w);
+  bool zero = noint && need < w;
+  s.append(static_cast<std::size_t>(w - need - (zero ? 1 : 0)), ' ');
+  if (neg) s += '-';
+  if (zero) s += '0';
+  if (!noint) s.append(buf, static_cast<std::size_t>(intlen));
+  s += '.';
+  if (d > 0) s.append(buf + intlen + 1, static_cast<std::size_t>(d));
+}
+
+void edite(std::string& s, int w, int d, double x) {
+  if (!std::isfinite(x)) return editnonfinite(s, w, x);
+  bool neg = std::signbit(x);
+  double a = std::fabs(x);
+  std::string dig;
+  int e = 0;
+  if (a == 0) {
+    dig.assign(static_cast<std::size_t>(d), '0');
+  } else {
+    e = scientific(a, d > 0 ? d : 1, dig) + 1;
+    if (d == 0) dig.clear();
+  }
+  int explen = std::abs(e) > 999 ? 5 : 4;
+  int need = (neg ? 1 : 0) + 1 + d + explen;
+  if (need > w || explen > 4) return stars(s, w);
+  bool zero = need < w;
+  s.append(static_cast<std::size_t>(w - need - (zero ? 1 : 0)), ' ');
+  if (neg) s += '-';
+  if (zero) s += '0';
+  s += '.';
+  s += dig;
+  appendexp(s, e);
+}
+
+void edita(std::string& s, int w, const char* p, std::size_t n) {
+  auto wn = static_cast<std::size_t>(w);
+  if (w == 0 || wn == n) {
+    s.append(p, n);
+  } else if (wn > n) {
+    s.append(wn - n, ' ');
+    s.append(p, n);
+  } else {
+    s.append(p, wn);
+  }
+}
+
+void editlist(std::string& s, double x) {
+  if (!std::isfinite(x)) {
+    std::string t;
+    editnonfinite(t, listwidth, x);
+    s += t;
+    return;
+  }
+  std::string dig;
+  double a = std::fabs(x);
+  int e = a == 0 ? 0 : scientific(a, listdigits, dig);
+  if (a == 0) dig.assign(listdigits, '0');
+  std::string t;
+  if (std::signbit(x)) t += '-';
+  if (a == 0 || (a >= listlow && a < listhigh)) {
+    if (e < 0) {
+      t += "0.";
+      t += dig;
+    } else {
+      t.append(dig, 0, static_cast<std::size_t>(e) + 1);
+      t += '.';
+      t.append(dig, static_cast<std::size_t>(e) + 1);
+    }
+    rjust(s, listfixed, t);
+    s.append(listwidth - listfixed, ' ');
+  } else {
+    t += dig[0];
+    t += '.';
+    t.append(dig, 1);
+    t += 'E';
+    t += e < 0 ? '-' : '+';
+    int ae = std::abs(e);
+    t += static_cast<char>('0' + ae / 100);
+    t += static_cast<char>('0' + ae / 10 % 10);
+    t += static_cast<char>('0' + ae % 10);
+    rjust(s, listwidth, t);
+  }
+}

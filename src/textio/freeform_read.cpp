@@ -1,0 +1,86 @@
+// Free-format reads: integers and reals separated by blanks or commas, over as many lines
+// as needed, with null values, repeat counts and the slash that ends a read.
+#include <string>
+
+#include "textio/edit.h"
+#include "textio/freeform.h"
+#include "textio/unit_table.h"
+#include "textio/units.h"
+
+namespace {
+
+bool isblank(char c) { return c == ' ' || c == '\t'; }
+bool isend(char c) { return isblank(c) || c == ',' || c == '/'; }
+
+[[noreturn]] void badvalue(int unit, const In& it, int item, std::string_view tok) {
+  std::string what = it.kind == In::integer ? "Bad integer for item " + std::to_string(item) + " in list input"
+                                            : "Bad real number in item " + std::to_string(item) + " of list input";
+  fatal(unit, what + " (\"" + std::string(tok) + "\")");
+}
+
+// Store the value of token tok into item number item (from 1).
+void assign(int unit, const In& it, int item, std::string_view tok) {
+  if (it.kind == In::integer) {
+    if (scanlistint(tok, *it.i) != Scan::ok) badvalue(unit, it, item, tok);
+  } else if (it.kind == In::real) {
+    if (scanlistreal(tok, *it.d) != Scan::ok) badvalue(unit, it, item, tok);
+  } else {
+    fatal(unit, "item " + std::to_string(item) + " of a free-format read is not a number");
+  }
+}
+
+// Split "r*value" into its repeat count and value; r = 1 when there is no count.
+// False when the count is not a positive integer.
+bool repeat(std::string_view tok, long& r, std::string_view& value) {
+  std::size_t star = tok.find('*');
+  r = 1;
+  value = tok;
+  if (star == std::string_view::npos) return true;
+  if (star == 0) return false;
+  r = 0;
+  for (std::size_t k = 0; k < star; ++k) {
+    if (tok[k] < '0' || tok[k] > '9') return false;
+    r = std::min(r * 10 + (tok[k] - '0'), 1L << 31);
+  }
+  value = tok.substr(star + 1);
+  return r > 0;
+}
+
+void readlist(int unit, const In* items, std::size_t n) {
+  Unit& u = inunit(unit);
+  std::string_view line;
+  std::size_t i = 0, col = 0;
+  auto eof = [&] { fatal(unit, "End of file (item " + std::to_string(i + 1) + " of list input)"); };
+  if (!nextline(u, line)) eof();
+  bool nullcomma = true;  // a comma now stands for a null value
+  while (i < n) {
+    while (col < line.size() && isblank(line[col])) ++col;
+    if (col >= line.size()) {
+      if (!nextline(u, line)) eof();
+      col = 0;
+      continue;
+    }
+    char c = line[col];
+    if (c == '/') return;
+    if (c == ',') {
+      ++col;
+      if (nullcomma) ++i;
+      nullcomma = true;
+      continue;
+    }
+    std::size_t b = col;
+    while (col < line.size() && !isend(line[col])) ++col;
+    std::string_view tok = line.substr(b, col - b), value;
+    long r;
+    if (!repeat(tok, r, value)) badvalue(unit, items[i], static_cast<int>(i) + 1, tok);
+    for (long k = 0; k < r && i < n; ++k, ++i)
+      if (!value.empty()) assign(unit, items[i], static_cast<int>(i) + 1, value);
+    nullcomma = false;
+  }
+}
+
+}  // namespace
+
+void freerd(int unit, std::initializer_list<In> items) { readlist(unit, items.begin(), items.size()); }
+
+void freerd(int unit, std::span<const In> items) { readlist(unit, items.data(), items.size()); }
