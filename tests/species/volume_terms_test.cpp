@@ -1,0 +1,151 @@
+// Mineral volume terms: constant volume with its trace line, the modified Tait equation with
+// thermal pressure, and the volume terms of sloped transitions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "species/volume_terms.h"
+#include "species_fixture.h"
+
+namespace {
+
+using namespace spt;
+using VolumeTerms = Species;
+
+struct Vt {
+  double V, VdP;
+};
+
+Vt vt(double P, double T, int phase, int i = 1) {
+  Vt r{};
+  vterms(i, P, T, phase, r.V, r.VdP, pttran.PtrT);
+  return r;
+}
+
+TEST_F(VolumeTerms, ConstantVolumeWithoutEquationOfState) {
+  Mineral m;  // kappa = 0 and kappadp = 0, as the database holds minerals without such data
+  putmin(1, m);
+  EXPECT_EQ(vt(1.0, TREF, 1).VdP, 0.0);
+  EXPECT_EQ(console(), "\nOld VdP=      0.0000\n\n");
+  struct Case {
+    double P, T;
+  };
+  for (Case c : {Case{5000.0, 300.0}, Case{0.0, 1500.0}, Case{30000.0, TREF}}) {
+    SCOPED_TRACE(c.P);
+    const Vt r = vt(c.P, c.T, 1);
+    EXPECT_EQ(r.V, m.V);
+    EXPECT_DOUBLE_EQ(r.VdP, (c.P - 1.0) * m.V * CCBAR);
+  }
+  m.kappadp = 0.5;  // K'' >= 0 also means constant volume
+  putmin(1, m);
+  EXPECT_DOUBLE_EQ(vt(2001.0, 900.0, 1).VdP, 2000.0 * m.V * CCBAR);
+}
+
+TEST_F(VolumeTerms, TaitTermVanishesAtZeroPressure) {
+  putmin(1, forsterite());
+  for (double T : {250.0, TREF, 800.0, 1500.0, 2500.0}) {
+    SCOPED_TRACE(T);
+    const Vt r = vt(0.0, T, 1);
+    EXPECT_EQ(r.VdP, 0.0);
+    EXPECT_EQ(r.V, 43.66);
+  }
+  EXPECT_EQ(console(), "");  // no trace line with equation-of-state data
+}
+
+// The modified Tait volume V(p)/V0 = 1 - a·(1 - (1 + b·(p - Pth))^-c) (p in kbar), integrated
+// numerically from 0 to P, against the closed form of vterms.  Built here from the equation's
+// definitions with plain double constants.
+double taitint(const Mineral& m, double P, double T) {
+  const double K0 = m.kappa, K1 = m.kappap, K2 = m.kappadp;
+  const double a = (1 + K1) / (1 + K1 + K0 * K2);
+  const double b = K1 / K0 - K2 / (1 + K1);
+  const double c = (1 + K1 + K0 * K2) / (K1 * K1 + K1 - K0 * K2);
+  const double th = 10636.0 / (m.S * 4.184 / m.numatoms + 6.44);
+  const double u = th / 298.15;
+  const double xi = u * u * std::exp(u) / std::pow(std::exp(u) - 1, 2);
+  const double Pth = m.alpha * K0 * th / xi * (1 / (std::exp(th / T) - 1) - 1 / (std::exp(u) - 1));
+  auto v = [&](double p) { return m.V * (1 - a * (1 - std::pow(1 + b * (p - Pth), -c))); };
+  const int n = 4000;
+  const double pk = P * 0.001, h = pk / n;
+  double s = v(0) + v(pk);
+  for (int k = 1; k < n; ++k) s += v(k * h) * (k % 2 ? 4.0 : 2.0);
+  return s * h / 3.0 * 23.901488;  // cc·kbar to cal
+}
+
+TEST_F(VolumeTerms, TaitTermIsTheIntegralOfTheTaitVolume) {
+  Mineral albite;
+  albite.name = "ALBITE";
+  albite.S = 49.5698, albite.V = 100.67;
+  albite.alpha = 2.36e-5, albite.kappa = 541.0, albite.kappap = 5.91, albite.kappadp = -0.0109;
+  albite.numatoms = 13;
+  const Mineral fo = forsterite();
+  struct Case {
+    const Mineral* m;
+    double P, T;
+  };
+  for (Case c : {Case{&fo, 1.0, TREF}, Case{&fo, 5000.0, 700.0}, Case{&fo, 30000.0, 1500.0},
+                 Case{&fo, 500.0, 250.0}, Case{&albite, 20000.0, 1000.0},
+                 Case{&albite, 1000.0, TREF}}) {
+    SCOPED_TRACE(c.P);
+    putmin(1, *c.m);
+    const Vt r = vt(c.P, c.T, 1);
+    EXPECT_EQ(r.V, c.m->V);  // the reported volume stays the reference volume of the phase
+    // Single-precision constants of the program against the double ones above: 1e-6 relative.
+    EXPECT_NEAR(r.VdP, taitint(*c.m, c.P, c.T), 1e-6 * std::fabs(r.VdP) + 1e-9);
+  }
+}
+
+// Volume terms of sloped transitions: which term is added and which PtrT entry is stored.
+TEST_F(VolumeTerms, SlopedTransitionTerms) {
+  Mineral two;
+  two.ntr = 2;
+  two.Ttr[0] = 800.0, two.Ttr[1] = 1000.0;
+  two.Vtr[0] = 0.5, two.Vtr[1] = -0.25;
+  two.dPdT[0] = 20.0, two.dPdT[1] = 40.0;
+  Mineral one = transmin(38.5);
+  Mineral flat = two;
+  flat.dPdT[0] = 0.0;  // a pressure-independent first transition switches the terms off
+  auto t = [](const Mineral& m, int j, double T) {
+    return CCBAR * m.Vtr[j - 1] * m.dPdT[j - 1] * (T - m.Ttr[j - 1]);
+  };
+  struct Case {
+    const char* what;
+    const Mineral* m;
+    int phase;
+    double T;
+    double term;
+    bool ptr1, ptr2;
+  };
+  const Case cases[] = {
+      {"one, phase 1 above Ttr", &one, 1, 860.0, t(one, 1, 860.0), true, false},
+      {"one, phase 1 at Ttr", &one, 1, 848.0, 0.0, false, false},
+      {"one, phase 2", &one, 2, 900.0, 0.0, false, false},
+      {"two, phase 1 below Ttr2", &two, 1, 900.0, t(two, 1, 900.0), true, false},
+      {"two, phase 1 above Ttr2", &two, 1, 1100.0, t(two, 2, 1100.0) + t(two, 1, 1100.0), true,
+       true},
+      {"two, phase 2 below Ttr2", &two, 2, 900.0, 0.0, false, false},
+      {"two, phase 2 above Ttr2", &two, 2, 1100.0, t(two, 2, 1100.0), false, true},
+      {"two, phase 3", &two, 3, 1100.0, 0.0, false, false},
+      {"two, flat first boundary", &flat, 1, 900.0, 0.0, false, false},
+  };
+  const double P = 3000.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    putmin(1, *c.m);
+    pttran.PtrT.fill(-1.0);
+    const Vt r = vt(P, c.T, c.phase);
+    double V = c.m->V;
+    for (int j = 1; j < c.phase; ++j) V += c.m->Vtr[j - 1];
+    EXPECT_DOUBLE_EQ(r.V, V);
+    EXPECT_NEAR(r.VdP, (P - 1.0) * V * CCBAR + c.term, 1e-9);
+    EXPECT_EQ(pttran.PtrT(1, 1) != -1.0, c.ptr1);
+    EXPECT_EQ(pttran.PtrT(2, 1) != -1.0, c.ptr2);
+    if (c.ptr1) {
+      EXPECT_DOUBLE_EQ(pttran.PtrT(1, 1), 1.0 + c.m->dPdT[0] * (c.T - c.m->Ttr[0]));
+    }
+    EXPECT_EQ(pttran.PtrT(3, 1), -1.0);
+  }
+}
+
+}  // namespace
