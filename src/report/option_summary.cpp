@@ -1,9 +1,28 @@
-// Summary of the option switches and the state conditions, shared by the tabulation header and
-// the plot-file headers.
+// The input files and the summary of the option switches and the state conditions, shared by
+// the tabulation header and the plot-file headers.
 #include "report/option_summary.h"
 
 #include "run/records.h"
 #include "textio/format.h"
+
+namespace {
+
+// Printed in place of a file name that was not saved.
+const Text<20> nosave("file not saved");
+
+}  // namespace
+
+void wrtsrc(int unit) {
+  fmtwrt(unit,
+         "( '            USER-SPECIFIED  CON FILE  containing ', /,'            T-P-D grid & option "
+         "switches: ',a20,/)",
+         {saveif.hascf == 1 ? fnames.connam : nosave});
+  fmtwrt(unit,
+         "( '            USER-SPECIFIED  RXN FILE  containing ', /,'            chemical reactions: "
+         "',a20,/)",
+         {saveif.hasrf == 1 ? fnames.rxnnam : nosave});
+  fmtwrt(unit, "( '            THERMODYNAMIC DATABASE: ',a20,/)", {dbfile});
+}
 
 void wrtsum(int unit, const char* optttl, const char* conttl) {
   const int o = icon.iopt, p = icon.iplot;

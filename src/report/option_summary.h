@@ -1,6 +1,11 @@
-// Summary of the option switches and of the state conditions of the run, as written in the
-// headers of the tabulation file and of the plot files (which differ only in the two titles).
+// Parts common to the headers of the tabulation file and of the plot files: the run's input
+// files, and the summary of the option switches and of the state conditions (the two headers
+// differ only in the summary's two titles).
 #pragma once
+
+// The conditions file, the reaction file ("file not saved" for either when the run has no
+// named file for it) and the thermodynamic database, written to unit.
+void wrtsrc(int unit);
 
 // Given: unit, the output unit; optttl, conttl, the templates of the two title lines (written
 // without items) before the option switches and before the state conditions.

@@ -28,8 +28,6 @@ const Arr1<Text<7>, 6> var32{"P(bars)", "D(g/cc)", "P(bars)", "D(g/cc)", "D(g/cc
 // Property names of plot files 1 to 6.
 const Arr1<Text<13>, 6> pprop{"logK", "delG (cal)", "delH (cal)", "delS (cal/K)", "delCp (cal/K)",
                               "delV (cc)"};
-// Printed in place of a file name that was not saved.
-const Text<20> nosave("file not saved");
 
 constexpr const char* pairfmt = "(2(1x,e14.7))";
 constexpr const char* row9fmt = "(9(e14.7,2x))";
@@ -222,13 +220,13 @@ void openplot(int i) {
 }  // namespace
 
 void plttop(int i) {
-  pwrite(i, "(/,' ***** VELTRAQ: input/output specifications for', ' this run',/)");
-  pwrite(i, "( '            USER-SPECIFIED  CON FILE  containing ', /,'            T-P-D grid & option switches: ',a20,/)",
-         {saveif.hascf == 1 ? fnames.connam : nosave});
-  pwrite(i, "( '            USER-SPECIFIED  RXN FILE  containing ', /,'            chemical reactions: ',a20,/)",
-         {saveif.hasrf == 1 ? fnames.rxnnam : nosave});
-  pwrite(i, "( '            THERMODYNAMIC DATABASE: ',a20,/)", {dbfile});
-  pwrite(i, "('            VELTRAQ-GENERATED  TAB FILE  containing ', /,'            tabulated reaction properties: ',a20)",
+  if (i > plottr.npltf || !connected(io.pfunit(i))) return;
+  const int u = io.pfunit(i);
+  fmtwrt(u, "(/,' ***** VELTRAQ: input/output specifications for', ' this run',/)");
+  wrtsrc(u);
+  fmtwrt(u,
+         "('            VELTRAQ-GENERATED  TAB FILE  containing ', /,'            tabulated "
+         "reaction properties: ',a20)",
          {fnames.tabnam});
   wrtop2(i);
 }
