@@ -1,0 +1,367 @@
+#!/usr/bin/python3
+"""Write the shipped sequential text thermodynamic database from the curated species tables.
+
+Usage: gen_text_database.py [--data DIR] [--out FILE]
+
+DIR holds minerals.csv, gases.csv, aqueous.csv and elements.csv (default: ../shared/data
+beside the project folder); FILE is the text database written (default: data/kelvahp.txt).
+Every value of the tables is already in the stored scale of its field; this script only lays
+the entries out, line by line, under the record templates of the database (the same layout
+kelvaconv reads), so that a corrected value is changed in the tables alone.
+
+The script stops with a message when a value does not fit its field or when a species fails
+the formation check; it warns when a value has more decimals than its field keeps.
+"""
+
+import argparse
+import csv
+import os
+import re
+import sys
+
+PROJECT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DEFAULT_DATA = os.path.join(os.path.dirname(PROJECT), "shared", "data")
+DEFAULT_OUT = os.path.join(PROJECT, "data", "kelvahp.txt")
+
+DATE = "22.Dec.26"        # date of this compilation, the 9-character date field of every entry
+NULLMG = 999999.0         # missing mineral and gas data
+NULLAQ = 999.0            # missing aqueous equation-of-state parameters
+TREF = 298.15             # K
+FORMTOL = 60.0            # cal/mol, formation check of the tables
+MAXTR = 3                 # phase transitions a mineral entry can carry
+
+SOURCES = [
+    ("HP11", "Holland T.J.B. & Powell R. (2011) An improved and extended internally consistent",
+     "thermodynamic dataset for phases of petrological interest. J. Metamorphic Geol. 29,",
+     "333-383 (dataset ds62). Gf computed as Hf - 298.15*(S - sum of element entropies);",
+     "ENSTATITE per MgSiO3 (half the dataset's Mg2Si2O6 unit)."),
+    ("HDNB78", "Helgeson H.C., Delany J.M., Nesbitt H.W. & Bird D.K. (1978) Summary and critique",
+     "of the thermodynamic properties of rock-forming minerals. Am. J. Sci. 278-A."),
+    ("SH88", "Shock E.L. & Helgeson H.C. (1988) Calculation of the thermodynamic and transport",
+     "properties of aqueous species at high pressures and temperatures: correlation",
+     "algorithms for ionic species and equation of state predictions to 5 kb and 1000 C.",
+     "Geochim. Cosmochim. Acta 52, 2009-2036."),
+    ("SHS89", "Shock E.L., Helgeson H.C. & Sverjensky D.A. (1989) Calculation of the",
+     "thermodynamic and transport properties of aqueous species at high pressures and",
+     "temperatures: standard partial molal properties of inorganic neutral species.",
+     "Geochim. Cosmochim. Acta 53, 2157-2183."),
+    ("SSWS97", "Shock E.L., Sassani D.C., Willis M. & Sverjensky D.A. (1997) Inorganic species in",
+     "geologic fluids: correlations among standard molal thermodynamic properties of aqueous",
+     "ions and hydroxide complexes. Geochim. Cosmochim. Acta 61, 907-950."),
+    ("SSH97", "Sverjensky D.A., Shock E.L. & Helgeson H.C. (1997) Prediction of the thermodynamic",
+     "properties of aqueous metal complexes to 1000 C and 5 kb. Geochim. Cosmochim. Acta 61,",
+     "1359-1412."),
+    ("CODATA89", "Cox J.D., Wagman D.D. & Medvedev V.A. (1989) CODATA Key Values for",
+     "Thermodynamics. H2O,g: Hf and S from CODATA; its heat-capacity coefficients are a fit",
+     "to the IAPWS-95 ideal-gas heat capacity over 273-1500 K (largest deviation 0.5 %)."),
+    ("convention", "H+: all properties zero by convention."),
+]
+
+CLASSES = [  # (class, number of transitions, title)
+    ("min1", 0, "minerals without phase transition"),
+    ("min2", 1, "minerals with one phase transition"),
+    ("min3", 2, "minerals with two phase transitions"),
+    ("min4", 3, "minerals with three phase transitions"),
+]
+
+
+class DataError(Exception):
+    pass
+
+
+def fnum(x, w, d, what):
+    """x under Fw.d: rounded to d decimals, right-justified, the point always written."""
+    s = "%#.*f" % (d, x)
+    if len(s) > w and s.lstrip("-").startswith("0."):
+        s = s.replace("0.", ".", 1)  # the zero before the point only when a column is left
+    if len(s) > w:
+        raise DataError("%s: %r does not fit its %d-column field (F%d.%d)" % (what, x, w, w, d))
+    return s.rjust(w)
+
+
+def atext(s, w, what):
+    """Text s in a w-character field, blank-padded on the right."""
+    if len(s) > w:
+        raise DataError("%s: %r is longer than its %d-character field" % (what, s, w))
+    return s.ljust(w)
+
+
+def value(row, key, what, marker=None):
+    """The number in column key; an empty cell gives marker (a field that may be missing)."""
+    cell = row.get(key, "").strip()
+    if cell == "":
+        if marker is None:
+            raise DataError("%s: no value for %s and the field has no missing-data marker" % (what, key))
+        return marker
+    return float(cell)
+
+
+ROUNDED = []  # values with more decimals than their field keeps: (what, value, as written)
+
+
+def warn_rounding(x, w, d, what):
+    if float(fnum(x, w, d, what)) != x:
+        ROUNDED.append((what, x, fnum(x, w, d, what).strip()))
+
+
+def line(*fields):
+    """One line: the fields joined, trailing blanks dropped (a short line reads as blank-padded)."""
+    return "".join(fields).rstrip()
+
+
+def fields(values, fmts, what):
+    """Numbers under (skip, w, d) descriptors: skip blanks before each field."""
+    out = []
+    for x, (skip, w, d, name) in zip(values, fmts):
+        warn_rounding(x, w, d, "%s %s" % (what, name))
+        out.append(" " * skip + fnum(x, w, d, "%s %s" % (what, name)))
+    return out
+
+
+# The record templates, descriptor by descriptor: (blanks before the field, w, d, field name).
+# (4x,2(2x,f12.1),2(2x,f8.3))
+REFM = [(6, 12, 1, "gf"), (2, 12, 1, "hf"), (2, 8, 3, "sref"), (2, 8, 3, "vref")]
+# (4x,4(2x,f12.6),2x,f7.2,2x,f8.1,2(2x,f10.3))
+TRN = [(6, 12, 6, "a"), (2, 12, 6, "b"), (2, 12, 6, "c"), (2, 12, 6, "d"), (2, 7, 2, "ttr"),
+       (2, 8, 1, "htr"), (2, 10, 3, "vtr"), (2, 10, 3, "tslope")]
+# (4x,3(2x,f12.6),2x,f15.6)
+CP = [(6, 12, 6, "a"), (2, 12, 6, "b"), (2, 12, 6, "c"), (2, 15, 6, "d")]
+# (8x, f6.2, 2x, f8.1, 2x, f6.2, 2x, f8.4, 2x, f7.3)
+VOL = [(8, 6, 2, "alpha"), (2, 8, 1, "kappa"), (2, 6, 2, "kappap"), (2, 8, 4, "kappadp"),
+       (2, 7, 3, "numatoms")]
+# (8x,f7.2)
+TMAX = [(8, 7, 2, "tmax")]
+# (4x,2(2x,f10.0),4x,f8.3)
+REFA = [(6, 10, 0, "gf"), (2, 10, 0, "hf"), (4, 8, 3, "sref")]
+# (4x,4(2x,f8.4,2x))
+HKFA = [(6, 8, 4, "a1"), (4, 8, 4, "a2"), (4, 8, 4, "a3"), (4, 8, 4, "a4")]
+# (4x,3(2x,f8.4,2x),9x,f3.0)
+HKFC = [(6, 8, 4, "c1"), (4, 8, 4, "c2"), (4, 8, 4, "omega"), (11, 3, 0, "charge")]
+
+
+def headlines(name, scform, abrev, ecform, ref):
+    """(1x,a20,a30), (1x,a15,5x,a40), (1x,a12,8x,a9)."""
+    return [line(" ", atext(name, 20, name + " name"), atext(scform, 30, name + " formula")),
+            line(" ", atext(abrev, 15, name + " abbreviation"), " " * 5, atext(ecform, 40, name + " elements")),
+            line(" ", atext(ref, 12, name + " reference"), " " * 8, atext(DATE, 9, "date"))]
+
+
+def mineral_lines(r, nt):
+    what = r["name"]
+    out = headlines(r["name"], r["formula"], r["abbrev"], r["elements"], r["ref"])
+    ref = [value(r, "gf", what, NULLMG), value(r, "hf", what, NULLMG), value(r, "sref", what),
+           value(r, "vref", what)]
+    out.append(line(*fields(ref, REFM, what)))
+    for j in range(1, nt + 1):
+        ph = [value(r, k + str(j), what) for k in "abcd"]
+        tr = [value(r, "ttr%d" % j, what)] + [value(r, k + str(j), what, NULLMG)
+                                              for k in ("htr", "vtr", "tslope")]
+        out.append(line(*fields(ph + tr, TRN, "%s phase %d" % (what, j))))
+    last = [value(r, k + str(nt + 1), what) for k in "abcd"]
+    out.append(line(*fields(last, CP, "%s phase %d" % (what, nt + 1))))
+    vol = [value(r, k, what) for k in ("alpha", "kappa", "kappap", "kappadp", "numatoms")]
+    out.append(line(*fields(vol, VOL, what)))
+    out.append(line(*fields([value(r, "tmax", what)], TMAX, what)))
+    return out
+
+
+def gas_lines(r):
+    what = r["name"]
+    out = headlines(r["name"], r["formula"], r["name"], r["elements"], r["ref"])
+    ref = [value(r, "gf", what, NULLMG), value(r, "hf", what, NULLMG), value(r, "sref", what),
+           value(r, "vref", what)]
+    out.append(line(*fields(ref, REFM, what)))
+    out.append(line(*fields([value(r, k, what) for k in "abcd"], CP, what)))
+    out.append(line(*fields([value(r, "tmax", what)], TMAX, what)))
+    return out
+
+
+def charged(formula, charge):
+    """Formula with its charge, e.g. Ca(+2), HCO3(-1), SiO2(0)."""
+    return "%s(%+d)" % (formula, charge) if charge else "%s(0)" % formula
+
+
+def aqueous_lines(r):
+    what = r["name"]
+    z = int(r["charge"])
+    form = charged(r["formula"], z)
+    out = headlines(r["name"], form, r["name"], form, r["ref"])
+    out.append(line(*fields([value(r, k, what) for k in ("gf", "hf", "sref")], REFA, what)))
+    out.append(line(*fields([value(r, k, what, NULLAQ) for k in ("a1", "a2", "a3", "a4")], HKFA, what)))
+    hc = [value(r, k, what) for k in ("c1", "c2", "omega")] + [float(z)]
+    out.append(line(*fields(hc, HKFC, what)))
+    return out
+
+
+def composition(formula):
+    """Element counts of a plain element formula such as CaMgC2O6."""
+    if not re.fullmatch(r"([A-Z][a-z]?\d*)+", formula):
+        raise DataError("element formula %r is not a plain element formula" % formula)
+    counts = {}
+    for el, n in re.findall(r"([A-Z][a-z]?)(\d*)", formula):
+        counts[el] = counts.get(el, 0) + (int(n) if n else 1)
+    return counts
+
+
+def formation_misfit(gf, hf, sref, formula, charge, selem):
+    """gf - (hf - Tref*dS) with dS = sref - sum S(elements) + charge*S(H), cal/mol."""
+    ds = sref + charge * selem["H"]
+    for el, n in composition(formula).items():
+        if el not in selem:
+            raise DataError("no entropy for element %s of %s" % (el, formula))
+        ds -= n * selem[el]
+    return gf - (hf - TREF * ds)
+
+
+def check_formation(name, gf, hf, sref, formula, charge, selem):
+    if gf == NULLMG or hf == NULLMG:
+        return
+    miss = formation_misfit(gf, hf, sref, formula, charge, selem)
+    if abs(miss) > FORMTOL:
+        raise DataError("%s fails the formation check by %.1f cal/mol" % (name, miss))
+
+
+def read_csv(data, name):
+    with open(os.path.join(data, name), newline="") as f:
+        return list(csv.DictReader(f))
+
+
+def header(counts):
+    """The lines before the first section: what the file is, units, sources, notes, layout."""
+    h = [" kelvahp.txt: the shipped sequential text thermodynamic database of veltraq.",
+         " kelvaconv converts it to the direct-access database dkelvahp.dat that veltraq reads.",
+         " Written by scripts/gen_text_database.py from the curated species tables: correct a",
+         " value in the tables and run the script again rather than editing this file.",
+         "",
+         " Standard state 298.15 K and 1 bar.  Energies cal/mol (1 cal = 4.184 J), entropies and",
+         " heat capacities cal/(mol K), volumes cc/mol, temperatures K, kappa kbar, tslope bar/K.",
+         " Heat capacity of minerals and gases: Cp = a + b*T + c/T**2 + d/T**0.5; the file holds",
+         " b*10**3, c*10**-5 and alpha*10**5.  Aqueous species (revised HKF): the file holds",
+         " a1*10, a2*10**-2, a3, a4*10**-4, c1, c2*10**-4, omega*10**-5.",
+         " Missing data: 999999.0 in mineral and gas fields, 999.0 in aqueous a1..a4.",
+         "",
+         " Species: %d minerals without and %d with one phase transition, %d gases, %d aqueous"
+         % (counts[0], counts[1], counts[4], counts[5]),
+         " species.  Reference codes (the reference line of each entry):"]
+    for src in SOURCES:
+        h.append("   %-10s %s" % (src[0], src[1]))
+        h.extend("   %-10s %s" % ("", more) for more in src[2:])
+    return h
+
+
+def notes(rows):
+    out = [" Notes on single species:"]
+    out.extend("   %-20s %s" % (r["name"], r["note"]) for r in rows if r.get("note", "").strip())
+    return out
+
+
+def layout_lines():
+    return ["",
+            " Layout: six sections (min1, min2, min3, min4, gases, aqueous species), each three",
+            " heading lines and then its entries, one line per record; the last eleven lines hold",
+            " the six species counts, three free lines, the number of lines before the first",
+            " section, and a closing line.",
+            ""]
+
+
+def section(title, legend, entries):
+    """Three heading lines (a title rule and the two-line legend), then the entries."""
+    rule = (" ---- %s " % title).ljust(92, "-")
+    return [rule] + legend + entries
+
+
+def trailer(counts, nhead):
+    words = ["min1: minerals without phase transition", "min2: minerals with one phase transition",
+             "min3: minerals with two phase transitions", "min4: minerals with three phase transitions",
+             "gases", "aqueous species"]
+    t = ["%6d    %s" % (n, w) for n, w in zip(counts, words)]
+    t += [" " + "-" * 91,
+          " the six counts above and the header-line count below are read by kelvaconv",
+          " " + "-" * 91,
+          "%6d    lines before the first section" % nhead,
+          " end of kelvahp.txt"]
+    return t
+
+
+def min_legend(nt):
+    """Two heading lines naming the lines of a mineral entry with nt transitions."""
+    if nt == 0:
+        cp = "a, b, c, d"
+    else:
+        cp = "phases 1..%d: a, b, c, d, Ttr, Htr, Vtr, dP/dT / phase %d: a, b, c, d" % (nt, nt + 1)
+    return [" entry lines: name, formula / abbreviation, elements / reference, date / Gf, Hf, S, V /",
+            "   %s / alpha, kappa, kappa', kappa'', atoms / Tmax" % cp]
+
+
+GASLEGEND = [" entry lines: name, formula / abbreviation, elements / reference, date / Gf, Hf, S, V /",
+             "   a, b, c, d / Tmax"]
+AQLEGEND = [" entry lines: name, formula / abbreviation, elements / reference, date / Gf, Hf, S /",
+            "   a1, a2, a3, a4 / c1, c2, omega, charge"]
+
+
+def build(data):
+    selem = {r["element"]: float(r["S_cal_per_mol_K_per_atom"]) for r in read_csv(data, "elements.csv")}
+    minerals = read_csv(data, "minerals.csv")
+    gases = read_csv(data, "gases.csv")
+    aqueous = read_csv(data, "aqueous.csv")
+    names = set()
+    for r in minerals + gases + aqueous:
+        if r["name"] in names:
+            raise DataError("species %s occurs twice" % r["name"])
+        names.add(r["name"])
+
+    body, counts = [], []
+    for cls, nt, title in CLASSES:
+        rows = [r for r in minerals if r["class"] == cls]
+        entries = []
+        for r in rows:
+            check_formation(r["name"], value(r, "gf", r["name"], NULLMG), value(r, "hf", r["name"], NULLMG),
+                            value(r, "sref", r["name"]), r["elements"], 0, selem)
+            entries += mineral_lines(r, nt)
+        counts.append(len(rows))
+        body += section("%s: %s" % (cls, title), min_legend(nt), entries)
+    unknown = [r["name"] for r in minerals if r["class"] not in [c[0] for c in CLASSES]]
+    if unknown:
+        raise DataError("minerals of no known class: %s" % ", ".join(unknown))
+    entries = []
+    for r in gases:
+        check_formation(r["name"], value(r, "gf", r["name"], NULLMG), value(r, "hf", r["name"], NULLMG),
+                        value(r, "sref", r["name"]), r["elements"], 0, selem)
+        entries += gas_lines(r)
+    counts.append(len(gases))
+    body += section("gases", GASLEGEND, entries)
+    entries = []
+    for r in aqueous:
+        check_formation(r["name"], value(r, "gf", r["name"]), value(r, "hf", r["name"]),
+                        value(r, "sref", r["name"]), r["formula"], int(r["charge"]), selem)
+        entries += aqueous_lines(r)
+    counts.append(len(aqueous))
+    body += section("aqueous species", AQLEGEND, entries)
+
+    head = header(counts) + notes(minerals + gases + aqueous) + layout_lines()
+    return head + body + trailer(counts, len(head))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--data", default=DEFAULT_DATA, help="folder of the species tables")
+    ap.add_argument("--out", default=DEFAULT_OUT, help="text database to write")
+    ap.add_argument("--verbose", action="store_true", help="list every value rounded to its field")
+    args = ap.parse_args()
+    try:
+        lines = build(args.data)
+    except (DataError, KeyError, ValueError) as e:
+        sys.exit("gen_text_database: %s" % e)
+    with open(args.out, "w", newline="") as f:
+        f.write("".join(l + "\r\n" for l in lines))
+    print("wrote %s (%d lines)" % (args.out, len(lines)))
+    if ROUNDED:
+        print("%d values have more decimals than their field and are rounded to it%s"
+              % (len(ROUNDED), "" if args.verbose else " (--verbose lists them)"))
+    if args.verbose:
+        for what, x, kept in ROUNDED:
+            print("  %s: %r kept as %s" % (what, x, kept))
+
+
+if __name__ == "__main__":
+    main()
