@@ -1,4 +1,5 @@
 // Choice and opening of the direct-access thermodynamic database, and reading its directory.
+#include "run/questions.h"
 #include "run/records.h"
 #include "run/setup.h"
 #include "textio/format.h"
@@ -9,19 +10,6 @@ namespace {
 constexpr int dbreclen = 114;  // record length of the direct-access database
 constexpr int maxtry = 5;      // names the user may give before the dialogue gives up
 constexpr const char* defaultdb = "dkelvahp.dat";
-
-// Ask whether to use the default database until the answer is y, Y, n or N.
-// Returned: true for yes.
-bool askdefault() {
-  Text<1> ans;
-  for (;;) {
-    fmtwrt(io.conout, "(/,' would you like to use the default thermodynamic',' database? (y/n)',/)");
-    fmtrd(io.conin, "(a1)", {ans});
-    const char c = ans(1);
-    if (c == 'y' || c == 'Y') return true;
-    if (c == 'n' || c == 'N') return false;
-  }
-}
 
 // Read records 1 and 2 of the open database into the directory rlimit.
 void readdirectory() {
@@ -36,7 +24,7 @@ void readdirectory() {
 // Database dialogue: the default database or a named one, five attempts in all.
 // Returned: true when the database is open on dbunit and rlimit is filled.
 bool getdf() {
-  if (askdefault()) {
+  if (askyn("(/,' would you like to use the default thermodynamic',' database? (y/n)',/)") == 1) {
     dbfile = defaultdb;
   } else {
     fmtwrt(io.conout, "(/,' specify filename for thermodynamic database: ',/)");
