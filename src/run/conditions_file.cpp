@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr int neqpts = 8;        // state points of the EQ3/6 grid
+constexpr int neqpts = 8;  // state points of the EQ3/6 grid
 
 // EQ3/6 grid: temperatures (degC) and pressures (bars), the last five on the saturation curve.
 constexpr double eqtemp[neqpts] = {0.01, 25.0, 60.0, 100.0, 150.0, 200.0, 250.0, 300.0};
-constexpr double eqpres[neqpts] = {1.01322, 1.01322, 1.01322, 1.01322,
+constexpr double eqpres[neqpts] = {1.01322, 1.01322, 1.01322,  1.01322,
                                    4.75717, 15.5365, 39.73649, 85.83784};
 
 constexpr const char* illdef =
@@ -98,21 +98,24 @@ void opencf() {
 void chkswt() {
   if (icon.isat < 0 || icon.isat > 1 || icon.iopt < 1 || icon.iopt > 2 || icon.iplot < 1 ||
       icon.iplot > 3)
-    limstp("(/,' Run switches isat, iopt, iplot ','(',3i3,') out of range.',/,"
-           "' Revise specifications.')",
-           {icon.isat, icon.iopt, icon.iplot});
+    limstp(
+        "(/,' Run switches isat, iopt, iplot ','(',3i3,') out of range.',/,"
+        "' Revise specifications.')",
+        {icon.isat, icon.iopt, icon.iplot});
   if (icon.noninc < 0)
-    limstp("(/,' Number of specified odd-increment pairs ','(',i3,') is negative.',/,"
-           "' Revise specifications.')",
-           {icon.noninc});
+    limstp(
+        "(/,' Number of specified odd-increment pairs ','(',i3,') is negative.',/,"
+        "' Revise specifications.')",
+        {icon.noninc});
 }
 
 // Unequally spaced points: oddv1 alone on the saturation curve, else oddv1 and oddv2.
 void rdodd() {
   if (icon.noninc > MAXODD)
-    limstp("(/,' Number of specified odd-increment pairs ','(',i3,') exceeds MAXODD (',i3,').',/,"
-           "' Revise specifications.')",
-           {icon.noninc, MAXODD});
+    limstp(
+        "(/,' Number of specified odd-increment pairs ','(',i3,') exceeds MAXODD (',i3,').',/,"
+        "' Revise specifications.')",
+        {icon.noninc, MAXODD});
   for (int i = 1; i <= icon.noninc; ++i) {
     if (icon.isat == 1)
       freerd(io.cfunit, {grid.oddv1(i)});
@@ -126,9 +129,10 @@ void rdincs() {
   freerd(io.cfunit, {grid.v2min, grid.v2max, grid.v2inc});
   grid.nv2 = cntcf(grid.v2min, grid.v2max, grid.v2inc);
   if (grid.nv2 > MAXINC)
-    limstp("(/,' Number of specified increments ','(',i3,') exceeds MAXINC (',i3,').',/,"
-           "' Revise specifications.')",
-           {grid.nv2, MAXINC});
+    limstp(
+        "(/,' Number of specified increments ','(',i3,') exceeds MAXINC (',i3,').',/,"
+        "' Revise specifications.')",
+        {grid.nv2, MAXINC});
 }
 
 // Univariant run: the log K range and the bounding range of the increment variable.
@@ -149,9 +153,10 @@ void rdgrid() {
   freerd(io.cfunit, {grid.isomin, grid.isomax, grid.isoinc});
   grid.niso = cntcf(grid.isomin, grid.isomax, grid.isoinc);
   if (grid.niso > MAXISO)
-    limstp("(/,' Number of specified isopleths (',i4,')',' exceeds MAXISO (',i3,').',/,"
-           "' Revise specifications.')",
-           {grid.niso, MAXISO});
+    limstp(
+        "(/,' Number of specified isopleths (',i4,')',' exceeds MAXISO (',i3,').',/,"
+        "' Revise specifications.')",
+        {grid.niso, MAXISO});
   if (icon.univar == 1)
     rduniv();
   else

@@ -16,8 +16,8 @@ constexpr int nsuffx = 8;  // plot-file suffixes, one per plot file and unit pfu
 // Plot-file suffixes in the order of the plot files.
 const Arr1<Text<4>, nsuffx> suffx{".kxy", ".gxy", ".hxy", ".sxy", ".cxy", ".vxy", ".dxy", ".2xy"};
 
-constexpr const char* kgrxn1 = "R01";  // reaction number of the first set of KaleidaGraph files
-constexpr const char* kgmark = "R#";   // stands for the reaction number in the prefix prompt
+constexpr const char* kgrxn1 = "R01";   // reaction number of the first set of KaleidaGraph files
+constexpr const char* kgmark = "R#";    // stands for the reaction number in the prefix prompt
 constexpr const char* unisfx = ".uxy";  // univariant-curve plot file
 constexpr const char* satsfx = ".axy";  // KaleidaGraph file of the saturation curve or EQ3/6 grid
 constexpr const char* gridtx = ".[d,[2],k,g,h,s,c,v]xy";  // suffix text of a grid's files
