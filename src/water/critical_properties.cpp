@@ -1,0 +1,180 @@
+// Properties from the critical-region equation: thermodynamic functions, (d alpha/dT)P, the
+// property vector, the exchange at the critical point, and the entry from h2o92.
+#include <cmath>
+
+#include "water/critical_region.h"
+#include "water/critical_terms.h"
+#include "water/h2o92.h"
+#include "water/limits.h"
+#include "water/power.h"
+#include "water/transport.h"
+#include "water/unit_factors.h"
+#include "water/validity.h"
+
+using namespace lvs;
+
+namespace {
+constexpr double spdcrt = 42.9352766443498;  // speed of sound at the critical point, m/s
+constexpr double bigvis = 1.0e6;             // viscosities given at the critical point
+constexpr double tnudge = 647.0670000003, pnudge = 22.0460000008;  // one-phase state beside it, K, MPa
+
+// Second temperature derivatives of P~0 and mu~0.
+double d2p0(double dtw) { return 2.0 * coefs.a(4) + 6.0 * coefs.a(2) * dtw; }
+double d2m0(double dtw) { return 2.0 * coefs.a(15) + 6.0 * coefs.a(16) * dtw; }
+}  // namespace
+
+void thmlvs(int isat, double t, double r, double th) {
+  const double dtw = deriv.dtw, tw = deriv.tw, rhoc = crits.rhoc;
+  abc2.r = r;
+  abc2.th = th;
+  deriv.dp0dt = coefs.a(5) + 2.0 * coefs.a(4) * dtw + 3.0 * coefs.a(2) * dtw * dtw;
+  deriv.dm0dt = coefs.a(14) + 2.0 * coefs.a(15) * dtw + 3.0 * coefs.a(16) * dtw * dtw;
+  double rhot = satur.dh2o / rhoc;
+  if (isat != 0) {
+    double s[2], sd[2];
+    ss(r, th, s, sd);
+    deriv.s1 = s[0];
+    deriv.s2 = s[1];
+    rhot = 1.0 + q9() * dtw + th * (xk0() * power(r, beta()) + xk1() * power(r, beta() + dexp())) +
+           cc() * (s[0] + s[1]);
+    satur.dh2o = rhot * rhoc;
+    aux(r, th, deriv.d11, deriv.d10, deriv.chi);
+    if (r != 0.0) deri2.dpdd = satur.dh2o * crits.cvcon * t / deriv.chi;
+  }
+  const double rho = satur.dh2o, chi = deriv.chi, d10 = deriv.d10, ss12 = deriv.s1 + deriv.s2;
+  const double u0 = deriv.dp0dt - rhot * deriv.dm0dt + q9() * deriv.amu + ss12;
+  double cv0 = 1.0, cp0 = 1.0;
+  therm.betaw = therm.alphw = 1.0;
+  therm.speed = 0.0;
+  if (r != 0.0) {
+    abc3.e = q9() * (deriv.amu - rhot / chi) + deriv.dp0dt + ss12 - rhot * d10 / chi;
+    const double pt = deriv.pw - tw * abc3.e;
+    const double dpdt = crits.pcon * pt;
+    cv0 = tw * tw * (d2p0(dtw) - rhot * d2m0(dtw) + deriv.d11 - (q9() + d10) * (q9() + d10) / chi);
+    cp0 = chi * pt * pt / (rhot * rhot) + cv0;
+    therm.betaw = 1.0 / (rho * deri2.dpdd);
+    therm.alphw = therm.betaw * dpdt;
+    therm.speed = 1000.0 * std::sqrt(cp0 / cv0 * deri2.dpdd);
+  }
+  const double mu0 = coefs.a(13) + dtw * (coefs.a(14) + dtw * (coefs.a(15) + dtw * coefs.a(16)));
+  const double h0 = deriv.pw - tw * u0;
+  const double s0 = h0 - rhot * (mu0 + deriv.amu);
+  const double sfc = crits.sr / rho;
+  therm.u = u0 * crits.ur / rho;
+  therm.h = h0 * sfc * t;
+  therm.entrop = s0 * sfc;
+  therm.ae = therm.u - t * therm.entrop;
+  therm.ge = therm.h - t * therm.entrop;
+  therm.cv = cv0 * sfc;
+  therm.cp = cp0 * sfc;
+}
+
+double dallvs(double d, double t, double p, double alph) {
+  const double r = abc2.r, th = abc2.th;
+  if (r == 0.0) return 1.0e6;
+  const double a = aa(), c = cc(), b2 = bsq(), bd = besq(), tc = crits.tc, t2 = th * th;
+  const double rhot = d / crits.rhoc, chi = deriv.chi, d10 = deriv.d10, e = abc3.e;
+  // Partial derivatives of rho~ - rho~d (f1) and of 1 - Tc/T (f2) in r and theta.
+  double f1r = 0.0, f1t = 0.0, sr = 0.0, st = 0.0;
+  for (int i = 1; i <= 2; ++i) {
+    const double k = i == 1 ? xk0() : xk1(), ei = i == 1 ? 0.0 : dexp();
+    const double ai = alpha() - ei, bi = beta() + ei;
+    const double sp = i == 1 ? coefs.a(17) : coefs.a(19), sq = i == 1 ? coefs.a(18) : coefs.a(20);
+    const double si = sp + sq * t2, sdi = 2.0 * sq * th;
+    f1r += k * (bi * th * power(r, bi - 1.0) + a * c * (1.0 - ai) * power(r, -ai) * si);
+    f1t += k * (power(r, bi) + a * c * sdi * power(r, 1.0 - ai));
+    sr += a * k * (1.0 - ai) * power(r, -ai) * si;
+    st += a * k * power(r, 1.0 - ai) * sdi;
+  }
+  const double f2r = 1.0 - b2 * t2 - a * c * bd * (1.0 - t2) * th * power(r, bd - 1.0);
+  const double f2t = -2.0 * b2 * r * th - a * c * power(r, bd) * (1.0 - 3.0 * t2);
+  const double g1 = -rhot * alph - q9() * tc / (t * t), g2 = tc / (t * t);
+  double dr = 0.0, dth = 0.0;
+  if (std::fabs(f1r) >= std::fabs(f2r)) {
+    const double m = f2r / f1r;
+    dth = (g2 - m * g1) / (f2t - m * f1t);
+    dr = (g1 - f1t * dth) / f1r;
+  } else {
+    const double m = f1r / f2r;
+    dth = (g1 - m * g2) / (f1t - m * f2t);
+    dr = (g2 - f2t * dth) / f2r;
+  }
+  // Total derivatives along the isobar.
+  const double damu = a * bd * power(r, bd - 1.0) * th * (1.0 - t2) * dr + a * power(r, bd) * (1.0 - 3.0 * t2) * dth;
+  const double ddp0 = d2p0(deriv.dtw) * tc / (t * t);
+  const double dss = sr * dr + st * dth;
+  const Auxsum u = auxsum(r, th);
+  const double dsw = u.swr * dr + u.swt * dth, dsy = u.syr * dr + u.syt * dth, dsz = u.szr * dr + u.szt * dth;
+  const double dd10 = a * c * dsw + dsy;
+  const double dchi = dsz / a + 2.0 * c * dsy + c * c * a * dsw;
+  const double de = ddp0 + dss + q9() * damu - rhot * dd10 / chi +
+                    (q9() + d10) * (rhot * dchi / (chi * chi) + rhot * alph / chi);
+  const double f = crits.rhoc * crits.rhoc * tc / (d * d * t * t);
+  const double pi = p / crits.pc + e;
+  return f * ((2.0 * alph - 2.0 / t) * chi * pi + pi * dchi + chi * de);
+}
+
+void dimlvs(int isat, int tripl, double th, double t, double pbars, double& dl, double& dv, WaterProps& w,
+            int epsopt) {
+  const double e = units.efac, et = units.efac * units.tfac;
+  w(aw) = therm.ae * e;
+  w(gw) = therm.ge * e;
+  w(uw) = therm.u * e;
+  w(hw) = therm.h * e;
+  w(sw) = therm.entrop * et;
+  w(cvw) = therm.cv * et;
+  w(cpw) = therm.cp * et;
+  w(vsw) = therm.speed * units.sfac;
+  w(bew) = therm.betaw / units.pfac;
+  w(alw) = therm.alphw;
+  w(dalwdt) = dallvs(satur.dh2o, t, pbars / 10.0, therm.alphw);
+  double d = satur.dh2o, surf = 0.0;
+  if (th == -1.0) d = satur.dvap;
+  if (th == 1.0) {
+    d = satur.dliq;
+    surf = surten(t) * units.stfac;
+  }
+  fillrest(t, pbars, d / 1000.0, therm.betaw / 1.0e6, therm.betaw / 10.0, 1000.0 * therm.cp, surf, w, epsopt);
+  if (tripl == 1) triple(t, w);
+  if (isat == 1) {
+    dl = satur.dliq;
+    dv = satur.dvap;
+  }
+}
+
+void cpswap() {
+  WaterProps& v = wpvals.wpmain;
+  WaterProps& l = wpvals.wpsat;
+  for (int i : {aw, gw, sw, uw, hw, diw, zbw, stw}) v(i) = l(i);
+  for (int i : {cvw, cpw, alw, bew, ybw, qbw, xbw, tcw, tdw, prw, dalwdt, albew}) l(i) = v(i);
+  v(vsw) = l(vsw) = spdcrt * units.sfac;
+  v(viw) = l(viw) = bigvis;
+  v(vikw) = l(vikw) = bigvis;
+}
+
+void lvseqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt) {
+  satur.dh2o = dens(1);
+  lvssat(iopt, isat, t, p, satur.dh2o);
+  if (isat != 0 || iopt != 1) denlvs(isat, t, p);
+  if (isat == 0) {
+    dens(1) = satur.dh2o;
+    thmlvs(0, t, param.r1, param.th1);
+    dimlvs(0, tripl, param.th1, t, p * 10.0, dens(1), dens(2), wpvals.wpmain, epsopt);
+    return;
+  }
+  dens(1) = satur.dliq;
+  dens(2) = satur.dvap;
+  thmlvs(1, t, param.r1, -1.0);
+  dimlvs(1, tripl, -1.0, t, p * 10.0, dens(1), dens(2), wpvals.wpmain, epsopt);
+  thmlvs(1, t, param.r1, 1.0);
+  dimlvs(1, tripl, 1.0, t, p * 10.0, dens(1), dens(2), wpvals.wpsat, epsopt);
+  if (dens(1) != dens(2)) return;
+  const double dcrit = dens(1);
+  int isat0 = 0;
+  t = tnudge;
+  p = pnudge;
+  lvseqn(isat0, 2, tripl, t, p, dens, epsopt);
+  cpswap();
+  dens(1) = dens(2) = dcrit;
+  isat = 1;
+}

@@ -1,0 +1,50 @@
+// The Haar-Gallagher-Kell (1984) equation of state of H2O: its three Helmholtz parts, the
+// one-phase and saturation solvers and the property vector.  Internal units: K, MPa, g/cm3,
+// J/g; rtcurr must hold R T of the temperature in use.
+#pragma once
+
+#include "textio/arrays.h"
+
+using DensPair = Arr1<double, 2>;
+
+// Virial coefficients b, B of the base function and their T derivatives into ellcon.
+// Given: t, K.
+void bb(double t);
+// Base function into basef and aconst (zb, dzb, yb).  Given: d, g/cm3; t, K.  bb(t) first.
+void base(double d, double t);
+// Residual function into resf and qqqq.  Given: t, K; d, g/cm3.
+void resid(double t, double d);
+// Ideal-gas function into idf.  Given: t, K.
+void ideal(double t);
+// Totals of the three parts (as last evaluated) into fcts.  Given: d, g/cm3; t, K.
+void thmhgk(double d, double t);
+
+// Density at (t, p) by Newton passes from dguess.  Given: p, MPa; dguess, g/cm3; t, K.
+// Returned: d, g/cm3; dpdd, (dP/drho)T of the last evaluation, MPa cm3/g.
+void denhgk(double& d, double p, double dguess, double t, double& dpdd);
+// One-phase state.  iopt 1: p (MPa) from t, d; iopt 2: d (g/cm3) from t, p.
+void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt);
+// (d alpha/dT)P, K**-2.  Given: d, g/cm3; t, K; alpha, K**-1.  bb(t) first.
+double dalhgk(double d, double t, double alpha);
+// The first property vector of wpvals from fcts at (t K, p MPa, d g/cm3) in the caller's units;
+// isat = 1 (saturated liquid) adds the surface tension.
+void dimhgk(int isat, int tripl, double t, double p, double d, int epsopt);
+
+// Saturation pressure (MPa) of the auxiliary correlation.  Given: t, K.
+double pshgk(double t);
+// Saturation temperature (K) of the auxiliary correlation; 0 above 22.05 MPa.  Given: p, MPa.
+double tshgk(double p);
+// T dPs/dT of the auxiliary correlation, MPa.  Given: t, K.
+double tdpsdt(double t);
+// One phase-equilibrium evaluation at (t, p): liquid properties into wpvals, vapour totals in
+// fcts.  dl, dv in/out (<= 0 asks for the default first guess); delg = (Gl - Gv)/RT.
+void corr(int tripl, double t, double p, double& dl, double& dv, double& delg, int epsopt);
+// Saturation pressure p (MPa) and densities at t (K).
+void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt);
+// Saturation temperature t (K) and densities at p (MPa); t = 0 when p exceeds the correlation.
+void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt);
+// Saturation step of a request: solves the curve for isat = 1, detects a one-phase request
+// lying on it (isat set to 1).  dens: liquid, vapour density.
+void hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt);
+// Entry from h2o92: fills wpvals and completes t, p, dens.
+void hgkeqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt);

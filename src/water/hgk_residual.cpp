@@ -1,0 +1,114 @@
+// Residual Helmholtz function of the HGK equation: 36 power terms in 1 - exp(-rho) and
+// T0/T, and four Gaussian-type additional terms, with analytic derivatives.
+#include "water/hgk_residual.h"
+
+#include <cmath>
+
+#include "water/hgk_records.h"
+#include "water/limits.h"
+#include "water/power.h"
+
+namespace {
+
+// Integer power by repeated multiplication (base of either sign).
+double ipow(double x, int n) {
+  double r = 1.0;
+  for (int i = 0; i < (n < 0 ? -n : n); ++i) r *= x;
+  return n < 0 ? 1.0 / r : r;
+}
+
+// Adds power term i.  tz, T0/T; y = 1 - exp(-rho); e = exp(-rho).
+void powterm(int i, double t, double tz, double y, double e, bool third, Resder& r) {
+  const double g = nconst.g(i);
+  const int k = nconst.ii(i) + 1;
+  const double l = nconst.jj(i) - 1;
+  const double tl = power(tz, l);
+  const double t1 = -l / t, t2 = l * (l + 1.0) / (t * t);  // (d/dT, d2/dT2 of tz**l) / tz**l
+  const double ykm1 = power(y, k - 1);
+  const double f = ykm1 * e;                                // d(y**k / k)/drho
+  const double ykm2 = k >= 2 ? power(y, k - 2) : 0.0;
+  const double fy = (k - 1) * ykm2 * e - ykm1;              // df/dy
+  const double gt = g * tl;
+  r.a += gt / k * ykm1 * y;
+  r.at += gt / k * t1 * ykm1 * y;
+  r.att += gt / k * t2 * ykm1 * y;
+  r.ad += gt * f;
+  r.adt += gt * t1 * f;
+  r.add += gt * e * fy;
+  if (!third) return;
+  const double ykm3 = k >= 3 ? power(y, k - 3) : 0.0;
+  const double fyy = (k - 1) * (k - 2) * ykm3 * e - 2.0 * (k - 1) * ykm2;
+  r.addt += gt * t1 * e * fy;
+  r.adtt += gt * t2 * f;
+  r.addd += gt * e * (e * fyy - fy);
+}
+
+// Polynomial in delta with exponents -3..12, as coefficients; the additional terms'
+// delta**m exp(-alpha delta**k) derivatives are exp(-alpha delta**k) times such polynomials.
+struct Poly {
+  static constexpr int lo = -3, hi = 12;
+  double c[hi - lo + 1] = {};
+  double& at(int n) { return c[n - lo]; }
+  double at(int n) const { return c[n - lo]; }
+};
+
+// d/d(delta) of e*p over e, with e = exp(-alpha delta**k).
+Poly nextder(const Poly& p, double alpha, int k) {
+  Poly q;
+  for (int n = Poly::lo; n <= Poly::hi; ++n) {
+    if (p.at(n) == 0.0) continue;
+    if (n - 1 >= Poly::lo) q.at(n - 1) += n * p.at(n);
+    q.at(n + k - 1) -= alpha * k * p.at(n);
+  }
+  return q;
+}
+
+double eval(const Poly& p, double x) {
+  double s = 0.0;
+  for (int n = Poly::lo; n <= Poly::hi; ++n)
+    if (p.at(n) != 0.0) s += p.at(n) * ipow(x, n);
+  return s;
+}
+
+// exp(x), or 0 at or below the lowest argument.
+double expcut(double x) { return x <= tolers.exptol ? 0.0 : std::exp(x); }
+
+// Adds additional term i (37..40).
+void addterm(int i, double t, double d, bool third, Resder& r) {
+  const double g = nconst.g(i);
+  if (g == 0.0) return;
+  const int j = i - 36, k = nconst.ii(i), m = nconst.jj(i);
+  const double dj = addcon.adz(j), tj = addcon.atz(j), al = addcon.aad(j), be = addcon.aat(j);
+  double del = d / dj - 1.0;
+  if (std::fabs(del) < 1.0e-10) del = 1.0e-10;
+  const double tau = t / tj - 1.0;
+  const double e1 = expcut(-al * ipow(del, k)), e2 = expcut(-be * tau * tau);
+  Poly p0;
+  p0.at(m) = 1.0;
+  const Poly p1 = nextder(p0, al, k), p2 = nextder(p1, al, k);
+  const double f0 = eval(p0, del), f1 = eval(p1, del) / dj, f2 = eval(p2, del) / (dj * dj);
+  const double s0 = e2, s1 = -2.0 * be * tau * e2 / tj, s2 = (4.0 * be * be * tau * tau - 2.0 * be) * e2 / (tj * tj);
+  const double ge = g * e1;
+  r.a += ge * f0 * s0;
+  r.at += ge * f0 * s1;
+  r.att += ge * f0 * s2;
+  r.ad += ge * f1 * s0;
+  r.adt += ge * f1 * s1;
+  r.add += ge * f2 * s0;
+  if (!third) return;
+  const double f3 = eval(nextder(p2, al, k), del) / (dj * dj * dj);
+  r.addd += ge * f3 * s0;
+  r.addt += ge * f2 * s1;
+  r.adtt += ge * f1 * s2;
+}
+
+}  // namespace
+
+void resder(double t, double d, bool third, Resder& r) {
+  r = Resder{};
+  const double e = std::exp(-d);
+  const double y = 1.0 - e;
+  const double tz = aconst.tz / t;
+  for (int i = 1; i <= nconst.nc; ++i) powterm(i, t, tz, y, e, third, r);
+  for (int i = nconst.nc + 1; i <= 40; ++i) addterm(i, t, d, third, r);
+}

@@ -1,0 +1,123 @@
+// Liquid-vapour saturation of the HGK equation: the auxiliary correlation, phase equilibrium
+// by equal Gibbs energies, saturation pressure from T and temperature from P.
+#include <algorithm>
+#include <cmath>
+
+#include "water/hgk.h"
+#include "water/hgk_records.h"
+#include "water/limits.h"
+#include "water/power.h"
+
+namespace {
+constexpr double asat[8] = {-7.8889166, 2.5514255, -6.716169, 33.239495,
+                            -105.38479, 174.35319, -148.39348, 48.631602};
+constexpr double tsref = 647.25, psref = 22.093;  // reducing values of the correlation
+constexpr double delgtol = 1.0e-4;                // |Gl - Gv|/RT at equilibrium
+constexpr double dvmin = 5.0e-7;                  // lowest vapour density, g/cm3
+// Pass limit of pcorr and tcorr.  Both converge in a handful of passes over the whole curve;
+// the limit only keeps a pathological state from looping for ever.
+constexpr int maxsat = 100;
+
+// Pressure change that removes the Gibbs-energy difference delg (RT units), MPa.
+double dpsat(double delg, double dl, double dv) { return delg * rtcurr.rt / (1.0 / dv - 1.0 / dl); }
+}  // namespace
+
+double pshgk(double t) {
+  if (t <= 314.0) return 0.1 * std::exp(6.3573118 - 8858.843 / t + 607.56335 * power(t, -0.6));
+  const double v = t / tsref, w = std::fabs(1.0 - v);
+  double b = 0.0;
+  for (int i = 1; i <= 8; ++i) b += asat[i - 1] * power(w, (i + 1) / 2.0);
+  return psref * std::exp(b / v);
+}
+
+double tdpsdt(double t) {
+  const double v = t / tsref, w = 1.0 - v;
+  double b = 0.0, c = 0.0;
+  for (int i = 1; i <= 8; ++i) {
+    const double y = asat[i - 1] * power(w, (i + 1) / 2.0);
+    b += y;
+    c += y / w * (0.5 - 0.5 * i - 1.0 / v);
+  }
+  return psref * std::exp(b / v) * c;
+}
+
+double tshgk(double p) {
+  if (p > 22.05) return 0.0;
+  const double pl = std::log(p) + 2.302585;
+  double t = 372.83 + pl * (27.7589 + pl * (2.3819 + pl * (0.24834 + pl * 0.0193855)));
+  for (int pass = 1; pass <= 8; ++pass) {
+    t = std::min(std::max(t, 273.15), 647.0);
+    const double ps = pshgk(t);
+    if (std::fabs(1.0 - ps / p) < 1.0e-5 || pass == 8) break;
+    t *= 1.0 + (p - ps) / tdpsdt(t);
+  }
+  return t;
+}
+
+void corr(int tripl, double t, double p, double& dl, double& dv, double& delg, int epsopt) {
+  double dpdd = 0.0;
+  bb(t);
+  denhgk(dl, p, dl > 0.0 ? dl : 1.11 - 0.0004 * t, t, dpdd);
+  ideal(t);
+  thmhgk(dl, t);
+  dimhgk(1, tripl, t, p, dl, epsopt);
+  const double gl = fcts.gd;
+  denhgk(dv, p, dv > 0.0 ? dv : p / rtcurr.rt, t, dpdd);
+  if (dv < dvmin) dv = dvmin;
+  ideal(t);
+  thmhgk(dv, t);
+  delg = gl - fcts.gd;
+}
+
+void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt) {
+  p = pshgk(t);
+  dl = dv = 0.0;
+  hgkcnv.pcfail = 1;
+  for (int pass = 1; pass <= maxsat; ++pass) {
+    double delg = 0.0;
+    corr(tripl, t, p, dl, dv, delg, epsopt);
+    p += dpsat(delg, dl, dv);
+    if (std::fabs(delg) <= delgtol) {
+      hgkcnv.pcfail = 0;
+      return;
+    }
+  }
+}
+
+void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt) {
+  hgkcnv.tcfail = 0;
+  t = tshgk(p);
+  if (t == 0.0) return;
+  dl = dv = 0.0;
+  hgkcnv.tcfail = 1;
+  for (int pass = 1; pass <= maxsat; ++pass) {
+    double delg = 0.0;
+    rtcurr.rt = aconst.gascon * t;
+    corr(tripl, t, p, dl, dv, delg, epsopt);
+    t *= 1.0 - dpsat(delg, dl, dv) / tdpsdt(t);
+    if (std::fabs(delg) <= delgtol) {
+      hgkcnv.tcfail = 0;
+      return;
+    }
+  }
+}
+
+void hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt) {
+  if (isat == 1) {
+    if (iopt == 1)
+      pcorr(tripl, t, p, dens(1), dens(2), epsopt);
+    else
+      tcorr(tripl, t, p, dens(1), dens(2), epsopt);
+    return;
+  }
+  if (t < tpoint.ttripl || t > crits.tc || (iopt == 2 && p > crits.pc)) return;
+  double ps = 0.0, dll = 0.0, dvv = 0.0;
+  pcorr(tripl, t, ps, dll, dvv, epsopt);
+  const bool onsat = iopt == 2 ? std::fabs(p - ps) <= tolers.ptol
+                               : std::fabs(dens(1) - dll) <= tolers.dtol || std::fabs(dens(1) - dvv) <= tolers.dtol;
+  if (!onsat) return;
+  isat = 1;
+  p = ps;
+  dens(1) = dll;
+  dens(2) = dvv;
+}

@@ -1,0 +1,131 @@
+// One-phase states of the HGK equation: density from pressure, (d alpha/dT)P and the
+// property vector.
+#include <algorithm>
+#include <cmath>
+
+#include "water/h2o92.h"
+#include "water/hgk.h"
+#include "water/hgk_records.h"
+#include "water/hgk_residual.h"
+#include "water/transport.h"
+#include "water/unit_factors.h"
+#include "water/validity.h"
+
+namespace {
+constexpr double dmin = 1.0e-8, dmax = 1.9;  // density bounds of the Newton passes, g/cm3
+constexpr int maxpass = 31, maxspin = 10;     // passes; passes that may step out of the spinodal
+constexpr double psat0 = 20000.0;             // saturation pressure taken above T0, MPa
+
+// dA/drho of the base function and its derivatives (J/g, g/cm3, K), from Zb/rho.
+struct Baseder {
+  double ad, add, addd, adt, addt, adtt;
+};
+
+Baseder basder(double d, double t) {
+  const double g1 = ellcon.g1, g2 = ellcon.g2, gf = ellcon.gf;
+  const double bq = ellcon.b1 / 4.0, bqt = ellcon.b1t / 4.0, bqtt = ellcon.b1tt / 4.0;
+  const double y = bq * d, x = 1.0 - y;
+  aconst.yb = y;
+  const double n = 1.0 + g1 * y + g2 * y * y, n1 = g1 + 2.0 * g2 * y, n2 = 2.0 * g2;
+  const double x3 = x * x * x, x4 = x3 * x, x5 = x4 * x;
+  const double z0 = n / x3, z1 = n1 / x3 + 3.0 * n / x4, z2 = n2 / x3 + 6.0 * n1 / x4 + 12.0 * n / x5;
+  // h = z0/rho and its partial derivatives
+  const double h = z0 / d, hd = z1 * bq / d - z0 / (d * d);
+  const double hdd = z2 * bq * bq / d - 2.0 * z1 * bq / (d * d) + 2.0 * z0 / (d * d * d);
+  const double ht = z1 * bqt, htt = z2 * bqt * bqt * d + z1 * bqtt, hdt = z2 * bq * bqt;
+  const double w = h + ellcon.b2 - gf * ellcon.b1, wt = ht + ellcon.b2t - gf * ellcon.b1t;
+  const double wtt = htt + ellcon.b2tt - gf * ellcon.b1tt;
+  const double r = aconst.gascon, rt = r * t;
+  return {rt * w, rt * hd, rt * hdd, r * w + rt * wt, r * hd + rt * hdt, 2.0 * r * wt + rt * wtt};
+}
+}  // namespace
+
+void denhgk(double& d, double p, double dguess, double t, double& dpdd) {
+  const double rt = rtcurr.rt;
+  d = dguess;
+  for (int pass = 1;; ++pass) {
+    if (d <= 0.0) d = dmin;
+    if (d > dmax) d = dmax;
+    resid(t, d);
+    base(d, t);
+    const double pp = rt * d * aconst.zb + qqqq.q0;
+    dpdd = rt * (aconst.zb + aconst.yb * aconst.dzb) + qqqq.q5;
+    if (dpdd <= 0.0) {
+      d *= dguess >= 0.2967 ? 1.02 : 0.98;
+      if (pass <= maxspin) continue;
+    }
+    const double s = std::max(1.1 * dpdd, 0.1);
+    const double x = std::fabs(1.0 - pp / p);
+    if (x < 1.0e-8 || (dguess > 0.3 && x < 1.0e-7) || (dguess > 0.7 && x < 1.0e-6)) return;
+    double dd = (p - pp) / s;
+    if (std::fabs(dd) > 0.1) dd = std::copysign(0.1, dd);
+    d += dd;
+    if (d <= 0.0) d = dmin;
+    if (pass >= maxpass) return;
+  }
+}
+
+void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt) {
+  if (iopt == 1) {
+    resid(t, d);
+    base(d, t);
+    ideal(t);
+    p = rtcurr.rt * d * aconst.zb + qqqq.q0;
+    return;
+  }
+  double ps = psat0, dll = 0.0, dvv = 0.0;
+  if (t < aconst.tz) pcorr(tripl, t, ps, dll, dvv, epsopt);
+  const double guess = p > ps ? dll : p / (0.4 * t);
+  double dpdd = 0.0;
+  denhgk(d, p, guess, t, dpdd);
+  ideal(t);
+}
+
+double dalhgk(double d, double t, double alpha) {
+  Resder r;
+  resder(t, d, true, r);
+  const Baseder b = basder(d, t);
+  const double ad = b.ad + r.ad, add = b.add + r.add, addd = b.addd + r.addd;
+  const double adt = b.adt + r.adt, addt = b.addt + r.addt, adtt = b.adtt + r.adtt;
+  const double e = 2.0 * ad + d * add;
+  const double da = alpha * d;  // -(drho/dT)P
+  const double dadt = adtt - da * addt;   // d(A_rho T)/dT at constant P
+  const double dad = adt - da * add;      // d(A_rho)/dT
+  const double dadd = addt - da * addd;   // d(A_rho rho)/dT
+  return (dadt * e - adt * (2.0 * dad + d * dadd - da * add)) / (e * e);
+}
+
+void dimhgk(int isat, int tripl, double t, double p, double d, int epsopt) {
+  WaterProps& w = wpvals.wpmain;
+  const double rt = rtcurr.rt, r = aconst.gascon, e = units.efac, et = units.efac * units.tfac;
+  w(aw) = fcts.ad * rt * e;
+  w(gw) = fcts.gd * rt * e;
+  w(uw) = fcts.ud * rt * e;
+  w(hw) = fcts.hd * rt * e;
+  w(sw) = fcts.sd * r * et;
+  w(cvw) = fcts.cvd * r * et;
+  w(cpw) = fcts.cpd * r * et;
+  w(vsw) = std::sqrt(std::fabs(fcts.cpd / fcts.cvd * fcts.dpdd * 1000.0)) * units.sfac;
+  w(bew) = 1.0 / (d * fcts.dpdd * units.pfac);
+  w(alw) = d * fcts.dvdt;
+  w(dalwdt) = dalhgk(d, t, w(alw));
+  const double betapa = w(bew) * units.pfac / 1.0e6, betab = w(bew) * units.pfac / 10.0;
+  const double cpjkkg = w(cpw) / units.efac / units.tfac * 1000.0;
+  const double surf = isat == 1 ? surten(t) * units.stfac : 0.0;
+  fillrest(t, 10.0 * p, d, betapa, betab, cpjkkg, surf, w, epsopt);
+  if (tripl == 1) triple(t, w);
+}
+
+void hgkeqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt) {
+  rtcurr.rt = aconst.gascon * t;
+  hgksat(isat, iopt, tripl, t, p, dens, epsopt);
+  if (isat == 0) {
+    bb(t);
+    calcv3(iopt, tripl, t, p, dens(1), epsopt);
+    thmhgk(dens(1), t);
+    dimhgk(0, tripl, t, p, dens(1), epsopt);
+  } else {
+    wpvals.wpsat = wpvals.wpmain;
+    dimhgk(2, tripl, t, p, dens(2), epsopt);
+  }
+}

@@ -1,0 +1,13 @@
+// The 23 water properties of the last request, by property index (h2o92.h), in the caller's
+// units: the one-phase state or saturated vapour, and the saturated liquid.
+#pragma once
+
+#include "textio/arrays.h"
+
+using WaterProps = Arr1<double, 23>;
+
+struct Wpvals {
+  WaterProps wpmain;  // one-phase state or saturated vapour
+  WaterProps wpsat;   // saturated liquid
+};
+inline Wpvals wpvals;

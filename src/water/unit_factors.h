@@ -1,0 +1,16 @@
+// Conversion factors between the internal units of the water equations (K, MPa, g/cm3, J/g)
+// and the units the caller selected by code; set on every request.
+#pragma once
+
+struct Units {
+  double tfac = 1.0;   // per-degree quantities
+  double dfac = 1.0;   // density: g/cm3 = caller's value * dfac
+  double vdfac = 1.0;  // dynamic viscosity
+  double vkfac = 1.0;  // kinematic viscosity and thermal diffusivity
+  double sfac = 1.0;   // speed of sound
+  double pfac = 1.0;   // pressure: caller's value = MPa * pfac
+  double efac = 1.0;   // energy: caller's value = J/g * efac
+  double stfac = 1.0;  // surface tension
+  double cfac = 1.0;   // thermal conductivity
+};
+inline Units units;
