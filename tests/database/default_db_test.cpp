@@ -1,0 +1,136 @@
+// The shipped default database: its directory fits the four-digit fields and matches the
+// counts, every species is found by its name and loads, and every species satisfies
+// G = H - Tr*dS of formation from the elements at 25 C and 1 bar.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "database/lookup.h"
+#include "database/open_db.h"
+#include "species/records.h"
+
+namespace {
+
+constexpr double formtol = 75.0;  // cal/mol
+constexpr double tref = 298.15;   // K
+
+// Entropies of the elements at 298.15 K, 1 bar, cal/(mol K) per atom (CODATA 1989; Fe from
+// the NIST-JANAF tables).
+const std::map<std::string, double> selement = {
+    {"Al", 6.76386}, {"Br", 18.18953}, {"C", 1.37189},  {"Ca", 9.94025},  {"Cl", 26.65882},
+    {"F", 24.23411}, {"Fe", 6.52964},  {"H", 15.61663}, {"K", 15.45889},  {"Li", 6.95985},
+    {"Mg", 7.80832}, {"N", 22.89783},  {"Na", 12.26099}, {"O", 24.51625}, {"S", 7.66109},
+    {"Si", 4.49570}};
+
+// Sum of the element entropies of an element formula such as CaMgC2O6 or HCO3(-1) (the
+// charge in parentheses is not part of the sum).  Returned: false for an unknown element.
+bool sumentropy(std::string_view f, double& sum) {
+  sum = 0.0;
+  std::size_t i = 0;
+  while (i < f.size() && f[i] != '(' && f[i] != ' ') {
+    if (!std::isupper(static_cast<unsigned char>(f[i]))) return false;
+    std::string el(1, f[i++]);
+    if (i < f.size() && std::islower(static_cast<unsigned char>(f[i]))) el += f[i++];
+    int n = 0;
+    while (i < f.size() && std::isdigit(static_cast<unsigned char>(f[i]))) n = 10 * n + (f[i++] - '0');
+    auto it = selement.find(el);
+    if (it == selement.end()) return false;
+    sum += (n == 0 ? 1 : n) * it->second;
+  }
+  return i > 0;
+}
+
+class DefaultDb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto dir = scratchdir("database_default");
+    std::filesystem::copy_file(DEFAULT_DB, dir / "dkelvahp.dat");
+    std::filesystem::current_path(dir);
+    usestringout(io.conout, false);
+    ASSERT_TRUE(opendb("dkelvahp.dat"));
+  }
+  void TearDown() override { closeu(io.dbunit); }
+
+  // gf - (hf - Tr*dS) for the entry at rec, dS = S - sum S(elements) + charge*S(H).
+  static void expectformation(int rec, const std::string& what, double gf, double hf, double s,
+                              double charge) {
+    Text<15> abrev;
+    Text<40> ecform;
+    fmtrd(io.dbunit, rec + 1, abrfmt, {abrev, ecform});
+    double selem = 0.0;
+    ASSERT_TRUE(sumentropy(ecform.trimmed(), selem)) << what << ": " << ecform.str();
+    const double ds = s - selem + charge * selement.at("H");
+    EXPECT_LE(std::fabs(gf - (hf - tref * ds)), formtol) << what;
+  }
+};
+
+TEST_F(DefaultDb, DirectoryFitsItsFieldsAndDescribesTheFile) {
+  const Rlimit& d = rlimit;
+  for (int v : {d.nmin1, d.nmin2, d.nmin3, d.nmin4, d.ngas, d.naqs}) {
+    EXPECT_GE(v, 0);
+    EXPECT_LE(v, DBDIRF);
+  }
+  for (int v : {d.rec1m1, d.rec1m2, d.rec1m3, d.rec1m4, d.rec1g, d.rec1a}) EXPECT_LE(v, DBDIRF);
+  EXPECT_EQ(d.rec1m1, 3);
+  EXPECT_EQ(d.rec1m2, d.rec1m1 + 7 * d.nmin1);
+  EXPECT_EQ(d.rec1m3, d.rec1m2 + 8 * d.nmin2);
+  EXPECT_EQ(d.rec1m4, d.rec1m3 + 9 * d.nmin3);
+  EXPECT_EQ(d.rec1g, d.rec1m4 + 10 * d.nmin4);
+  EXPECT_EQ(d.rec1a, d.rec1g + 6 * d.ngas);
+  const auto lastrec = static_cast<std::uintmax_t>(d.rec1a + 6 * d.naqs - 1);
+  EXPECT_EQ(std::filesystem::file_size("dkelvahp.dat"), lastrec * DBRECL);
+  EXPECT_GT(d.nmin1, 0);
+  EXPECT_GT(d.ngas, 0);
+  EXPECT_GT(d.naqs, 0);
+}
+
+TEST_F(DefaultDb, EverySpeciesIsFoundByNameLoadsAndSatisfiesTheFormationCheck) {
+  const int nm = nm1234(), all = nmga();
+  int rec = rlimit.rec1m1;
+  for (int mga = 1; mga <= all; ++mga) {
+    Text<20> name;
+    Text<30> form, found;
+    fmtrd(io.dbunit, rec, namfmt, {name, form});
+    SCOPED_TRACE(name.str());
+    int recno = 0;
+    ASSERT_TRUE(match(name, found, recno, rlimit.rec1m1, 1, all, nm));
+    EXPECT_EQ(recno, rec) << "a name occurs twice";
+    EXPECT_EQ(found, form);
+    if (mga <= nm) {
+      getmin(1, rec);
+      EXPECT_EQ(mnames.mname(1), name);
+      EXPECT_GT(minref.tmaxm(1), 298.15);
+      expectformation(rec, name.str(), minref.Gfmin(1), minref.Hfmin(1), minref.SPrTrm(1), 0.0);
+    } else if (mga <= nm + rlimit.ngas) {
+      getgas(1, rec);
+      EXPECT_EQ(gnames.gname(1), name);
+      EXPECT_GT(gasref.tmaxg(1), 298.15);
+      expectformation(rec, name.str(), gasref.Gfgas(1), gasref.Hfgas(1), gasref.SPrTrg(1), 0.0);
+    } else {
+      getaqs(1, rec);
+      EXPECT_EQ(anames.aname(1), name);
+      EXPECT_EQ(aqsref.charge(1), std::round(aqsref.charge(1)));
+      expectformation(rec, name.str(), aqsref.Gfaqs(1), aqsref.Hfaqs(1), aqsref.SPrTra(1),
+                      aqsref.charge(1));
+    }
+    rec = nxtrec(rec, mga, nm);
+  }
+  EXPECT_EQ(rec, rlimit.rec1a + 6 * rlimit.naqs);
+}
+
+TEST_F(DefaultDb, QuartzCarriesItsTransition) {
+  Text<30> form;
+  int rec = 0;
+  ASSERT_TRUE(match(Text<20>("QUARTZ"), form, rec, rlimit.rec1m1, 1, nm1234(), nm1234()));
+  getmin(1, rec);
+  EXPECT_EQ(minref.ntr(1), 1);
+  EXPECT_EQ(minref.Ttr(1, 1), 848.0);
+  EXPECT_EQ(minref.Htr(1, 1), 290.0);
+  EXPECT_EQ(form, "SiO2");
+}
+
+}  // namespace

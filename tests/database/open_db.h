@@ -1,0 +1,33 @@
+// Opening a direct-access database for the lookup and loading tests: a fresh scratch folder
+// as the current folder, the file opened on the calculator's database unit and its directory
+// read into rlimit, the console captured in a string.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "database/record_layout.h"
+#include "e2e/run_program.h"
+#include "run/records.h"
+#include "textio/format.h"
+#include "textio/units.h"
+
+// Open name (in the current folder) on io.dbunit and read its directory.
+inline bool opendb(const char* name) {
+  closeu(io.dbunit);
+  if (!openf(io.conout, io.dbunit, Text<20>(name), 1, 2, 1, DBRECL)) return false;
+  fmtrd(io.dbunit, 1, dirfmt,
+        {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
+  fmtrd(io.dbunit, 2, dirfmt,
+        {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
+  return true;
+}
+
+// Number of minerals and of all species in the open database.
+inline int nm1234() { return rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4; }
+inline int nmga() { return nm1234() + rlimit.ngas + rlimit.naqs; }
+
+// Console output since the last call (or since capturing began).
+inline std::string console() { return takestring(io.conout); }
