@@ -1,0 +1,235 @@
+// Univariant search on a hand-made mineral whose log K is known in closed form: found
+// temperatures and pressures, the LOG K NOT FOUND rows, the number of evaluations, and the stop
+// at a trial point beyond the water equations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drivers/runs.h"
+#include "drivers/univariant.h"
+#include "run/records.h"
+#include "species/records.h"
+#include "textio/units.h"
+
+namespace {
+
+constexpr double LN10R = 2.302585 * 1.9872;  // ln 10 times the gas constant, cal/(mol K)
+constexpr double CCBAR = 0.023901488;        // cc·bar to cal
+constexpr double TREF = 298.15;
+
+// One mineral as the only species (coefficient 1), no heat capacity, no transition, volume v:
+// G(T, P) = gf - sref (T - Tref) + v (P - 1), so log K = -G / (ln10 R T).
+constexpr double gf = 1000.0, sref = 2.0;
+
+double logk(double tc, double p, double v) {
+  const double t = tc + 273.15;
+  return -(gf - sref * (t - TREF) + v * (p - 1) * CCBAR) / (LN10R * t);
+}
+
+// Temperature (°C) at which log K = k at pressure p.
+double troot(double k, double p, double v) {
+  return (gf + sref * TREF + v * (p - 1) * CCBAR) / (sref - k * LN10R) - 273.15;
+}
+// Pressure (bar) at which log K = k at temperature tc.
+double proot(double k, double tc, double v) {
+  const double t = tc + 273.15;
+  return 1 + (-k * LN10R * t - gf + sref * (t - TREF)) / (v * CCBAR);
+}
+
+int countof(const std::string& text, const std::string& needle) {
+  int n = 0;
+  for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+  return n;
+}
+
+// A regular expression that matches exactly the text s.
+std::string escaped(const std::string& s) {
+  std::string re;
+  for (char c : s) {
+    if (std::string_view(".[]()*+?{}|^$\\").find(c) != std::string_view::npos) re += '\\';
+    re += c;
+  }
+  return re;
+}
+
+// The text with CR LF line ends.
+std::string crlf(const std::string& s) {
+  std::string r;
+  for (char c : s) r += (c == '\n') ? std::string("\r\n") : std::string(1, c);
+  return r;
+}
+
+// A table row split into its numbers.
+std::vector<double> numbers(const std::string& line) {
+  std::istringstream s(line);
+  std::vector<double> v;
+  for (double x; s >> x;) v.push_back(x);
+  return v;
+}
+
+class Univariant : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    icon = Icon{};
+    icon.iopt = 2;
+    icon.iplot = 1;
+    icon.univar = 1;
+    grid = Grid{};
+    plottr = Plottr{};
+    reac2.nm(1) = 1;
+    reac2.na(1) = reac2.ng(1) = reac2.nw(1) = 0;
+    reac2.ch2o(1) = 0;
+    reac2.cmin(1, 1) = 1;
+    reac2.trnrxn(1) = 0;
+    mineral(0.0);
+    usestringout(io.conout, false);
+    usestringout(io.tfunit, true);
+  }
+  void TearDown() override {
+    closeu(io.tfunit);
+    useconsole();
+  }
+  static void mineral(double v) {
+    mnames.mname(1) = "TESTMIN";
+    minref.Gfmin(1) = gf;
+    minref.Hfmin(1) = gf + sref * TREF;
+    minref.SPrTrm(1) = sref;
+    minref.VPrTrm(1) = v;
+    minref.cpm.fill(0.0);
+    minref.ntr(1) = 0;
+    minref.tmaxm(1) = 5000;
+    minref.kappadp(1) = 0;
+  }
+  // Evaluations made so far: one trace line of the mineral per state point.
+  static int evaluations() { return countof(takestring(io.conout), "Gmin, Gfmin"); }
+  // The rows of the table written so far (the non-empty lines).
+  static std::vector<std::string> rows() {
+    std::istringstream s(takestring(io.tfunit));
+    std::vector<std::string> r;
+    for (std::string l; std::getline(s, l);)
+      if (l.size() > 1) r.push_back(l.substr(0, l.size() - 1));
+    return r;
+  }
+};
+
+TEST_F(Univariant, FindsTheTemperatureWithinTheTolerance) {
+  for (double k : {-0.2, 0.0, 0.2, 0.1}) {
+    double t = -1, d = -1;
+    ASSERT_TRUE(foundk(1, 0, k, 1000.0, 100.0, 1300.0, t, d)) << k;
+    const double slope = (gf + sref * TREF) / (LN10R * std::pow(t + 273.15, 2));  // |d log K / dT|
+    EXPECT_NEAR(t, troot(k, 1000.0, 0.0), (std::fabs(k) + 1) / 1e6 / slope * 1.01) << k;
+    EXPECT_NEAR(fmeq.logKr, k, (std::fabs(k) + 1) / 1e6) << k;  // the solution's properties
+    EXPECT_EQ(d, 0.0);
+    const int n = evaluations();
+    EXPECT_GE(n, 3);
+    EXPECT_LE(n, 2 + 51 + 1);
+  }
+}
+
+TEST_F(Univariant, AValueOutsideTheBracketIsNotFoundAfter51Steps) {
+  double t = 123.0, d = -1;
+  EXPECT_FALSE(foundk(1, 0, 0.4, 1000.0, 100.0, 1300.0, t, d));
+  EXPECT_EQ(t, 123.0);  // left as it was
+  EXPECT_EQ(d, 0.0);
+  EXPECT_EQ(evaluations(), 2 + 51);
+  // The search closed in on the end of the bracket nearest to the value.
+  EXPECT_NEAR(fmeq.logKr, logk(1300.0, 1000.0, 0.0), 1e-6);
+}
+
+TEST_F(Univariant, IsobarRowsShowTheTemperatureFoundOrTheBracket) {
+  grid.niso = 2;
+  grid.isomin = 1000;
+  grid.isoinc = 1000;
+  grid.isomax = 2000;
+  grid.Kmin = -0.2;
+  grid.Kinc = 0.2;
+  grid.Kmax = 0.4;
+  grid.nlogk = 4;
+  grid.v2min = 100;
+  grid.v2max = 1300;
+  rununi(1);
+  EXPECT_EQ(grid.nv2, 4);
+  const std::vector<std::string> r = rows();
+  ASSERT_EQ(r.size(), 8u);
+  for (int iso = 0; iso < 2; ++iso)
+    for (int i = 0; i < 3; ++i) {
+      const std::vector<double> v = numbers(r[4 * iso + i]);
+      ASSERT_EQ(v.size(), 9u) << r[4 * iso + i];
+      EXPECT_EQ(v[0], 1000.0 * (iso + 1));
+      EXPECT_NEAR(v[1], troot(-0.2 + 0.2 * i, 1000.0 * (iso + 1), 0.0), 0.01);
+      EXPECT_EQ(v[2], 0.0);  // no water in the reaction: density 0
+      EXPECT_NEAR(v[3], -0.2 + 0.2 * i, 0.0005);
+    }
+  const std::string lost = std::string(26, ' ') + "     0.400    " + " LOG K NOT FOUND:    100.000 <= T <=   1300.000";
+  EXPECT_EQ(r[3], "   1000.000" + lost);
+  EXPECT_EQ(r[7], "   2000.000" + lost);
+}
+
+TEST_F(Univariant, IsothermRowsShowThePressureFoundOneRowPerIsothermWhenKminIsKmax) {
+  icon.iplot = 2;
+  mineral(-5.0);
+  grid.niso = 2;
+  grid.isomin = 300;
+  grid.isoinc = 100;
+  grid.isomax = 400;
+  grid.Kmin = grid.Kmax = 0;
+  grid.Kinc = 0;
+  grid.nlogk = 1;
+  grid.v2min = 1;
+  grid.v2max = 10000;
+  rununi(1);
+  const std::vector<std::string> r = rows();
+  ASSERT_EQ(r.size(), 2u);
+  for (int iso = 0; iso < 2; ++iso) {
+    const std::vector<double> v = numbers(r[iso]);
+    ASSERT_EQ(v.size(), 9u) << r[iso];
+    EXPECT_EQ(v[0], 300.0 + 100 * iso);
+    EXPECT_NEAR(v[1], proot(0.0, 300.0 + 100 * iso, -5.0), 0.05);
+    EXPECT_EQ(v[3], 0.0);
+  }
+}
+
+// Stop hook of the death tests: report what the console and the tabulation file received.
+void dumpunits(int) {
+  std::fprintf(stderr, "[console]%s[table]%s[end]", takestring(io.conout).c_str(), takestring(io.tfunit).c_str());
+}
+
+TEST_F(Univariant, ATrialPointBeyondTheWaterEquationsStopsOnlyAReactionWithWater) {
+  // A bracket reaching 3000 °C: the value 0 is found at 525 °C without a trial point above
+  // 2250 °C, so the run goes on even for a reaction with water.
+  reac2.nw(1) = 1;
+  double t = 0, d = 0;
+  EXPECT_TRUE(foundk(1, 1, 0.0, 1000.0, 25.0, 3000.0, t, d));
+  EXPECT_NEAR(t, troot(0.0, 1000.0, 0.0), 0.01);
+  EXPECT_GT(d, 0.1);  // the density of water at the solution
+  EXPECT_LT(d, 1.2);
+  // The value 0.4 drives the search to the hot end: without water it is merely not found ...
+  EXPECT_FALSE(foundk(1, 0, 0.4, 1000.0, 25.0, 3000.0, t, d));
+  // ... with water the first trial point above 2250 °C stops the run: message to the console,
+  // then to the tabulation file, exit status 0.
+  const std::string head =
+      "\n State conditions fall beyond validity limits of\n"
+      " the Haar et al. (1984) H2O equation of state:\n"
+      " T < Tfusion@P; T > 2250 degC; or P > 30kb.\n"
+      " VELTRAQ stopped in LOGICAL FUNCTION foundK:\n\n"
+      " T = ";
+  const std::string tail = "\n P =  0.10000E+04\n D =  0.10000E+01\n\n";
+  const std::string tpat = " 0\\.[23][0-9]{4}E\\+04";  // the first trial point above 2250 °C
+  EXPECT_EXIT(
+      {
+        takestring(io.conout);
+        takestring(io.tfunit);
+        setstophook(dumpunits);
+        foundk(1, 1, 0.4, 1000.0, 25.0, 3000.0, t, d);
+      },
+      ::testing::ExitedWithCode(0),
+      "\\[console\\].*" + escaped(head) + tpat + escaped(tail) + "\\[table\\]" + escaped(crlf(head)) + tpat +
+          escaped(crlf(tail)) + "\\[end\\]$");
+}
+
+}  // namespace
