@@ -16,7 +16,7 @@ constexpr int neqpts = 8;  // state points of the EQ3/6 grid
 
 // EQ3/6 grid: temperatures (degC) and pressures (bars), the last five on the saturation curve.
 constexpr double eqtemp[neqpts] = {0.01, 25.0, 60.0, 100.0, 150.0, 200.0, 250.0, 300.0};
-constexpr double eqpres[neqpts] = {1.01322, 1.01322, 1.01322,  1.01322,
+constexpr double eqpres[neqpts] = {1.01322, 1.01322, 1.01322, 1.01322,
                                    4.75717, 15.5365, 39.73649, 85.83784};
 
 constexpr const char* illdef =
