@@ -2,6 +2,7 @@
 // conditions.
 #include "report/tabulation.h"
 
+#include "report/option_summary.h"
 #include "run/records.h"
 #include "textio/fixed_text.h"
 #include "textio/format.h"
@@ -41,25 +42,6 @@ void tabtop() {
 }
 
 void wrtopt() {
-  const int tf = io.tfunit;
-  const int o = icon.iopt, p = icon.iplot;
-  fmtwrt(tf, "(/,'********** summary of option switches ',/)");
-  fmtwrt(tf, "( '            isat, iopt, iplot, univar, noninc: ',5i3)",
-         {icon.isat, icon.iopt, icon.iplot, icon.univar, icon.noninc});
-  fmtwrt(tf, "(/,'********** summary of state conditions ',/)");
-  if (icon.noninc == 0 && icon.isat == 0) {
-    fmtwrt(tf, "(12x,'ISO',a12,':  min, max, increment:', 3(2x,f10.4))",
-           {stvars.isonam(o, p), grid.isomin, grid.isomax, grid.isoinc});
-    fmtwrt(tf, "(12x,a10,' range: min, max, increment:', 3(2x,f10.4))",
-           {headmp.inchdr(o, p), grid.v2min, grid.v2max, grid.v2inc});
-  } else if (icon.noninc == 0) {
-    fmtwrt(tf, "(12x,'saturation ',a10,' range: min, max,', ' increment:',3(2x,f10.4))",
-           {stvars.satnam(o), grid.v2min, grid.v2max, grid.v2inc});
-  } else if (icon.isat == 0) {
-    fmtwrt(tf, "(12x,'nonincremental ',a10,', ',a10, ' coordinates: ',i2,' pair')",
-           {headmp.isohdr(o, p), headmp.inchdr(o, p), icon.noninc});
-  } else {
-    fmtwrt(tf, "(12x,'nonincremental saturation ',a10,': ',i2, ' points')",
-           {stvars.satnam(o), icon.noninc});
-  }
+  wrtsum(io.tfunit, "(/,'********** summary of option switches ',/)",
+         "(/,'********** summary of state conditions ',/)");
 }

@@ -1,0 +1,218 @@
+// Phase-transition crossings between two rows of a table (m2tran, getsct) on hand-filled
+// mineral records: isobars, isotherms and isochores, both directions of a table, two crossings
+// in one step, the ferrosilite case, the orderly stop beyond the water equations; and tint.
+#include <gtest/gtest.h>
+
+#include <csetjmp>
+#include <string>
+
+#include "drivers/grid_runs.h"
+#include "drivers/records.h"
+#include "run/records.h"
+#include "species/records.h"
+#include "textio/units.h"
+#include "water/h2o92.h"
+
+namespace {
+
+// Transition boundaries of the test mineral: 700 K at 1 bar rising 10 bar/K, then 900 K flat.
+constexpr double T1 = 700.0, SLOPE1 = 10.0, T2 = 900.0;
+
+class Crossings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    icon = Icon{};
+    grid = Grid{};
+    minref = Minref{};
+    minsp = Minsp{};
+    minref.ntr(1) = 2;
+    minref.Ttr(1, 1) = T1;
+    minref.dPdTtr(1, 1) = SLOPE1;
+    minref.Ttr(2, 1) = T2;
+    minref.dPdTtr(2, 1) = 0.0;
+    mnames.mname(1) = "TWOTRANS";
+    mnames.mname(2) = "STEADY";
+    tpdtrn.fill(-1.0);
+  }
+  // One row: phases of slots 1 and 2, then m2tran.
+  void step(int inc, int newiso, int ph1, int ph2 = 1, int wetrun = 0) {
+    minsp.mphase(1) = ph1;
+    minsp.mphase(2) = ph2;
+    m2tran(inc, 1, newiso, 2, rptran, ptrans, tpd, tpdtrn, wetrun);
+  }
+  void expectpt(int slot, int j, double t, double p, double d) {
+    EXPECT_NEAR(tpdtrn(slot, j, 1), t, 1e-9) << "crossing " << j;
+    EXPECT_NEAR(tpdtrn(slot, j, 2), p, 1e-9) << "crossing " << j;
+    EXPECT_NEAR(tpdtrn(slot, j, 3), d, 1e-9) << "crossing " << j;
+  }
+  StatePoint tpd;
+  TransitionPoints tpdtrn;
+  TransitionCounts ptrans;
+  int rptran = -1;
+};
+
+TEST_F(Crossings, IsobarBothWaysWithTwoTransitionsInOneStep) {
+  icon.iopt = 2;
+  icon.iplot = 1;
+  tpd = StatePoint{500.0, 1001.0, 0.0, 0.0};
+  const double tx1 = T1 + 1000.0 / SLOPE1 - 273.15, tx2 = T2 - 273.15;
+  step(1, 1, 1);
+  EXPECT_EQ(rptran, 0);
+  EXPECT_EQ(ptrans(1), 0);
+  step(2, 0, 3);  // temperature rising: transition 1 first, then 2
+  EXPECT_EQ(rptran, 1);
+  EXPECT_EQ(ptrans(1), 2);
+  EXPECT_EQ(ptrans(2), 0);
+  expectpt(1, 2, tx1, 1001.0, 0.0);
+  expectpt(1, 1, tx2, 1001.0, 0.0);
+  step(3, 0, 3);
+  EXPECT_EQ(rptran, 0);
+  EXPECT_EQ(ptrans(1), 0);
+  step(4, 0, 1);  // a table running the other way: transition 2 first, then 1
+  EXPECT_EQ(ptrans(1), 2);
+  expectpt(1, 2, tx2, 1001.0, 0.0);
+  expectpt(1, 1, tx1, 1001.0, 0.0);
+  step(5, 0, 2);
+  EXPECT_EQ(ptrans(1), 1);
+  expectpt(1, 1, tx1, 1001.0, 0.0);
+}
+
+TEST_F(Crossings, NoCrossingAtTheStartOfARunOfComputedRows) {
+  icon.iopt = 2;
+  icon.iplot = 1;
+  tpd = StatePoint{500.0, 1.0, 0.0, 0.0};
+  step(1, 1, 1);
+  step(2, 1, 3, 2);  // after a flagged row: phases taken afresh
+  EXPECT_EQ(rptran, 0);
+  EXPECT_EQ(ptrans(1), 0);
+  EXPECT_EQ(ptrans(2), 0);
+  step(3, 0, 3, 1);
+  EXPECT_EQ(rptran, 1);
+  EXPECT_EQ(ptrans(1), 0);
+  EXPECT_EQ(ptrans(2), 1);
+}
+
+TEST_F(Crossings, PhaseNumbersOutsideOneToFourNameNoTransition) {
+  icon.iopt = 2;
+  icon.iplot = 1;
+  tpd = StatePoint{500.0, 1.0, 0.0, 0.0};
+  step(1, 1, 1);
+  step(2, 0, 0);
+  EXPECT_EQ(rptran, 0);
+  step(3, 0, 5);
+  EXPECT_EQ(rptran, 0);
+  EXPECT_EQ(tpdtrn(1, 1, 1), -1.0);
+}
+
+TEST_F(Crossings, IsothermTakesThePressureOfTheBoundaryAtTheTableTemperature) {
+  icon.iopt = 2;
+  icon.iplot = 2;
+  tpd = StatePoint{600.0, 3000.0, 0.0, 0.0};
+  const double px = 1.0 + SLOPE1 * (600.0 + 273.15 - T1);
+  step(1, 1, 2);
+  step(2, 0, 1);  // pressure rising: back across transition 1
+  EXPECT_EQ(ptrans(1), 1);
+  expectpt(1, 1, 600.0, px, 0.0);
+  step(3, 0, 2);  // and forward again
+  expectpt(1, 1, 600.0, px, 0.0);
+}
+
+TEST(Tint, IntersectionOfIsochoreAndBoundary) {
+  // Isochore through (100 °C, 1000 bar) and (200 °C, 3000 bar); boundary through (150, 3000).
+  EXPECT_NEAR(tint(1000.0, 3000.0, 100.0, 200.0, 150.0, 10.0), 250.0, 1e-9);
+  EXPECT_NEAR(tint(1000.0, 3000.0, 100.0, 200.0, 150.0, -20.0), 175.0, 1e-9);
+  // A falling isochore step is handled the same way.
+  EXPECT_NEAR(tint(3000.0, 1000.0, 200.0, 100.0, 150.0, 10.0), 50.0, 1e-9);
+}
+
+// Orderly stops are caught here instead of ending the test program.
+std::jmp_buf stopjmp;
+int stopstatus = -1;
+void catchstop(int status) {
+  stopstatus = status;
+  std::longjmp(stopjmp, 1);
+}
+
+class WetCrossings : public Crossings {
+ protected:
+  void SetUp() override {
+    Crossings::SetUp();
+    usestringout(io.conout, false);
+    usestringout(io.tfunit, true);
+  }
+  void TearDown() override {
+    closeu(io.tfunit);
+    useconsole();
+  }
+  // Saturated liquid density (g/cm3) at t °C.
+  static double liquid(double t) {
+    H2oSpecs s{2, 2, 2, 5, 1, 1, 1, 1, 4, 0};
+    H2oStates st{t, 0.0, 0.0, 0.0};
+    H2oProps pr;
+    int err = 0;
+    h2o92(s, st, pr, err);
+    return err == 0 ? st(4) : -1.0;
+  }
+};
+
+TEST_F(WetCrossings, SaturationCurveUsesTheTransitionTemperatureOrTheFerrosiliteValue) {
+  icon.isat = 1;
+  icon.iopt = 1;
+  icon.iplot = 3;
+  minref.Ttr(1, 1) = 500.0;
+  tpd = StatePoint{300.0, 85.9, 0.71, 0.0};
+  const double tx = 500.0 + (85.9 - 1.0) / SLOPE1 - 273.15;
+  step(1, 1, 1, 1, 1);
+  step(2, 0, 2, 1, 1);
+  ASSERT_EQ(ptrans(1), 1);
+  EXPECT_NEAR(tpdtrn(1, 1, 1), tx, 1e-9);
+  EXPECT_GT(tpdtrn(1, 1, 2), 1.0);
+  EXPECT_NEAR(tpdtrn(1, 1, 3), liquid(tx), 1e-12);
+  mnames.mname(1) = "FERROSILITE-ALPHA";
+  step(3, 0, 1, 1, 1);
+  EXPECT_NEAR(tpdtrn(1, 1, 1), 139.8888149, 1e-7);
+  EXPECT_NEAR(tpdtrn(1, 1, 3), liquid(139.8888149), 1e-12);
+}
+
+TEST_F(WetCrossings, IsochoreMeetsTheSlopedBoundaryAtTheLineIntersection) {
+  icon.iopt = 1;
+  icon.iplot = 1;
+  grid.v2min = 0.0;
+  grid.v2inc = 100.0;
+  h2ogrd.dvgrd(3, 1) = 2000.0;  // pressures of rows 3 (200 °C) and 4 (300 °C)
+  h2ogrd.dvgrd(4, 1) = 4000.0;
+  // A boundary of 40 bar/K through 275 °C at 4000 bar meets the isochore at 250 °C.
+  minref.Ttr(1, 1) = 548.15 - 3999.0 / 40.0;
+  minref.dPdTtr(1, 1) = 40.0;
+  tpd = StatePoint{300.0, 4000.0, 1.0, 0.0};
+  step(3, 1, 1, 1, 1);
+  step(4, 0, 2, 1, 1);
+  ASSERT_EQ(ptrans(1), 1);
+  EXPECT_NEAR(tpdtrn(1, 1, 1), 250.0, 1e-9);
+  EXPECT_NEAR(tpdtrn(1, 1, 3), 1.0, 1e-9);
+  EXPECT_GT(tpdtrn(1, 1, 2), 0.0);
+}
+
+TEST_F(WetCrossings, CrossingBeyondTheWaterEquationsStopsTheRun) {
+  icon.iopt = 2;
+  icon.iplot = 1;
+  minref.Ttr(1, 1) = 2600.01;
+  minref.dPdTtr(1, 1) = 0.0;
+  tpd = StatePoint{500.0, 40000.0, 1.2, 0.0};
+  step(1, 1, 1, 1, 1);
+  setstophook(catchstop);
+  stopstatus = -1;
+  if (setjmp(stopjmp) == 0) step(2, 0, 2, 1, 1);
+  setstophook(nullptr);
+  EXPECT_EQ(stopstatus, 0);
+  const std::string msg =
+      "\n State conditions fall beyond validity limits of\n the Haar et al. (1984) H2O equation of state:\n"
+      " T < Tfusion@P; T > 2250 degC; or P > 30kb.\n VELTRAQ stopped in SUBROUTINE getsct:\n\n"
+      " T =  0.23269E+04\n P =  0.40000E+05\n D =  0.00000E+00\n\n";
+  EXPECT_EQ(takestring(io.conout), msg);
+  std::string crlf;
+  for (char c : msg) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(takestring(io.tfunit), crlf);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The solvent grid through the real water equations: the default saturation grid with its
+// 1-bar liquid points, pressure as the saturation variable, an isochore through the dome, a
+// point beyond the equations, the EQ3/6 grid turning to saturated liquid, and water at 25 °C.
+#include <gtest/gtest.h>
+
+#include "drivers/records.h"
+#include "drivers/runs.h"
+#include "drivers/solvent_grid.h"
+#include "run/records.h"
+#include "species/records.h"
+#include "water/h2o92.h"
+
+namespace {
+
+// Water by one direct call: specs (°C, g/cm3, bar, cal/mol), state given in st.
+struct Water {
+  H2oStates st;
+  H2oProps pr;
+  int err = 0;
+  int isat = 0;
+};
+Water water(int isat, int iopt, H2oStates st) {
+  Water w;
+  H2oSpecs s{2, 2, 2, 5, 1, isat, iopt, 1, 4, 0};
+  w.st = st;
+  h2o92(s, w.st, w.pr, w.err);
+  w.isat = s(6);
+  return w;
+}
+
+class SolventGrid : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    icon = Icon{};
+    grid = Grid{};
+    eq36 = Eq36{};
+    h2ogrd = H2ogrd{};
+    badtd = Badtd{};
+  }
+  // Saturation grid from v2min by v2inc, nv2 points, temperature (iopt 1) or pressure independent.
+  static void satgrid(int iopt, double v2min, double v2inc, int nv2) {
+    icon.isat = 1;
+    icon.iopt = iopt;
+    icon.iplot = 3;
+    grid.v2min = v2min;
+    grid.v2inc = v2inc;
+    grid.v2max = v2min + (nv2 - 1) * v2inc;
+    grid.nv2 = nv2;
+    grid.niso = 1;
+  }
+};
+
+TEST_F(SolventGrid, DefaultSaturationGridStartsAtTheTriplePointAsOneBarLiquid) {
+  satgrid(1, 0.0, 25.0, 15);
+  geth2o(0);
+  EXPECT_EQ(icon.isat, 1);
+  EXPECT_EQ(lv1b.lv1bar, 1);
+  const Water first = water(0, 2, H2oStates{0.01, 1.0, 0.0, 0.0});
+  ASSERT_EQ(first.err, 0);
+  EXPECT_DOUBLE_EQ(h2ogrd.vwgrd(1, 1), 18.0152 / first.st(3));
+  EXPECT_DOUBLE_EQ(h2ogrd.gwgrd(1, 1), first.pr(2 * gw - 1));
+  for (int inc = 1; inc <= 4; ++inc) {
+    EXPECT_EQ(h2ogrd.dvgrd(inc, 1), 1.0) << "row " << inc;  // liquid at 1 bar up to 75 °C
+  }
+  for (int inc = 5; inc <= 15; ++inc) {
+    const double t = (inc - 1) * 25.0;
+    const Water sat = water(1, 1, H2oStates{t, 0.0, 0.0, 0.0});
+    ASSERT_EQ(sat.err, 0);
+    EXPECT_DOUBLE_EQ(h2ogrd.dvgrd(inc, 1), sat.st(2)) << t << " °C";  // saturation pressure
+    EXPECT_DOUBLE_EQ(h2ogrd.vwgrd(inc, 1), 18.0152 / sat.st(4));      // liquid
+    EXPECT_DOUBLE_EQ(h2ogrd.cpwgrd(inc, 1), sat.pr(2 * cpw));
+  }
+  for (int inc = 1; inc <= 15; ++inc) {
+    EXPECT_EQ(badtd.errflg(inc, 1), 0);
+    EXPECT_EQ(badtd.domflg(inc, 1), 0);
+  }
+  EXPECT_GT(h2ogrd.dvgrd(5, 1), 1.0);
+}
+
+TEST_F(SolventGrid, SaturationGridBelowTheBoilingPointIsAllOneBarLiquid) {
+  satgrid(1, 0.0, 25.0, 4);
+  geth2o(0);
+  EXPECT_EQ(icon.isat, 1);
+  for (int inc = 1; inc <= 4; ++inc) EXPECT_EQ(h2ogrd.dvgrd(inc, 1), 1.0);
+}
+
+TEST_F(SolventGrid, PressureAsSaturationVariableStartsAtTheTriplePointPressure) {
+  satgrid(2, 0.0, 50.0, 3);
+  geth2o(0);
+  EXPECT_EQ(lv1b.lv1bar, 0);
+  EXPECT_EQ(icon.isat, 1);
+  EXPECT_NEAR(h2ogrd.dvgrd(1, 1), 0.01, 1e-3);  // temperature at 0.006117316772 bar
+  const Water sat = water(1, 2, H2oStates{0.0, 50.0, 0.0, 0.0});
+  EXPECT_DOUBLE_EQ(h2ogrd.dvgrd(2, 1), sat.st(1));
+}
+
+TEST_F(SolventGrid, IsochoreCrossingTheDomeMarksItsLowTemperatureRows) {
+  icon.iopt = 1;
+  icon.iplot = 1;
+  grid.isomin = grid.isomax = 0.5;
+  grid.niso = 1;
+  grid.v2min = 100.0;
+  grid.v2inc = 100.0;
+  grid.nv2 = 5;
+  geth2o(0);
+  for (int inc = 1; inc <= 3; ++inc) {
+    EXPECT_EQ(badtd.domflg(inc, 1), 1) << "row " << inc;
+    EXPECT_EQ(h2ogrd.vwgrd(inc, 1), 0.0);
+  }
+  for (int inc = 4; inc <= 5; ++inc) {
+    EXPECT_EQ(badtd.domflg(inc, 1), 0) << "row " << inc;
+    const Water w = water(0, 1, H2oStates{inc * 100.0, 0.0, 0.5, 0.0});
+    EXPECT_DOUBLE_EQ(h2ogrd.dvgrd(inc, 1), w.st(2));  // the pressure of the point
+    EXPECT_NEAR(h2ogrd.vwgrd(inc, 1), 18.0152 / 0.5, 1e-9);
+  }
+  EXPECT_EQ(icon.isat, 0);
+}
+
+TEST_F(SolventGrid, PointBeyondTheWaterEquationsIsFlaggedAndNotStored) {
+  icon.iopt = 2;
+  icon.iplot = 1;
+  grid.isomin = grid.isomax = 1000.0;
+  grid.niso = 1;
+  grid.v2min = 2200.0;
+  grid.v2inc = 100.0;
+  grid.nv2 = 2;
+  geth2o(0);
+  EXPECT_EQ(badtd.errflg(1, 1), 0);
+  EXPECT_EQ(badtd.errflg(2, 1), 1);  // 2200 °C lies within the equations, 2300 °C beyond
+  EXPECT_EQ(badtd.domflg(2, 1), 0);
+  EXPECT_EQ(h2ogrd.vwgrd(2, 1), 0.0);
+  EXPECT_GT(h2ogrd.vwgrd(1, 1), 0.0);
+}
+
+TEST_F(SolventGrid, EqGridStoresSaturatedLiquidFromTheFirstSaturationPointOn) {
+  const double t[8] = {0.01, 25, 60, 100, 150, 200, 250, 300};
+  const double p[8] = {1.01322, 1.01322, 1.01322, 1.01322, 4.75717, 15.5365, 39.73649, 85.83784};
+  icon.iopt = 2;
+  icon.iplot = 2;
+  icon.noninc = 8;
+  eq36.eqgrid = 1;
+  for (int i = 1; i <= 8; ++i) {
+    grid.oddv1(i) = t[i - 1];
+    grid.oddv2(i) = p[i - 1];
+  }
+  geth2o(0);
+  EXPECT_EQ(icon.isat, 0);
+  int first = 0;
+  for (int i = 1; i <= 8; ++i) {
+    EXPECT_EQ(badtd.errflg(i, 1), 0);
+    EXPECT_EQ(badtd.domflg(i, 1), 0);
+    const Water w = water(0, 2, H2oStates{t[i - 1], p[i - 1], 0.0, 0.0});
+    if (first == 0 && w.isat == 1) first = i;
+    const Water liq = water(1, 1, H2oStates{t[i - 1], 0.0, 0.0, 0.0});
+    if (first > 0) {
+      EXPECT_DOUBLE_EQ(h2ogrd.dvgrd(i, 1), liq.st(4)) << "point " << i;  // saturated liquid
+      EXPECT_DOUBLE_EQ(h2ogrd.hwgrd(i, 1), liq.pr(2 * hw)) << "point " << i;
+    } else {
+      EXPECT_DOUBLE_EQ(h2ogrd.dvgrd(i, 1), w.st(3)) << "point " << i;  // one phase at T, P
+    }
+  }
+  EXPECT_GT(first, 0);  // the grid's last points are saturation pressures
+}
+
+TEST_F(SolventGrid, WaterAtTheReferenceStateAndNothingElseForUnivariantRuns) {
+  icon.iopt = 2;
+  icon.iplot = 1;
+  grid.niso = grid.nv2 = 1;
+  h2ogrd.vwgrd(1, 1) = -7.0;
+  geth2o(1);
+  EXPECT_EQ(h2ogrd.vwgrd(1, 1), -7.0);
+  EXPECT_NEAR(h2oss.h2o25(1), 0.997, 1e-3);
+  EXPECT_DOUBLE_EQ(h2oss.h2o25(2), 18.0152 / h2oss.h2o25(1));
+  const Water w = water(0, 2, H2oStates{25.0, 1.0, 0.0, 0.0});
+  EXPECT_DOUBLE_EQ(h2oss.h2o25(9), w.pr(2 * gw - 1));
+  EXPECT_DOUBLE_EQ(h2oss.h2o25(13), w.pr(2 * xbw - 1));
+  EXPECT_EQ(refval.ZPrTr, -0.01278034682);
+  EXPECT_EQ(refval.YPrTr, -5.798650444e-5);
+}
+
+}  // namespace

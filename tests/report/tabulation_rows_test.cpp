@@ -1,0 +1,350 @@
+// Rows of the reaction property tables on a string-backed tabulation unit: marker rows, the
+// transition rows and their numbering, the cautions once per table, the rows that show only
+// some properties; the range flags of blanks; the zeros that replace missing data.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "report/tabulation.h"
+#include "run/records.h"
+#include "species/records.h"
+#include "textio/units.h"
+
+namespace {
+
+// Lines joined with the CR LF of text files, each line ended.
+std::string lines(const std::vector<std::string>& ls) {
+  std::string s;
+  for (const auto& l : ls) s += l + "\r\n";
+  return s;
+}
+std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+// A value under Fw.d as C formats it, with the point that Fw.0 keeps (no ties, no overflow).
+std::string f(int w, int d, double v) {
+  char b[64];
+  if (d == 0) {
+    std::snprintf(b, sizeof b, "%*.0f.", w - 1, v);
+  } else {
+    std::snprintf(b, sizeof b, "%*.*f", w, d, v);
+  }
+  return b;
+}
+// The first two state columns of a marker row, "2(2x,f9.3,1x)".
+std::string cols2(double a, double b) { return sp(2) + f(9, 3, a) + sp(3) + f(9, 3, b) + sp(1); }
+// The three state columns of a row, "3(2x,f9.3,1x)".
+std::string cols3(double a, double b, double c) {
+  return sp(2) + f(9, 3, a) + sp(3) + f(9, 3, b) + sp(3) + f(9, 3, c) + sp(1);
+}
+// A full data row.
+std::string datarow(double a, double b, double c, double lk, double g, double h, double s, double v,
+                    double cp) {
+  return cols3(a, b, c) + sp(1) + f(10, 3, lk) + sp(2) + f(10, 0, g) + sp(2) + f(10, 0, h) + sp(2) +
+         f(9, 1, s) + sp(3) + f(9, 1, v) + sp(3) + f(9, 1, cp);
+}
+
+const TransitionPoints notrn{};
+const TransitionCounts nocnt{};
+
+// Properties handed to report for every row of these tests.
+constexpr double dV = -1.5, dS = 2.25, dCp = 3.5, dH = -1234.0, dG = -5678.0, lk = 4.125;
+
+class TableRows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    icon = Icon{};
+    icon.iopt = 2;
+    icon.iplot = 1;
+    grid = Grid{};
+    plottr = Plottr{};
+    reac2.nm(1) = reac2.na(1) = reac2.ng(1) = reac2.nw(1) = reac2.trnrxn(1) = 0;
+    minref = Minref{};
+    minsp = Minsp{};
+    pttran = Pttran{};
+    usestringout(io.tfunit, true);
+  }
+  void TearDown() override { closeu(io.tfunit); }
+  // One mineral with ntr transitions and the Cp limit tmax (K).
+  static void onemin(int ntr, double tmax) {
+    reac2.nm(1) = 1;
+    reac2.trnrxn(1) = ntr > 0 ? 1 : 0;
+    minref.ntr(1) = ntr;
+    minref.tmaxm(1) = tmax;
+    mnames.mname(1) = "TESTMIN";
+    minsp.mphase(1) = 1;
+  }
+  static void row(int itab, int iline, double t, double p, double d, int dom = 0, int err = 0,
+                  int rptran = 0, const TransitionPoints& tp = notrn, const TransitionCounts& pt = nocnt,
+                  int kfound = 0) {
+    report(1, itab, iline, Arr1<double, 3>{t, p, d}, tp, rptran, pt, dV, dS, dCp, dH, dG, lk, dom, err,
+           kfound);
+  }
+  static std::string out() { return takestring(io.tfunit); }
+};
+
+TEST_F(TableRows, MarkerRowsShowOnlyTheFirstTwoColumnsAndNoProperties) {
+  onemin(0, 3000.0);
+  grid.v2min = 0.0;
+  grid.v2max = 1000.0;
+  row(1, 1, 100.0, 500.0, 0.25, 1, 0);
+  row(1, 2, 200.0, 500.0, 0.0, 0, 1);
+  icon.univar = 1;
+  row(1, 3, 300.0, 500.0, 0.0, 0, 0, 0, notrn, nocnt, 0);
+  EXPECT_EQ(out(), lines({"",
+                          cols2(500.0, 100.0) + sp(23) + " T-DH2O FALLS WITHIN LIQ-VAP T-DH2O DOME ",
+                          "",
+                          cols2(500.0, 200.0) + sp(14) +
+                              " *** BEYOND RANGE OF APPLICABILITY OF H2O EQUATION OF STATE **",
+                          "",
+                          sp(2) + f(9, 3, 500.0) + sp(26) + f(10, 3, lk) + sp(4) + " LOG K NOT FOUND: " +
+                              f(10, 3, 0.0) + " <= T <= " + f(10, 3, 1000.0),
+                          ""}));
+}
+
+TEST_F(TableRows, LogKNotFoundNamesPressureOnIsothermsAndTheBracket) {
+  icon.univar = 1;
+  icon.iplot = 2;
+  grid.v2min = 500.0;
+  grid.v2max = 5000.0;
+  row(1, 1, 300.0, 1000.0, 0.0, 0, 0, 0, notrn, nocnt, 0);
+  row(1, 2, 300.0, 2000.0, 0.0, 0, 0, 0, notrn, nocnt, 1);
+  EXPECT_EQ(out(), lines({"",
+                          sp(2) + f(9, 3, 300.0) + sp(26) + f(10, 3, lk) + sp(4) + " LOG K NOT FOUND: " +
+                              f(10, 3, 500.0) + " <= P <= " + f(10, 3, 5000.0),
+                          "",
+                          datarow(300.0, 2000.0, 0.0, lk, dG, dH, dS, dV, dCp),
+                          ""}));
+}
+
+TEST_F(TableRows, CautionsAreWrittenOnceInEachTableBeforeTheFirstRowThatNeedsThem) {
+  onemin(0, 573.15);  // Cp limit 300 °C
+  row(1, 1, 200.0, 12000.0, 0.0);
+  row(1, 2, 400.0, 12000.0, 0.0);
+  row(1, 3, 500.0, 12000.0, 0.0);
+  row(2, 1, 600.0, 5000.0, 0.0);
+  const std::string tcaut = "   *** CAUTION: BEYOND T LIMIT OF CP COEFFS FOR A MINERAL OR GAS ***";
+  const std::string pcaut = "   *** CAUTION: BEYOND P LIMIT OF APPROXIMATIONS IN MINERAL/GAS EQNS ***";
+  EXPECT_EQ(out(), lines({"",
+                          cols3(12000.0, 200.0, 0.0) + pcaut, "",
+                          datarow(12000.0, 200.0, 0.0, lk, dG, dH, dS, dV, dCp), "",
+                          cols3(12000.0, 400.0, 0.0) + tcaut, "",
+                          datarow(12000.0, 400.0, 0.0, lk, dG, dH, dS, dV, dCp), "",
+                          datarow(12000.0, 500.0, 0.0, lk, dG, dH, dS, dV, dCp), "",
+                          "",
+                          cols3(5000.0, 600.0, 0.0) + tcaut, "",
+                          datarow(5000.0, 600.0, 0.0, lk, dG, dH, dS, dV, dCp), ""}));
+}
+
+TEST_F(TableRows, TwoTransitionsOnAnIsobarAreNumberedInTheOrderCrossed) {
+  onemin(3, 3000.0);
+  pttran.TtrP(1, 1) = 500.0;
+  pttran.TtrP(2, 1) = 600.0;
+  pttran.TtrP(3, 1) = 2000.0;
+  row(1, 1, 200.0, 500.0, 0.0);
+  TransitionPoints tp{};
+  TransitionCounts pt{};
+  pt(1) = 2;
+  tp(1, 2, 1) = 226.85;  // first crossed: transition 1
+  tp(1, 2, 2) = 500.0;
+  tp(1, 1, 1) = 326.85;  // then transition 2
+  tp(1, 1, 2) = 500.0;
+  minsp.mphase(1) = 3;
+  row(1, 2, 400.0, 500.0, 0.0, 0, 0, 1, tp, pt);
+  const std::string tag = sp(11) + " PHASE TRANSITION #";
+  const std::string name = " for " + Text<20>("TESTMIN").str();
+  EXPECT_EQ(out(), lines({"", datarow(500.0, 200.0, 0.0, lk, dG, dH, dS, dV, dCp), "",
+                          cols3(500.0, 226.85, 0.0) + tag + "1" + name, "",
+                          cols3(500.0, 326.85, 0.0) + tag + "2" + name, "",
+                          datarow(500.0, 400.0, 0.0, lk, dG, dH, dS, dV, dCp), ""}));
+}
+
+// The transition numbers of the crossings follow the change of phase between the two rows,
+// whichever way the table runs.
+TEST_F(TableRows, TransitionNumbersFollowTheDirectionOfThePhaseChange) {
+  struct Case {
+    int iplot, from, to;
+    std::vector<int> numbers;  // in the order the rows are written
+  };
+  const std::vector<Case> cases = {
+      {2, 2, 1, {1}},     // isotherm, pressure rising: back to phase 1 across transition 1
+      {2, 3, 2, {2}},     // isotherm, across transition 2
+      {2, 1, 2, {1}},     // isotherm run the other way: phase grows across transition 1
+      {2, 3, 1, {2, 1}},  // isotherm step across two transitions
+      {1, 3, 1, {2, 1}},  // isobar from high to low temperature
+      {1, 1, 2, {1}},
+  };
+  for (const Case& c : cases) {
+    icon.iplot = c.iplot;
+    onemin(3, 3000.0);
+    pttran.TtrP(1, 1) = pttran.TtrP(2, 1) = pttran.TtrP(3, 1) = 5000.0;
+    minsp.mphase(1) = c.from;
+    row(1, 1, 100.0, 100.0, 0.0);
+    TransitionPoints tp{};
+    TransitionCounts pt{};
+    pt(1) = static_cast<int>(c.numbers.size());
+    minsp.mphase(1) = c.to;
+    row(1, 2, 100.0, 200.0, 0.0, 0, 0, 1, tp, pt);
+    const std::string s = out();
+    std::vector<int> got;
+    for (auto at = s.find("TRANSITION #"); at != std::string::npos; at = s.find("TRANSITION #", at + 1))
+      got.push_back(s[at + 12] - '0');
+    EXPECT_EQ(got, c.numbers) << "iplot " << c.iplot << ", phase " << c.from << " -> " << c.to;
+  }
+}
+
+TEST_F(TableRows, RowsThatHoldOnlySomeProperties) {
+  reac2.na(1) = 1;
+  aqsref.charge(1) = 2.0;
+  row(1, 1, 375.0, 300.0, 0.6);   // aqueous range
+  row(1, 2, 450.0, 800.0, 0.5);   // log K and delta G only
+  onemin(1, 3000.0);
+  reac2.na(1) = 0;
+  pttran.TtrP(1, 1) = 848.0;
+  row(1, 3, 560.0, 1000.0, 0.0);  // within 25 K of the transition
+  EXPECT_EQ(out(), lines({"",
+                          cols3(300.0, 375.0, 0.6) +
+                              "   *** BEYOND RANGE OF APPLICABILITY OF AQUEOUS SPECIES EQNS ***",
+                          "",
+                          cols3(800.0, 450.0, 0.5) + sp(1) + f(10, 3, lk) + sp(2) + f(10, 0, dG) + sp(3) +
+                              "*** DELTA G ONLY (CHARGED AQUEOUS SPECIES) ***",
+                          "",
+                          cols3(1000.0, 560.0, 0.0) + sp(1) + f(10, 3, lk) + sp(2) + f(10, 0, dG) + sp(2) +
+                              f(10, 0, dH) + sp(2) + f(9, 1, dS) + sp(3) + f(9, 1, dV) + sp(2) + "  TRANSITION",
+                          ""}));
+}
+
+TEST_F(TableRows, ColumnsFollowTheLayoutAndWideValuesPrintAsAsterisks) {
+  icon.isat = 1;  // saturation curve, temperature independent: T, P, liquid density
+  icon.iopt = 1;
+  icon.iplot = 3;
+  report(1, 1, 1, Arr1<double, 3>{25.0, 1.0, 0.997}, notrn, 0, nocnt, dV, dS, dCp, dH, -12345678901.0, lk, 0, 0,
+         0);
+  icon.isat = 0;  // a one-phase layout whose third role is code 4 shows 0 there
+  report(1, 1, 2, Arr1<double, 3>{30.0, 2.0, 0.5}, notrn, 0, nocnt, dV, dS, dCp, dH, dG, lk, 0, 0, 0);
+  EXPECT_EQ(out(), lines({"",
+                          cols3(25.0, 1.0, 0.997) + sp(1) + f(10, 3, lk) + sp(2) + "**********" + sp(2) +
+                              f(10, 0, dH) + sp(2) + f(9, 1, dS) + sp(3) + f(9, 1, dV) + sp(3) + f(9, 1, dCp),
+                          "", datarow(30.0, 2.0, 0.0, lk, dG, dH, dS, dV, dCp), ""}));
+}
+
+// Range flags of blanks at single points; a row of the table is the point and the expected
+// xall, xhsvcp, xcp, mkwarn, pwarn.
+TEST(Blanks, RangeFlagsOfSinglePoints) {
+  struct Case {
+    const char* what;
+    int nm, ng, na;
+    double charge, T, P, D;
+    int flags[5];
+  };
+  const std::vector<Case> cases = {
+      {"charged, low-pressure band", 0, 0, 1, 1.0, 375.0, 300.0, 0.6, {1, 1, 0, 0, 0}},
+      {"charged, above 350 below 1000 bar", 0, 0, 1, -2.0, 450.0, 800.0, 0.5, {0, 1, 0, 0, 0}},
+      {"charged, full row", 0, 0, 1, 1.0, 450.0, 2000.0, 0.8, {0, 0, 0, 0, 0}},
+      {"charged, below 0.35", 0, 0, 1, 1.0, 100.0, 2000.0, 0.34, {1, 1, 0, 0, 0}},
+      {"charged, 350 exactly", 0, 0, 1, 1.0, 350.0, 300.0, 0.6, {0, 0, 0, 0, 0}},
+      {"neutral, 0.04", 0, 0, 1, 0.0, 300.0, 100.0, 0.04, {1, 0, 0, 0, 0}},
+      {"neutral, 375 and 300 bar", 0, 0, 1, 0.0, 375.0, 300.0, 0.6, {0, 0, 0, 0, 0}},
+      {"neutral, above 5000 bar", 0, 0, 1, 0.0, 500.0, 5000.00002, 1.0, {1, 0, 0, 0, 0}},
+      {"neutral, 5000.00001 bar", 0, 0, 1, 0.0, 500.0, 5000.00001, 1.0, {0, 0, 0, 0, 0}},
+      {"neutral, above 1000 °C", 0, 0, 1, 0.0, 1000.00002, 4000.0, 1.0, {1, 0, 0, 0, 0}},
+      {"mineral, above 10 kbar", 1, 0, 0, 0.0, 100.0, 10000.00002, 0.0, {0, 0, 0, 0, 1}},
+      {"mineral, 10000.00001 bar", 1, 0, 0, 0.0, 100.0, 10000.00001, 0.0, {0, 0, 0, 0, 0}},
+      {"mineral, below its Cp limit", 1, 0, 0, 0.0, 726.0, 1.0, 0.0, {0, 0, 0, 0, 0}},
+      {"mineral, beyond its Cp limit", 1, 0, 0, 0.0, 727.0, 1.0, 0.0, {0, 0, 0, 1, 0}},
+      {"gas, beyond its Cp limit", 0, 1, 0, 0.0, 827.0, 1.0, 0.0, {0, 0, 0, 1, 0}},
+      {"gas, 10 kbar and more", 0, 1, 0, 0.0, 20.0, 10001.0, 0.0, {0, 0, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    minref.tmaxm(1) = 1000.0;
+    gasref.tmaxg(1) = 1100.0;
+    aqsref.charge(1) = c.charge;
+    int fl[5] = {9, 9, 9, 9, 9};
+    blanks(c.T, c.P, c.D, 0, c.nm, c.ng, c.na, fl[0], fl[1], fl[2], fl[3], fl[4]);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(fl[k], c.flags[k]) << c.what << ", flag " << k + 1;
+  }
+}
+
+// The band of 25 K around the transitions next to the current phase, inclusive: the point lies
+// offset K above transition k (the others far away).
+TEST(Blanks, TransitionBandAroundTheNeighbouringTransitions) {
+  struct Case {
+    int ntr, phase, k;
+    double offset;
+    int xcp;
+  };
+  const std::vector<Case> cases = {
+      {1, 1, 1, -25.0, 1}, {1, 1, 1, -25.01, 0}, {1, 2, 1, 25.0, 1}, {1, 2, 1, 25.01, 0},
+      {2, 2, 2, -25.0, 1}, {2, 2, 1, 10.0, 1},   {2, 3, 2, 20.0, 1}, {2, 3, 1, 0.0, 0},
+      {3, 2, 3, 0.0, 0},   {3, 4, 3, -5.0, 1},   {3, 1, 2, 0.0, 0},  {0, 1, 1, 0.0, 0},
+  };
+  const double T = 500.0, TK = T + 273.15;
+  for (const Case& c : cases) {
+    minref.ntr(1) = c.ntr;
+    minref.tmaxm(1) = 5000.0;
+    minsp.mphase(1) = c.phase;
+    for (int k = 1; k <= 3; ++k) pttran.TtrP(k, 1) = TK + 1000.0;
+    pttran.TtrP(c.k, 1) = TK - c.offset;
+    int xall = 9, xhsvcp = 9, xcp = 9, mkwarn = 9, pwarn = 9;
+    blanks(T, 1.0, 0.0, 1, 1, 0, 0, xall, xhsvcp, xcp, mkwarn, pwarn);
+    EXPECT_EQ(xcp, c.xcp) << "ntr " << c.ntr << ", phase " << c.phase << ", " << c.offset
+                          << " K from transition " << c.k;
+  }
+  // Without the reaction's transition flag there is no band.
+  int xall, xhsvcp, xcp, mkwarn, pwarn;
+  minref.ntr(1) = 1;
+  minsp.mphase(1) = 1;
+  pttran.TtrP(1, 1) = TK;
+  blanks(T, 1.0, 0.0, 0, 1, 0, 0, xall, xhsvcp, xcp, mkwarn, pwarn);
+  EXPECT_EQ(xcp, 0);
+}
+
+TEST(Zero, MissingDataBecomeZerosAndOnlyFreeEnergyOrACoefficientsSetTheFlag) {
+  reac2.nm(1) = 2;
+  reac2.na(1) = 2;
+  minref = Minref{};
+  aqsref = Aqsref{};
+  minref.Gfmin(1) = minref.Hfmin(1) = 999999.0;
+  minref.ntr(1) = 1;
+  minref.Htr(1, 1) = 999999.0;
+  minref.Vtr(1, 1) = 1.5;
+  minref.dPdTtr(1, 1) = 999999.0;
+  minref.Gfmin(2) = -1000.0;
+  minref.Hfmin(2) = -1100.0;
+  minref.ntr(2) = 2;
+  minref.Vtr(2, 2) = 999999.0;
+  minref.Htr(3, 2) = 999999.0;  // beyond the mineral's transitions: left alone
+  aqsref.a1(1) = 1.0;
+  aqsref.a2(1) = 2.0;
+  aqsref.a3(1) = 999.0;
+  aqsref.a4(1) = 4.0;
+  aqsref.c1(1) = 5.0;
+  aqsref.a3(2) = 3.0;
+  int flag = 9;
+  zero(1, flag);
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(minref.Gfmin(1), 0.0);
+  EXPECT_EQ(minref.Hfmin(1), 0.0);
+  EXPECT_EQ(minref.Htr(1, 1), 0.0);
+  EXPECT_EQ(minref.Vtr(1, 1), 1.5);
+  EXPECT_EQ(minref.dPdTtr(1, 1), 0.0);
+  EXPECT_EQ(minref.Gfmin(2), -1000.0);
+  EXPECT_EQ(minref.Vtr(2, 2), 0.0);
+  EXPECT_EQ(minref.Htr(3, 2), 999999.0);
+  EXPECT_EQ(aqsref.a1(1), 0.0);
+  EXPECT_EQ(aqsref.a2(1), 0.0);
+  EXPECT_EQ(aqsref.a3(1), 0.0);
+  EXPECT_EQ(aqsref.a4(1), 0.0);
+  EXPECT_EQ(aqsref.c1(1), 5.0);
+  EXPECT_EQ(aqsref.a3(2), 3.0);
+
+  // Missing transition data alone: zeros, no flag.
+  minref.Vtr(1, 2) = 999999.0;
+  minref.ntr(1) = 0;
+  flag = 9;
+  zero(1, flag);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(minref.Vtr(1, 2), 0.0);
+}
+
+}  // namespace
