@@ -1,0 +1,86 @@
+// Evaluations per second of reac92 for a reaction of two minerals, one gas and four aqueous
+// species, with the console (the minerals' trace lines) sent to a string and cleared.
+#include <benchmark/benchmark.h>
+
+#include "run/records.h"
+#include "species/reaction.h"
+#include "species/records.h"
+#include "textio/units.h"
+
+namespace {
+
+// Forsterite (equation of state) and quartz (one sloped transition), CO2,g or H2O,g, and
+// Na+, Cl-, H+ and SiO2,aq, in physical units.
+void setup(const char* gas) {
+  Minref& m = minref;
+  mnames.mname(1) = "FORSTERITE";
+  m.Gfmin(1) = -490803.7, m.Hfmin(1) = -519261.5, m.SPrTrm(1) = 22.7294, m.VPrTrm(1) = 43.66;
+  m.cpm(1, 1, 1) = 55.76004, m.cpm(2, 1, 1) = 0.357075e-3, m.cpm(3, 1, 1) = -1.44312e5;
+  m.cpm(4, 1, 1) = -446.869;
+  m.ntr(1) = 0;
+  m.alpha(1) = 2.85e-5, m.kappa(1) = 1285.0, m.kappap(1) = 3.84, m.kappadp(1) = -0.003;
+  m.numatoms(1) = 7;
+  mnames.mname(2) = "QUARTZ";
+  m.Gfmin(2) = -204646.0, m.Hfmin(2) = -217650.0, m.SPrTrm(2) = 9.88, m.VPrTrm(2) = 22.688;
+  m.cpm(1, 1, 2) = 11.22, m.cpm(2, 1, 2) = 8.2e-3, m.cpm(3, 1, 2) = -2.7e5, m.cpm(4, 1, 2) = 0;
+  m.cpm(1, 2, 2) = 14.41, m.cpm(2, 2, 2) = 1.94e-3, m.cpm(3, 2, 2) = 0, m.cpm(4, 2, 2) = 0;
+  m.ntr(2) = 1;
+  m.Ttr(1, 2) = 848.0, m.Htr(1, 2) = 290.0, m.Vtr(1, 2) = 0.372, m.dPdTtr(1, 2) = 38.5;
+  m.kappadp(2) = 0.0, m.kappa(2) = 0.0;
+
+  gnames.gname(1) = gas;
+  gasref.Gfgas(1) = -94251.2, gasref.Hfgas(1) = -94051.1, gasref.SPrTrg(1) = 51.0755;
+  gasref.cpg(1, 1) = 20.9847, gasref.cpg(2, 1) = -0.631931e-3, gasref.cpg(3, 1) = 1.68834e5;
+  gasref.cpg(4, 1) = -238.7428;
+
+  const char* names[4] = {"Na+", "Cl-", "H+", "SiO2,aq"};
+  const double data[4][11] = {
+      {-62591, -57433, 13.96, 0.1839, -228.5, 3.256, -27260, 18.18, -29810, 33060, 1},
+      {-31379, -39933, 13.56, 0.4032, 480.1, 5.563, -28470, -4.4, -57140, 145600, -1},
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+      {-199190, -209775, 18.0, 0.19, 1150, 1.2, -31000, 29.1, -51200, 10000, 0}};
+  Aqsref& a = aqsref;
+  for (int j = 1; j <= 4; ++j) {
+    const double* d = data[j - 1];
+    anames.aname(j) = names[j - 1];
+    a.Gfaqs(j) = d[0], a.Hfaqs(j) = d[1], a.SPrTra(j) = d[2];
+    a.a1(j) = d[3], a.a2(j) = d[4], a.a3(j) = d[5], a.a4(j) = d[6];
+    a.c1(j) = d[7], a.c2(j) = d[8], a.omega(j) = d[9], a.charge(j) = d[10];
+  }
+  refval.ZPrTr = -0.01278034682;
+  refval.YPrTr = -5.798650444e-05;
+
+  reac2.nm(1) = 2, reac2.ng(1) = 1, reac2.na(1) = 4, reac2.nw(1) = 1;
+  reac2.cmin(1, 1) = -1.0, reac2.cmin(1, 2) = 2.0, reac2.cgas(1, 1) = 1.0;
+  reac2.caqs(1, 1) = 1.0, reac2.caqs(1, 2) = 1.0, reac2.caqs(1, 3) = -1.0;
+  reac2.caqs(1, 4) = -1.0, reac2.ch2o(1) = 1.0;
+  usestringout(io.conout, false);
+}
+
+// 300 °C, 500 bar (inside the g-function correction band), water properties of that state.
+void evaluate(benchmark::State& state) {
+  long n = 0;
+  for (auto _ : state) {
+    reac92(1, 500.0, 300.0, 0.7683, 23.45, 2.7e-4, 2.6e-3, 1.6e-5, 33.2, 25.5, -65000.0,
+           -72000.0, -0.0502, 4.4e-5, -1.2e-3, -2.2e-5, 3);
+    benchmark::DoNotOptimize(fmeq.logKr);
+    if (++n % 256 == 0) takestring(io.conout);
+  }
+  takestring(io.conout);
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_reac92(benchmark::State& state) {
+  setup("CO2,g");
+  evaluate(state);
+}
+BENCHMARK(BM_reac92);
+
+// The same reaction with steam from the water equations in place of CO2.
+void BM_reac92_steam(benchmark::State& state) {
+  setup("H2O,g");
+  evaluate(state);
+}
+BENCHMARK(BM_reac92_steam);
+
+}  // namespace
