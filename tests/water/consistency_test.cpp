@@ -1,0 +1,124 @@
+// Thermodynamic consistency of h2o92: central differences of the returned properties against
+// the returned derivatives, at one-phase states of liquid, steam, supercritical fluid and the
+// critical region.  Any wrong coefficient in a Helmholtz term, in the critical-region
+// functions or in the dielectric formulation breaks one of these identities by far more than
+// the tolerances, which sit a few times above the noise of the density iteration.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "water_state.h"
+
+namespace {
+constexpr double efac = 4.305816;  // cal/mol per J/g
+constexpr double tk0 = 273.15;
+
+struct State {
+  const char* name;
+  double t, p;     // degC, bar
+  double ht, hp;   // difference steps, K and bar
+  int icrit;       // expected critical-region membership
+  double tol;      // relative tolerance of the derivative checks
+};
+
+// Relative difference, scaled by the larger magnitude.
+double rel(double a, double b) { return std::fabs(a - b) / std::max(std::fabs(a), std::fabs(b)); }
+
+// Steps are large enough that the density iteration's noise (relative 1e-8 to 1e-6 in
+// pressure) stays below the tolerance, small enough that the fourth-order truncation of the
+// extrapolated difference does too.  The observed deviations are 1e-9 to 1e-6; a wrong term in
+// any derivative formula gives 1e-3 or more.
+const State states[] = {
+    {"liquid 25 C 1 bar", 25.0, 1.0, 0.5, 0.4, 0, 2e-5},
+    {"liquid 100 C 500 bar", 100.0, 500.0, 0.5, 20.0, 0, 2e-5},
+    {"liquid 300 C 1000 bar", 300.0, 1000.0, 0.5, 20.0, 0, 2e-5},
+    {"liquid 50 C 4500 bar", 50.0, 4500.0, 0.5, 200.0, 0, 2e-5},
+    {"steam 150 C 1 bar", 150.0, 1.0, 0.5, 0.05, 0, 2e-5},
+    {"steam 300 C 10 bar", 300.0, 10.0, 0.5, 0.2, 0, 2e-5},
+    {"steam 600 C 100 bar", 600.0, 100.0, 0.5, 2.0, 0, 2e-5},
+    {"supercritical 400 C 500 bar", 400.0, 500.0, 0.2, 5.0, 0, 2e-5},
+    {"supercritical 500 C 1000 bar", 500.0, 1000.0, 2.0, 20.0, 0, 2e-5},
+    {"supercritical 800 C 3000 bar", 800.0, 3000.0, 0.5, 50.0, 0, 2e-5},
+    {"critical region 650 K 23 MPa", 376.85, 230.0, 0.05, 0.2, 1, 3e-4},
+    {"critical region 660 K 25 MPa", 386.85, 250.0, 0.1, 0.5, 1, 1e-4},
+    {"critical region 680 K 30 MPa", 406.85, 300.0, 0.2, 1.0, 1, 1e-4},
+};
+
+// Derivative by central differences extrapolated to fourth order, from results at
+// x - 2h, x - h, x + h, x + 2h.
+double deriv4(double fm2, double fm1, double fp1, double fp2, double h) {
+  return (8.0 * (fp1 - fm1) - (fp2 - fm2)) / (12.0 * h);
+}
+
+class Consistency : public ::testing::TestWithParam<State> {};
+
+TEST_P(Consistency, DerivativesMatchDifferences) {
+  const State s = GetParam();
+  const WaterResult c = h2otp(s.t, s.p);
+  ASSERT_EQ(c.error, 0);
+  ASSERT_EQ(c.isat, 0);
+  EXPECT_EQ(c.icrit, s.icrit);
+  WaterResult at[4], ap[4];
+  const int k[4] = {-2, -1, 1, 2};
+  for (int i = 0; i < 4; ++i) {
+    at[i] = h2otp(s.t + k[i] * s.ht, s.p);
+    ap[i] = h2otp(s.t, s.p + k[i] * s.hp);
+    for (const WaterResult* r : {&at[i], &ap[i]}) {
+      ASSERT_EQ(r->error, 0);
+      ASSERT_EQ(r->isat, 0);
+      ASSERT_EQ(r->icrit, s.icrit) << "a difference point left the region of the state";
+    }
+  }
+  const double tk = s.t + tk0, d = c.states(3);
+  const auto dt = [&](int i) { return deriv4(at[0].v(i), at[1].v(i), at[2].v(i), at[3].v(i), s.ht); };
+  const auto dp = [&](int i) { return deriv4(ap[0].v(i), ap[1].v(i), ap[2].v(i), ap[3].v(i), s.hp); };
+  const double dddt = deriv4(at[0].states(3), at[1].states(3), at[2].states(3), at[3].states(3), s.ht);
+  const double dddp = deriv4(ap[0].states(3), ap[1].states(3), ap[2].states(3), ap[3].states(3), s.hp);
+  struct Check {
+    const char* what;
+    double returned, difference;
+  };
+  // G is in cal/mol and P in bar, so (dG/dP)T * 10/efac is the volume in cm3/g.
+  const Check checks[] = {
+      {"S = -(dG/dT)P", c.v(sw), -dt(gw)},
+      {"V = (dG/dP)T", 1.0 / d, dp(gw) * 10.0 / efac},
+      {"Cp = T (dS/dT)P", c.v(cpw), tk * dt(sw)},
+      {"Cp = (dH/dT)P", c.v(cpw), dt(hw)},
+      {"alpha = -(1/rho)(drho/dT)P", c.v(alw), -dddt / d},
+      {"beta = (1/rho)(drho/dP)T", c.v(bew), dddp / d},
+      {"(dalpha/dT)P", c.v(dalwdt), dt(alw)},
+      {"Y = (dZ/dT)P", c.v(ybw), dt(zbw)},
+      {"Q = (dZ/dP)T", c.v(qbw), dp(zbw)},
+      {"X = (dY/dT)P", c.v(xbw), dt(ybw)},
+  };
+  for (const Check& k : checks) {
+    std::printf("  %-30s %-28s returned %.10e difference %.10e rel %.2e\n", s.name, k.what, k.returned,
+                k.difference, rel(k.returned, k.difference));
+    EXPECT_LT(rel(k.returned, k.difference), s.tol) << s.name << ": " << k.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, Consistency, ::testing::ValuesIn(states));
+
+// H - G - T S, U - H + P V and A - G + P V are the same at every state: the triple-point
+// reference shifts the energies and S by constants (H - G - T S reduces to
+// H_tr - G_tr - 273.16 S_tr).
+TEST(Consistency, EnthalpyGibbsEntropyIdentity) {
+  const double c0 = [] {
+    const WaterResult r = h2otp(25.0, 1.0);
+    return r.v(hw) - r.v(gw) - (25.0 + tk0) * r.v(sw);
+  }();
+  const WaterResult r0 = h2otp(25.0, 1.0);
+  const double pv0 = 1.0 / r0.states(3) * efac / 10.0;  // P V at 1 bar, cal/mol
+  const double u0 = r0.v(uw) - r0.v(hw) + pv0, a0 = r0.v(aw) - r0.v(gw) + pv0;
+  for (const State& s : states) {
+    const WaterResult r = h2otp(s.t, s.p);
+    const double pv = s.p / r.states(3) * efac / 10.0;
+    EXPECT_NEAR(r.v(hw) - r.v(gw) - (s.t + tk0) * r.v(sw), c0, 1e-6 * std::fabs(c0)) << s.name;
+    // The density solves the pressure to a relative 1e-6 at most, which bounds P V's error.
+    EXPECT_NEAR(r.v(uw) - r.v(hw) + pv, u0, 1e-6 * (std::fabs(u0) + pv)) << s.name << ": U = H - PV";
+    EXPECT_NEAR(r.v(aw) - r.v(gw) + pv, a0, 1e-6 * (std::fabs(a0) + pv)) << s.name << ": A = G - PV";
+  }
+}
+}  // namespace
