@@ -3,6 +3,7 @@
 #include "run/reaction_dialogue.h"
 
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,18 +39,39 @@ int tokend(const Text<80>& s, int i, int chrlen) {
   return i;
 }
 
+// One class of species in the reaction records: counts, coefficients, record numbers, names
+// and formulas, the template that shows it in the confirmation and the message of a full class.
+struct Spcls {
+  Arr1<int, MAXRXN>& n;
+  Arr2<double, MAXRXN, MAXSPC>& c;
+  Arr2<int, MAXRXN, MAXSPC>& rec;
+  Arr2<Text<20>, MAXRXN, MAXSPC>& name;
+  Arr2<Text<30>, MAXRXN, MAXSPC>& form;
+  const char* show;
+  const char* full;
+};
+enum { MINCLS = 0, GASCLS = 1, AQSCLS = 2 };
+
+// The class k (MINCLS, GASCLS, AQSCLS).
+Spcls spcls(int k) {
+  if (k == MINCLS)
+    return {reac2.nm, reac2.cmin, reac2.rmin, rnames.namem, rnames.formm, SHOWMA,
+            "(/,' a reaction holds at most ',i2,' minerals; pair ignored',/)"};
+  if (k == GASCLS)
+    return {reac2.ng, reac2.cgas, reac2.rgas, rnames.nameg, rnames.formg, SHOWG,
+            "(/,' a reaction holds at most ',i2,' gases; pair ignored',/)"};
+  return {reac2.na, reac2.caqs, reac2.raqs, rnames.namea, rnames.forma, SHOWMA,
+          "(/,' a reaction holds at most ',i2,' aqueous species; pair ignored',/)"};
+}
+
 // Show the species of reaction reac whose coefficients have the sign sgn (-1 or 1), in the
 // order minerals, gases, aqueous species, H2O.
 void showsg(int reac, int sgn) {
-  for (int i = 1; i <= reac2.nm(reac); ++i)
-    if (sgn * reac2.cmin(reac, i) > 0)
-      fmtwrt(io.conout, SHOWMA, {reac2.cmin(reac, i), rnames.namem(reac, i), rnames.formm(reac, i)});
-  for (int i = 1; i <= reac2.ng(reac); ++i)
-    if (sgn * reac2.cgas(reac, i) > 0)
-      fmtwrt(io.conout, SHOWG, {reac2.cgas(reac, i), rnames.nameg(reac, i), rnames.formg(reac, i)});
-  for (int i = 1; i <= reac2.na(reac); ++i)
-    if (sgn * reac2.caqs(reac, i) > 0)
-      fmtwrt(io.conout, SHOWMA, {reac2.caqs(reac, i), rnames.namea(reac, i), rnames.forma(reac, i)});
+  for (int k : {MINCLS, GASCLS, AQSCLS}) {
+    const Spcls x = spcls(k);
+    for (int i = 1; i <= x.n(reac); ++i)
+      if (sgn * x.c(reac, i) > 0) fmtwrt(io.conout, x.show, {x.c(reac, i), x.name(reac, i), x.form(reac, i)});
+  }
   if (reac2.nw(reac) == 1 && sgn * reac2.ch2o(reac) > 0)
     fmtwrt(io.conout, SHOWMA, {reac2.ch2o(reac), H2ONAM, H2OFRM});
 }
@@ -114,15 +136,14 @@ int iwetof(int nreac) {
   return 0;
 }
 
-// Write the n species lines of one class in one statement.
-void wrtcls(int rf, int reac, int n, const Arr2<double, MAXRXN, MAXSPC>& c,
-            const Arr2<Text<20>, MAXRXN, MAXSPC>& name, const Arr2<Text<30>, MAXRXN, MAXSPC>& form) {
-  if (n == 0) return;
+// Write the species lines of class x of reaction reac in one statement.
+void wrtcls(int rf, int reac, const Spcls& x) {
+  if (x.n(reac) == 0) return;
   std::vector<Out> items;
-  for (int i = 1; i <= n; ++i) {
-    items.emplace_back(c(reac, i));
-    items.emplace_back(name(reac, i));
-    items.emplace_back(form(reac, i));
+  for (int i = 1; i <= x.n(reac); ++i) {
+    items.emplace_back(x.c(reac, i));
+    items.emplace_back(x.name(reac, i));
+    items.emplace_back(x.form(reac, i));
   }
   fmtwrt(rf, SPCFMT, std::span<const Out>(items));
 }
@@ -145,22 +166,22 @@ void wrtrf(int nreac, int iwet) {
   for (int r = 1; r <= nreac; ++r) {
     fmtwrt(rf, "(/,1x,a80,/,4(1x,i3))",
            {reac1.rtitle(r), reac2.nm(r), reac2.na(r), reac2.ng(r), reac2.nw(r)});
-    wrtcls(rf, r, reac2.nm(r), reac2.cmin, rnames.namem, rnames.formm);
-    wrtcls(rf, r, reac2.na(r), reac2.caqs, rnames.namea, rnames.forma);
-    wrtcls(rf, r, reac2.ng(r), reac2.cgas, rnames.nameg, rnames.formg);
+    for (int k : {MINCLS, AQSCLS, GASCLS}) wrtcls(rf, r, spcls(k));
     if (reac2.nw(r) == 1) fmtwrt(rf, SPCFMT, {reac2.ch2o(r), H2ONAM, H2OFRM});
   }
 }
 
+// True when the coefficient c fits the file's f9.3 field.
 bool fitsf93(double c) { return c > F93LO && c < F93HI; }
 
 // First reaction with a coefficient that the file's f9.3 field cannot hold, or 0.
 int toowid(int nreac) {
   for (int r = 1; r <= nreac; ++r) {
     bool ok = reac2.nw(r) == 0 || fitsf93(reac2.ch2o(r));
-    for (int i = 1; i <= reac2.nm(r); ++i) ok = ok && fitsf93(reac2.cmin(r, i));
-    for (int i = 1; i <= reac2.na(r); ++i) ok = ok && fitsf93(reac2.caqs(r, i));
-    for (int i = 1; i <= reac2.ng(r); ++i) ok = ok && fitsf93(reac2.cgas(r, i));
+    for (int k : {MINCLS, GASCLS, AQSCLS}) {
+      const Spcls x = spcls(k);
+      for (int i = 1; i <= x.n(r); ++i) ok = ok && fitsf93(x.c(r, i));
+    }
     if (!ok) return r;
   }
   return 0;
@@ -217,42 +238,19 @@ bool parse(const Text<80>& string, double& coeff, Text<20>& specie, int chrlen, 
 }
 
 bool umaker(int reac, double coeff, const Text<20>& specie, const Text<30>& form, int rec) {
-  if (rec < rlimit.rec1g) {
-    const int n = reac2.nm(reac) + 1;
-    if (n > MAXSPC) {
-      fmtwrt(io.conout, "(/,' a reaction holds at most ',i2,' minerals; pair ignored',/)", {MAXSPC});
-      return false;
-    }
-    reac2.nm(reac) = n;
-    reac2.cmin(reac, n) = coeff;
-    reac2.rmin(reac, n) = rec;
-    rnames.namem(reac, n) = specie;
-    rnames.formm(reac, n) = form;
-    if (rec >= rlimit.rec1m2) reac2.trnrxn(reac) = 1;
-  } else if (rec < rlimit.rec1a) {
-    const int n = reac2.ng(reac) + 1;
-    if (n > MAXSPC) {
-      fmtwrt(io.conout, "(/,' a reaction holds at most ',i2,' gases; pair ignored',/)", {MAXSPC});
-      return false;
-    }
-    reac2.ng(reac) = n;
-    reac2.cgas(reac, n) = coeff;
-    reac2.rgas(reac, n) = rec;
-    rnames.nameg(reac, n) = specie;
-    rnames.formg(reac, n) = form;
-  } else {
-    const int n = reac2.na(reac) + 1;
-    if (n > MAXSPC) {
-      fmtwrt(io.conout, "(/,' a reaction holds at most ',i2,' aqueous species; pair ignored',/)",
-             {MAXSPC});
-      return false;
-    }
-    reac2.na(reac) = n;
-    reac2.caqs(reac, n) = coeff;
-    reac2.raqs(reac, n) = rec;
-    rnames.namea(reac, n) = specie;
-    rnames.forma(reac, n) = form;
+  const int k = rec < rlimit.rec1g ? MINCLS : rec < rlimit.rec1a ? GASCLS : AQSCLS;
+  const Spcls x = spcls(k);
+  const int n = x.n(reac) + 1;
+  if (n > MAXSPC) {
+    fmtwrt(io.conout, x.full, {MAXSPC});
+    return false;
   }
+  x.n(reac) = n;
+  x.c(reac, n) = coeff;
+  x.rec(reac, n) = rec;
+  x.name(reac, n) = specie;
+  x.form(reac, n) = form;
+  if (k == MINCLS && rec >= rlimit.rec1m2) reac2.trnrxn(reac) = 1;
   return true;
 }
 

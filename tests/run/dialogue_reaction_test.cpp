@@ -342,10 +342,13 @@ TEST_F(ReactionDialogue, LimitsAreRefusedWithAMessage) {
   EXPECT_EQ(nreac, 1);
 
   std::string eleven = "1\nr\n";
-  for (int i = 1; i <= 11; ++i) eleven += "1 LIME\n";
+  for (int i = 1; i <= 11; ++i) eleven += "1 LIME\n1 CO2,g\n-1 H+\n";
   out = run(eleven + "0\ny\nn\n", nreac, wetrxn);
-  EXPECT_EQ(countof(out, "\n a reaction holds at most 10 minerals; pair ignored\n\n"), 1);
+  for (const char* cls : {"minerals", "gases", "aqueous species"})
+    EXPECT_EQ(countof(out, std::string("\n a reaction holds at most 10 ") + cls + "; pair ignored\n\n"), 1) << cls;
   EXPECT_EQ(reac2.nm(1), 10);
+  EXPECT_EQ(reac2.ng(1), 10);
+  EXPECT_EQ(reac2.na(1), 10);
 
   out = run("1\nr\n123456789012345678901 LIME\n1 ABCDEFGHIJKLMNOPQRSTU\n1 LIME\n0\ny\nn\n", nreac, wetrxn);
   EXPECT_NE(out.find("\n coefficient longer than 20 characters; try again\n\n"), std::string::npos);
