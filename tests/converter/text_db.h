@@ -2,6 +2,9 @@
 // record templates, and reading back the records of a direct-access file.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -12,6 +15,11 @@
 #include "textio/units.h"
 
 namespace textdb {
+
+// A fresh scratch folder of its own for the running test (tests may run in parallel).
+inline std::filesystem::path testdir(const std::string& prefix) {
+  return scratchdir(prefix + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
 
 inline constexpr int lunit = 60;  // string unit the lines are made on
 

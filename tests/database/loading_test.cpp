@@ -23,7 +23,7 @@ std::string nameline(const char* name, const char* form) {
 class Loading : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::current_path(scratchdir("database_loading"));
+    std::filesystem::current_path(testdir("database_loading"));
     usestringout(io.conout, false);
     fixture::writefixture("fixture.dat");
     ASSERT_TRUE(opendb("fixture.dat"));

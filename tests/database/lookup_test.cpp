@@ -12,7 +12,7 @@ namespace {
 class Lookup : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::current_path(scratchdir("database_lookup"));
+    std::filesystem::current_path(testdir("database_lookup"));
     usestringout(io.conout, false);
     fixture::writefixture("fixture.dat");
     ASSERT_TRUE(opendb("fixture.dat"));

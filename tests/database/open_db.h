@@ -14,6 +14,11 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+// A fresh scratch folder of its own for the running test (tests may run in parallel).
+inline std::filesystem::path testdir(const std::string& prefix) {
+  return scratchdir(prefix + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
+
 // Open name (in the current folder) on io.dbunit and read its directory.
 inline bool opendb(const char* name) {
   closeu(io.dbunit);
