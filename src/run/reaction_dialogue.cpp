@@ -86,10 +86,25 @@ void badpair(int toolng) {
     fmtwrt(io.conout, "(/,' ill-defined [coeff species] pair; ','try again',/)");
 }
 
-// Species entry of reaction reac: pairs until a zero coefficient with every name found.
-void getspc(int reac) {
+// Find a typed species anywhere in the database and file it into reaction reac; a name not
+// found joins the list sbad of ibad names while there is room.
+void addspc(int reac, double coeff, const Text<20>& specie, Arr1<Text<20>, MAXBAD>& sbad, int& ibad) {
   const int nm1234 = rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4;
   const int nmga = nm1234 + rlimit.ngas + rlimit.naqs;
+  Text<30> form;
+  int rec = 0;
+  if (match(specie, form, rec, rlimit.rec1m1, 1, nmga, nm1234))
+    umaker(reac, coeff, specie, form, rec);
+  else if (ibad < MAXBAD)
+    sbad(++ibad) = specie;
+  else
+    fmtwrt(io.conout,
+           "(/,' too many species not found; enter 0 to list them',/,"
+           "' and type this pair again afterwards',/)");
+}
+
+// Species entry of reaction reac: pairs until a zero coefficient with every name found.
+void getspc(int reac) {
   Arr1<Text<20>, MAXBAD> sbad;
   int ibad = 0;
   fmtwrt(io.conout,
@@ -113,16 +128,7 @@ void getspc(int reac) {
       reac2.nw(reac) = 1;
       reac2.ch2o(reac) = coeff;
     } else {
-      Text<30> form;
-      int rec = 0;
-      if (match(specie, form, rec, rlimit.rec1m1, 1, nmga, nm1234))
-        umaker(reac, coeff, specie, form, rec);
-      else if (ibad < MAXBAD)
-        sbad(++ibad) = specie;
-      else
-        fmtwrt(io.conout,
-               "(/,' too many species not found; enter 0 to list them',/,"
-               "' and type this pair again afterwards',/)");
+      addspc(reac, coeff, specie, sbad, ibad);
     }
   }
 }
