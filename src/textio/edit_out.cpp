@@ -3,6 +3,7 @@
 // exact ties going to the even digit.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -20,6 +21,16 @@ constexpr double listhigh = 1e17;
 constexpr int smallbuf = 400;      // enough for any double in fixed form with few decimals
 
 constexpr int maxpow10 = 300;
+constexpr int maxfastdigits = 18;  // decimals handled by exact integer arithmetic
+constexpr int mantbits = 53;       // bits of a double's significand
+constexpr int expoffset = 1075;    // exponent bias plus fraction bits: a = m * 2^(e - expoffset)
+
+// 10^k as an integer, 0 <= k <= maxfastdigits.
+std::uint64_t ipow10(int k) {
+  std::uint64_t p = 1;
+  while (k-- > 0) p *= 10;
+  return p;
+}
 
 // 10^k for 0 <= k < maxpow10.
 double pow10(int k) {
@@ -92,6 +103,54 @@ int scientific(double a, int n, std::string& dig) {
   return e;
 }
 
+// Digits of a rounded to d decimals (ties to even) as the integer round(a * 10^d), computed
+// exactly from the binary value; false when the result does not fit the fast path.
+bool scaledint(double a, int d, std::uint64_t& q) {
+  if (d > maxfastdigits) return false;
+  std::uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  auto bexp = static_cast<int>(bits >> (mantbits - 1));  // a is finite and not negative
+  std::uint64_t m = bits & ((std::uint64_t{1} << (mantbits - 1)) - 1);
+  if (bexp > 0) m |= std::uint64_t{1} << (mantbits - 1);
+  int k = expoffset - (bexp > 0 ? bexp : 1);  // a = m / 2^k
+  unsigned __int128 p = static_cast<unsigned __int128>(m) * static_cast<unsigned __int128>(ipow10(d));
+  if (k <= 0) {
+    if (-k > 60 || (p >> (64 + k)) != 0) return false;
+    q = static_cast<std::uint64_t>(p << -k);
+    return true;
+  }
+  if (k >= 120) {
+    q = 0;  // p < 2^114, far below half a unit
+    return true;
+  }
+  unsigned __int128 whole = p >> k, rest = p - (whole << k), half = static_cast<unsigned __int128>(1) << (k - 1);
+  if (rest > half || (rest == half && (whole & 1))) ++whole;
+  if (whole >> 64) return false;
+  q = static_cast<std::uint64_t>(whole);
+  return true;
+}
+
+// Fixed-point digits of a with d decimals into buf: "iii.fff" ("iii" when d = 0, at least one
+// integer digit); returns the length.
+int fixeddigits(double a, int d, char* buf, std::size_t cap) {
+  std::uint64_t q;
+  if (!scaledint(a, d, q)) {
+    auto r = std::to_chars(buf, buf + cap, a, std::chars_format::fixed, d);
+    return static_cast<int>(r.ptr - buf);
+  }
+  char dig[24];
+  auto r = std::to_chars(dig, dig + sizeof dig, q);
+  auto n = static_cast<int>(r.ptr - dig);
+  int intlen = n > d ? n - d : 1;
+  int len = 0;
+  for (int i = 0; i < intlen; ++i) buf[len++] = n > d ? dig[i] : '0';
+  if (d == 0) return len;
+  buf[len++] = '.';
+  for (int i = 0; i < d - n; ++i) buf[len++] = '0';
+  for (int i = n > d ? n - d : 0; i < n; ++i) buf[len++] = dig[i];
+  return len;
+}
+
 }  // namespace
 
 void editi(std::string& s, int w, std::int32_t v) {
@@ -119,8 +178,7 @@ void editf(std::string& s, int w, int d, double x) {
     buf = large.data();
     cap = large.size();
   }
-  auto r = std::to_chars(buf, buf + cap, a, std::chars_format::fixed, d);
-  auto len = static_cast<int>(r.ptr - buf);
+  int len = fixeddigits(a, d, buf, cap);
   int intlen = d > 0 ? len - d - 1 : len;
   bool noint = intlen == 1 && buf[0] == '0';
   int need = (neg ? 1 : 0) + (noint ? 0 : intlen) + 1 + d;
