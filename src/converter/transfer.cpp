@@ -1,6 +1,7 @@
 // Copy of the text database into the records of the direct-access database: the directory,
-// then the species entries of the six classes in their order.  Every line is read under its record template and written again under the same
-// template: the numbers come out in the template's layout, nothing else is changed.
+// then the species entries of the six classes in their order.  Every line is read under its
+// record template and written again under the same template: the numbers come out in the
+// template's layout, nothing else is changed.
 #include "converter/converter.h"
 #include "database/record_layout.h"
 #include "textio/arrays.h"
@@ -28,8 +29,8 @@ struct Entryhd {
 // The data lines of a mineral or gas entry, as stored.
 struct Mgdata {
   double gf = 0, hf = 0, sref = 0, vref = 0;
-  Arr1<double, MAXTR + 1> a, b, c, d;                // per phase
-  Arr1<double, MAXTR> ttr, htr, vtr, tslope;         // per transition
+  Arr1<double, MAXTR + 1> a, b, c, d;         // per phase
+  Arr1<double, MAXTR> ttr, htr, vtr, tslope;  // per transition
   double alpha = 0, kappa = 0, kappap = 0, kappadp = 0, numatoms = 0;  // minerals only
   double tmax = 0;
 };
@@ -39,8 +40,10 @@ void skiphead() {
   for (int k = 0; k < HEADLN; ++k) fmtrd(io.squnit, "()");
 }
 
-void readhd(Entryhd& e) {
+// Read the descriptive lines of the next entry; echo, to show the name on the console.
+void readhd(Entryhd& e, bool echo) {
   fmtrd(io.squnit, namfmt, {e.name, e.scform});
+  if (echo) fmtwrt(io.conout, "(a20)", {e.name});
   fmtrd(io.squnit, abrfmt, {e.abrev, e.ecform});
   fmtrd(io.squnit, reffmt, {e.ref, e.date});
 }
@@ -85,7 +88,7 @@ void mgtran(int nt, int count, int rec1, bool hasvol) {
   Entryhd e;
   Mgdata m;
   for (int k = 1; k <= count; ++k) {
-    readhd(e);
+    readhd(e, false);
     readmg(m, nt, hasvol);
     const int r = rec1 + (k - 1) * nrec;
     writehd(e, r);
@@ -105,10 +108,7 @@ void aqtran(int count, int rec1) {
   double gf = 0, hf = 0, sref = 0, a1 = 0, a2 = 0, a3 = 0, a4 = 0;
   double c1 = 0, c2 = 0, omega = 0, charge = 0;
   for (int k = 1; k <= count; ++k) {
-    fmtrd(io.squnit, namfmt, {e.name, e.scform});
-    fmtwrt(io.conout, "(a20)", {e.name});
-    fmtrd(io.squnit, abrfmt, {e.abrev, e.ecform});
-    fmtrd(io.squnit, reffmt, {e.ref, e.date});
+    readhd(e, true);
     fmtrd(io.squnit, refafmt, {gf, hf, sref});
     fmtrd(io.squnit, hkfafmt, {a1, a2, a3, a4});
     fmtrd(io.squnit, hkfcfmt, {c1, c2, omega, charge});
@@ -119,7 +119,6 @@ void aqtran(int count, int rec1) {
     fmtwrt(io.daunit, r + 5, hkfcfmt, {c1, c2, omega, charge});
   }
 }
-
 
 void trnsfr() {
   int nmin1 = 0, nmin2 = 0, nmin3 = 0, nmin4 = 0, ngas = 0, naqs = 0;
