@@ -68,7 +68,7 @@ void aqsps(int na, double P, double T, double Dw, double betaw, double alphaw, d
     return;
   }
   double g = 0.0, dgdp = 0.0, dgdt = 0.0, d2gdt2 = 0.0;
-  gfun92(T - 273.15, P, Dw, betaw, alphaw, daldTw, g, dgdp, dgdt, d2gdt2, gfnopt);
+  gfun92(T - TZERO, P, Dw, betaw, alphaw, daldTw, g, dgdp, dgdt, d2gdt2, gfnopt);
   for (int j = 1; j <= na; ++j) {
     double w = 0.0, dwdp = 0.0, dwdt = 0.0, d2wdt2 = 0.0;
     omeg92(g, dgdp, dgdt, d2gdt2, aqsref.omega(j), aqsref.charge(j), w, dwdp, dwdt, d2wdt2,

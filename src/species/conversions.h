@@ -1,6 +1,7 @@
-// Conversion factors shared by the species routines.
+// Conversion factors and constants shared by the species routines.
 #pragma once
 
 inline constexpr double CCBAR_CAL = 0.023901488;  // cc·bar to cal
 inline constexpr double CALBAR_CC = 41.84004;     // cal/bar to cc
 inline constexpr double LN10 = 2.302585;          // ln 10 as used in log K
+inline constexpr double TZERO = 273.15;           // K at 0 °C

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "species/conversions.h"
 #include "species/heat_capacity.h"
 #include "species/records.h"
 #include "water/h2o92.h"
@@ -36,7 +37,7 @@ void steam(int i, double TC) {
 }  // namespace
 
 void gases(int ng, double T) {
-  const double TC = T - 273.15;
+  const double TC = T - TZERO;
   const double Tref = refval.Tref;
   const Gasref& g = gasref;
   Gassp& r = gassp;

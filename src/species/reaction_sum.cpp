@@ -34,7 +34,7 @@ double rxnsum(int reac, double xw, const Arr1<double, NSLOT>& xa, const Arr1<dou
 void reac92(int reac, double P, double TC, double Dw, double Vw, double betaw, double alphaw,
             double daldTw, double Sw, double Cpw, double Hw, double Gw, double Zw, double Qw,
             double Yw, double Xw, int gfnopt) {
-  const double tk = TC + 273.15;
+  const double tk = TC + TZERO;
   solids(reac2.nm(reac), P, tk);
   gases(reac2.ng(reac), tk);
   aqsps(reac2.na(reac), P, tk, Dw, betaw, alphaw, daldTw, Zw, Qw, Yw, Xw, gfnopt);
