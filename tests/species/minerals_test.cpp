@@ -7,6 +7,7 @@
 
 #include "species/heat_capacity.h"
 #include "species/minerals.h"
+#include "species/volume_terms.h"
 #include "species_fixture.h"
 
 namespace {
@@ -57,6 +58,25 @@ TEST_F(Minerals, EquationOfStateTermRunsFromZeroPressure) {
   EXPECT_DOUBLE_EQ(p.V, forsterite().V);
   EXPECT_NEAR(p.G - forsterite().Gf, 43.66 * CCBAR, 1e-5);
   EXPECT_NEAR(p.H - forsterite().Hf, 43.66 * CCBAR, 1e-5);
+}
+
+// The Holland & Powell path: the reported volume is the reference volume and the entropy has
+// no thermal-pressure term, so both are independent of pressure; only G and H carry the Tait
+// integral.
+TEST_F(Minerals, EquationOfStatePathKeepsReferenceVolumeAndEntropy) {
+  putmin(1, forsterite());
+  const Props lo = minat(1.0, 1200.0);
+  const Props hi = minat(20000.0, 1200.0);
+  EXPECT_EQ(hi.V, 43.66);
+  EXPECT_EQ(hi.S, lo.S);
+  EXPECT_EQ(hi.Cp, lo.Cp);
+  double V = 0.0, vdp = 0.0;
+  vterms(1, 20000.0, 1200.0, 1, V, vdp, pttran.PtrT);
+  const Props zero = minat(0.0, 1200.0);  // the Tait integral starts at zero pressure
+  EXPECT_NEAR(hi.G - zero.G, vdp, 1e-6);
+  EXPECT_NEAR(hi.H - zero.H, vdp, 1e-6);
+  EXPECT_GT(vdp, 0.0);
+  EXPECT_NEAR(hi.H - hi.G - 1200.0 * hi.S, lo.H - lo.G - 1200.0 * lo.S, 1e-6);
 }
 
 TEST_F(Minerals, TransitionAt848K) {
