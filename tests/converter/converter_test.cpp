@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "converter/converter.h"
@@ -86,6 +87,28 @@ TEST_F(Converter, EveryClassIsCopiedAndEmptyClassesSkipTheirHeadings) {
   EXPECT_EQ(rec[1], "    3   17   17   17   27   33");
   for (std::size_t k = 0; k < b.records.size(); ++k)
     EXPECT_EQ(rec[k + 2], textdb::rstrip(b.records[k])) << "record " << k + 3;
+}
+
+TEST_F(Converter, EntriesOfEveryLengthAreCopiedToTheirRecords) {
+  // One entry in each class, two header lines: every entry length and transition count.
+  const auto b = textdb::build({" header 1", " header 2"},
+                               {{textdb::mineral("M1", 0, 1.0)},
+                                {textdb::mineral("M2", 1, 2.0)},
+                                {textdb::mineral("M3", 2, 3.0)},
+                                {textdb::mineral("M4", 3, 4.0)},
+                                {textdb::gas("G1", 1.0)},
+                                {textdb::aqueous("A1", 1.0)}});
+  open(b.text);
+  kelvaconv::trnsfr();
+  const auto rec = output();
+  ASSERT_EQ(rec.size(), 2 + b.records.size());
+  EXPECT_EQ(rec[0], "    1    1    1    1    1    1");
+  EXPECT_EQ(rec[1], "    3   10   18   27   37   43");
+  for (std::size_t k = 0; k < b.records.size(); ++k)
+    EXPECT_EQ(rec[k + 2], textdb::rstrip(b.records[k])) << "record " << k + 3;
+  const std::pair<std::size_t, const char*> firsts[] = {{3, "M1"},  {10, "M2"}, {18, "M3"},
+                                                        {27, "M4"}, {37, "G1"}, {43, "A1"}};
+  for (const auto& [r, name] : firsts) EXPECT_EQ(rec[r - 1].substr(1, 2), name) << "record " << r;
 }
 
 struct Case {
