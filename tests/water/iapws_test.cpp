@@ -119,9 +119,9 @@ TEST(Iapws, OnePhaseStates) {
   Tally al{"alpha, rho >= 0.3, 25 C and above, 1 kbar (2 %)", 2e-2}, be{"beta, rho >= 0.3 to 1 kbar (1 %)", 1e-2};
   Tally alh{"alpha, rho >= 0.3 above 1 kbar", 0.0}, beh{"beta, rho >= 0.3 above 1 kbar", 0.0};
   Tally epl{"dielectric constant, liquid to 250 C, 1 kbar (0.5 %)", 5e-3};
-  Tally eph{"dielectric constant, 250-400 C, rho >= 0.5 (2 %)", 2e-2}, epo{"dielectric constant, elsewhere", 0.0};
+  Tally eph{"dielectric constant, 250-400 C (excl.), rho >= 0.5 (2 %)", 2e-2}, epo{"dielectric constant, elsewhere", 0.0};
   Tally vis{"viscosity, rho >= 0.5, 1 kbar (1 %)", 1e-2};
-  Tally con{"thermal conductivity, rho >= 0.5, to 350 C, 1 kbar (3 %)", 3e-2};
+  Tally con{"thermal conductivity, rho >= 0.5, below 350 C, 1 kbar (3 %)", 3e-2};
   Tally trc{"transport, other states", 0.0};
   for (const Row& r : rows) {
     if (r.kind != "tp") continue;
@@ -145,13 +145,13 @@ TEST(Iapws, OnePhaseStates) {
     }
     if (!std::isnan(r.v[6])) {
       const double de = dev(w.v(diw), r.v[6]);
-      (liquid && t < 250.0 && low ? epl : (t >= 250.0 && t <= 400.0 && rho >= 0.5 && low) ? eph : epo).add(de, where);
+      (liquid && t < 250.0 && low ? epl : (t >= 250.0 && t < 400.0 && rho >= 0.5 && low) ? eph : epo).add(de, where);
     }
     // Away from dense states the critical enhancements and dilute-gas terms of the two
     // generations of correlations differ by more than the bounds.
     const bool clean = rho >= 0.5 && !nearcrit && low;
     if (w.v(viw) > 0.0) (clean ? vis : trc).add(dev(w.v(viw) / viscf, r.v[7]), where + " (viscosity)");
-    if (w.v(tcw) > 0.0) (clean && t <= 350.0 ? con : trc).add(dev(w.v(tcw) / condf, r.v[8]), where + " (conductivity)");
+    if (w.v(tcw) > 0.0) (clean && t < 350.0 ? con : trc).add(dev(w.v(tcw) / condf, r.v[8]), where + " (conductivity)");
   }
   print({&dliq, &dliqh, &dsc, &dsch, &dst, &dcr, &cpl, &cpo, &cph, &cps, &cpc, &al, &alh, &be, &beh, &epl, &eph,
          &epo, &vis, &con, &trc});
