@@ -1,4 +1,5 @@
 // Choice and opening of the direct-access thermodynamic database, and reading its directory.
+#include "database/record_layout.h"
 #include "run/questions.h"
 #include "run/records.h"
 #include "run/setup.h"
@@ -7,15 +8,14 @@
 
 namespace {
 
-constexpr int dbreclen = 114;  // record length of the direct-access database
 constexpr int maxtry = 5;      // names the user may give before the dialogue gives up
 constexpr const char* defaultdb = "dkelvahp.dat";
 
 // Read records 1 and 2 of the open database into the directory rlimit.
 void readdirectory() {
-  fmtrd(io.dbunit, 1, "(6(1x,i4))",
+  fmtrd(io.dbunit, 1, dirfmt,
         {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
-  fmtrd(io.dbunit, 2, "(6(1x,i4))",
+  fmtrd(io.dbunit, 2, dirfmt,
         {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
 }
 
@@ -31,7 +31,7 @@ bool getdf() {
     fmtrd(io.conin, "(a20)", {dbfile});
   }
   for (int attempt = 1;; ++attempt) {
-    if (openf(io.conout, io.dbunit, dbfile, 1, 2, 1, dbreclen)) {
+    if (openf(io.conout, io.dbunit, dbfile, 1, 2, 1, DBRECL)) {
       readdirectory();
       return true;
     }
