@@ -1,0 +1,258 @@
+// Univariant curves through the real program on the shipped database: temperatures at given
+// log K along isobars, pressures along isotherms, for KYANITE = SILLIMANITE (minerals only) and
+// QUARTZ = SiO2,aq (an aqueous species); LOG K NOT FOUND rows; agreement with an ordinary isobar
+// grid; and the stop at a trial point beyond the water equations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path fixtures = fs::path(VELTRAQ_SOURCE_DIR) / "tests" / "e2e" / "fixtures" / "univariant";
+
+// Run veltraq in dir on the default database with conditions file con and reaction file rxn
+// (taken from the fixtures unless dir holds them already), tabulation file run.tab, no plots.
+RunResult veltraq(const fs::path& dir, const std::string& con, const std::string& rxn) {
+  copydefaultdb(dir);
+  for (const std::string& f : {con, rxn})
+    if (!fs::exists(dir / f)) fs::copy_file(fixtures / f, dir / f);
+  return runprogram(VELTRAQ_EXE, dir, "y\n2\n" + con + "\n1\n" + rxn + "\nrun.tab\n1\n");
+}
+
+// One row of a property table: its text and its numbers up to the first word.
+struct Row {
+  std::string text;
+  std::vector<double> v;
+  bool lost() const { return text.find("LOG K NOT FOUND") != std::string::npos; }
+};
+
+// The rows of reaction r's table at elevated temperatures and pressures, in order.
+std::vector<Row> tablerows(const std::string& tab, int r) {
+  const std::string heading = "STANDARD STATE PROPERTIES OF THE REACTION AT ELEVATED";
+  std::size_t at = 0;
+  for (int i = 0; i < r; ++i) {
+    at = tab.find(heading, at + 1);
+    if (at == std::string::npos) return {};
+  }
+  at = tab.find("  ----------", at);
+  std::istringstream s(tab.substr(tab.find('\n', at) + 1));
+  std::vector<Row> rows;
+  for (std::string l; std::getline(s, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.find("REACTION ") != std::string::npos && l.find("*****") != std::string::npos) break;
+    if (l.find_first_not_of(' ') == std::string::npos) continue;
+    Row row{l, {}};
+    std::istringstream n(l);
+    for (double x; n >> x;) row.v.push_back(x);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The text of a LOG K NOT FOUND row.
+std::string lostrow(double iso, double k, double lo, char letter, double hi) {
+  char b[160];
+  std::snprintf(b, sizeof b, "  %9.3f%26s%10.3f     LOG K NOT FOUND: %10.3f <= %c <= %10.3f", iso, "", k, lo, letter, hi);
+  return b;
+}
+
+// Temperature (column 2) where f(row) = 0, by inverse quadratic interpolation through the grid
+// rows around the sign change.
+template <class F>
+double crossing(const std::vector<Row>& all, F f) {
+  std::vector<Row> rows;
+  for (const Row& r : all)
+    if (r.v.size() >= 5) rows.push_back(r);  // property rows only
+  for (std::size_t i = 1; i + 1 < rows.size(); ++i) {
+    const double ya = f(rows[i - 1]), yb = f(rows[i]), yc = f(rows[i + 1]);
+    if (ya * yb > 0 && yb * yc > 0) continue;
+    const double p[3][2] = {{ya, rows[i - 1].v[1]}, {yb, rows[i].v[1]}, {yc, rows[i + 1].v[1]}};
+    double t = 0;
+    for (int j = 0; j < 3; ++j) {
+      double w = p[j][1];
+      for (int m = 0; m < 3; ++m)
+        if (m != j) w *= -p[m][0] / (p[j][0] - p[m][0]);
+      t += w;
+    }
+    return t;
+  }
+  return NAN;
+}
+
+// Log K = k where delta G = -k ln10 R T: the grid's delta G (whole calories) locates it more
+// finely than its log K (three decimals).
+constexpr double LN10R = 2.302585 * 1.9872;  // cal/(mol K)
+auto logkmisfit(double k) {
+  return [k](const Row& r) { return r.v[4] + k * LN10R * (r.v[1] + 273.15); };
+}
+
+// The row of isopleth value iso and requested log K k among rows in table order.
+Row rowof(const std::vector<Row>& rows, double iso, double k) {
+  for (const Row& r : rows)
+    if (r.v.size() >= 2 && r.v[0] == iso && std::fabs(r.v.back() - k) < 0.0005 && r.lost()) return r;
+  for (const Row& r : rows)
+    if (r.v.size() >= 4 && r.v[0] == iso && std::fabs(r.v[3] - k) < 0.0005 && !r.lost()) return r;
+  return Row{"(no such row)", {}};
+}
+
+// Isobars 1000, 3000, 5000 bar; log K -3, -2, -1, 0; temperatures bracketed by 200 and 1200 °C.
+TEST(UnivariantCurves, IsobarsGiveTheTemperatureOfEachLogKOrTheNotFoundRow) {
+  const fs::path dir = scratchdir("univariant_isobars");
+  const RunResult r = veltraq(dir, "isobars.con", "kysil_qtz.rxn");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find(" ... execution completed."), std::string::npos);
+  const std::string tab = readfile(dir / "run.tab");
+  for (int reac = 1; reac <= 2; ++reac) {
+    const std::vector<Row> rows = tablerows(tab, reac);
+    ASSERT_EQ(rows.size(), 12u) << "reaction " << reac;
+    for (int i = 0; i < 12; ++i) {
+      const double iso = 1000 + 2000 * (i / 4), k = -3 + i % 4;
+      const Row& row = rows[static_cast<std::size_t>(i)];
+      if (row.lost()) {
+        EXPECT_EQ(row.text, lostrow(iso, k, 200, 'T', 1200)) << "reaction " << reac;
+        continue;
+      }
+      ASSERT_EQ(row.v.size(), 9u) << row.text;
+      EXPECT_EQ(row.v[0], iso) << row.text;
+      EXPECT_GT(row.v[1], 200.0) << row.text;
+      EXPECT_LT(row.v[1], 1200.0) << row.text;
+      EXPECT_NEAR(row.v[3], k, 0.0005) << row.text;
+      if (reac == 1) {
+        EXPECT_EQ(row.v[2], 0.0) << row.text;  // no water in the reaction
+      } else {
+        EXPECT_GT(row.v[2], 0.1) << row.text;  // density of H2O at the temperature found
+      }
+    }
+    // Log K of these reactions stays within (-3, 0.3) between 200 and 1200 °C: -3 is never found.
+    for (int iso = 0; iso < 3; ++iso) EXPECT_TRUE(rows[static_cast<std::size_t>(4 * iso)].lost());
+  }
+  // Kyanite = sillimanite: log K 0 only, at a temperature rising with pressure.
+  const std::vector<Row> ks = tablerows(tab, 1);
+  for (int iso = 0; iso < 3; ++iso) {
+    EXPECT_TRUE(ks[static_cast<std::size_t>(4 * iso + 2)].lost());
+    EXPECT_FALSE(ks[static_cast<std::size_t>(4 * iso + 3)].lost());
+  }
+  EXPECT_LT(ks[3].v[1], ks[7].v[1]);
+  EXPECT_LT(ks[7].v[1], ks[11].v[1]);
+  // Quartz = SiO2,aq: log K -1 is found on every isobar; log K 0 lies beyond 1200 °C at 1000
+  // and 3000 bar.
+  const std::vector<Row> qz = tablerows(tab, 2);
+  for (int iso = 0; iso < 3; ++iso) EXPECT_FALSE(qz[static_cast<std::size_t>(4 * iso + 2)].lost());
+  EXPECT_TRUE(qz[3].lost());
+  EXPECT_TRUE(qz[7].lost());
+}
+
+TEST(UnivariantCurves, FoundTemperaturesAgreeWithAnOrdinaryIsobarGrid) {
+  const fs::path dir = scratchdir("univariant_vs_grid");
+  ASSERT_EQ(veltraq(dir, "isobars.con", "kysil_qtz.rxn").status, 0);
+  const std::string uni = readfile(dir / "run.tab");
+  fs::remove(dir / "run.tab");
+  // The 3000-bar isobar from 200 to 600 °C by 20 °C.
+  ASSERT_EQ(veltraq(dir, "isobar_grid.con", "kysil_qtz.rxn").status, 0);
+  const std::string grid = readfile(dir / "run.tab");
+  // Kyanite = sillimanite: log K 0, where delta G changes sign.
+  const Row ks = rowof(tablerows(uni, 1), 3000, 0.0);
+  ASSERT_EQ(ks.v.size(), 9u) << ks.text;
+  EXPECT_NEAR(ks.v[1], crossing(tablerows(grid, 1), logkmisfit(0.0)), 0.3);
+  // Quartz = SiO2,aq: log K -2 and -1.
+  for (double k : {-2.0, -1.0}) {
+    const Row qz = rowof(tablerows(uni, 2), 3000, k);
+    ASSERT_EQ(qz.v.size(), 9u) << qz.text;
+    EXPECT_NEAR(qz.v[1], crossing(tablerows(grid, 2), logkmisfit(k)), 0.1) << k;
+  }
+}
+
+// Isotherms at the temperatures found on the 3000-bar isobar must give back 3000 bar.
+TEST(UnivariantCurves, IsothermsGiveThePressureOneRowPerIsothermWhenKminIsKmax) {
+  const fs::path dir = scratchdir("univariant_isotherms");
+  ASSERT_EQ(veltraq(dir, "isobars.con", "kysil_qtz.rxn").status, 0);
+  const std::string isobars = readfile(dir / "run.tab");
+  const double tks = rowof(tablerows(isobars, 1), 3000, 0.0).v.at(1);
+  const double tqz = rowof(tablerows(isobars, 2), 3000, -1.0).v.at(1);
+  struct Case {
+    int reac;       // the reaction that finds the pressure
+    double t, k;    // isotherm (and a second one 50 °C hotter), requested log K
+  };
+  for (const Case c : {Case{1, tks, 0.0}, Case{2, tqz, -1.0}}) {
+    fs::remove(dir / "run.tab");
+    fs::remove(dir / "isotherms.con");
+    char data[200];
+    std::snprintf(data, sizeof data, "   0   2   2   1   0\r\n %.3f %.3f 50\r\n %g %g 0\r\n 500 10000\r\n", c.t,
+                  c.t + 50, c.k, c.k);
+    writefile(dir / "isotherms.con", "h1\r\nh2\r\nh3\r\nh4\r\n" + std::string(data));
+    const RunResult r = veltraq(dir, "isotherms.con", "kysil_qtz.rxn");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string tab = readfile(dir / "run.tab");
+    for (int reac = 1; reac <= 2; ++reac) {
+      const std::vector<Row> rows = tablerows(tab, reac);
+      ASSERT_EQ(rows.size(), 2u) << "reaction " << reac;  // one row per isotherm
+      if (reac != c.reac) {
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(rows[i].text, lostrow(rows[i].v[0], c.k, 500, 'P', 10000));
+        continue;
+      }
+      ASSERT_EQ(rows[0].v.size(), 9u) << rows[0].text;
+      EXPECT_NEAR(rows[0].v[0], c.t, 0.0005);
+      EXPECT_NEAR(rows[0].v[1], 3000.0, 0.5) << rows[0].text;
+      EXPECT_NEAR(rows[0].v[3], c.k, 0.0005);
+      if (c.reac == 1) {  // kyanite = sillimanite: hotter, higher pressure
+        ASSERT_EQ(rows[1].v.size(), 9u) << rows[1].text;
+        EXPECT_GT(rows[1].v[1], rows[0].v[1]) << rows[1].text;
+      }
+    }
+  }
+}
+
+// Brackets of 25 to 2400 °C at 2000 bar: log K 0 is found without a trial point above 2250 °C;
+// log K 20 drives the search to the hot end, which only KYANITE = SILLIMANITE (no water) may
+// reach; BRUCITE = PERICLASE + H2O then stops the run.
+TEST(UnivariantCurves, ABracketBeyondTheWaterEquationsStopsOnlyWhenAPointThereIsEvaluated) {
+  const fs::path dir = scratchdir("univariant_beyond");
+  RunResult r = veltraq(dir, "beyond_found.con", "dry_wet.rxn");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find(" ... execution completed."), std::string::npos);
+  EXPECT_EQ(r.out.find("beyond validity limits"), std::string::npos);
+  std::string tab = readfile(dir / "run.tab");
+  const std::vector<Row> ks = tablerows(tab, 1), br = tablerows(tab, 2);
+  ASSERT_EQ(ks.size(), 1u);
+  ASSERT_EQ(br.size(), 1u);
+  ASSERT_EQ(br[0].v.size(), 9u) << br[0].text;
+  EXPECT_NEAR(br[0].v[3], 0.0, 0.0005);
+  EXPECT_GT(br[0].v[2], 0.3);  // density of H2O at the temperature found
+
+  fs::remove(dir / "run.tab");
+  r = veltraq(dir, "beyond_stop.con", "dry_wet.rxn");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out.find(" ... execution completed."), std::string::npos);
+  tab = readfile(dir / "run.tab");
+  EXPECT_EQ(tablerows(tab, 1).at(0).text, lostrow(2000, 20, 25, 'T', 2400));
+  const std::string head =
+      "\n State conditions fall beyond validity limits of\n"
+      " the Haar et al. (1984) H2O equation of state:\n"
+      " T < Tfusion@P; T > 2250 degC; or P > 30kb.\n"
+      " VELTRAQ stopped in LOGICAL FUNCTION foundK:\n\n"
+      " T =  0.2";
+  const std::string tail = "E+04\n P =  0.20000E+04\n D =  0.10000E+01\n\n";
+  // The message ends the console output and the tabulation file (there with CR LF).
+  const std::size_t at = r.out.rfind(head);
+  ASSERT_NE(at, std::string::npos) << r.out.substr(r.out.size() > 600 ? r.out.size() - 600 : 0);
+  EXPECT_EQ(r.out.substr(at + head.size() + 4), tail);
+  const double t = std::stod("0.2" + r.out.substr(at + head.size(), 4)) * 1e4;
+  EXPECT_GT(t, 2250.0);
+  EXPECT_LE(t, 2400.0);
+  std::string crlf = r.out.substr(at), want;
+  for (char ch : crlf) want += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  ASSERT_GE(tab.size(), want.size());
+  EXPECT_EQ(tab.substr(tab.size() - want.size()), want);
+}
+
+}  // namespace
