@@ -10,6 +10,11 @@
 
 void h2o92(H2oSpecs& specs, H2oStates& states, H2oProps& props, int& error) {
   const int tunit = specs(1), tripl = specs(5), iopt = specs(7), lvsopt = specs(8), epsopt = specs(9);
+  // The factor tables are indexed by the unit codes, so the codes are checked before use.
+  if (!valspc(specs(1), specs(2), specs(3), specs(4), tripl, specs(6), iopt, lvsopt, epsopt)) {
+    error = 1;
+    return;
+  }
   unit(specs(1), specs(2), specs(3), specs(4), tripl);
   if (!valid(specs(1), specs(2), specs(3), specs(4), tripl, specs(6), iopt, lvsopt, epsopt, states(1), states(2),
              states(3))) {

@@ -73,6 +73,8 @@ bool valtp(double t, double p) {
 bool valtd(double t, double d, int& isat, int epsopt) {
   const double s = tolers.fptol;
   if (t - s > hgkbnd.ttop || t + s < hgkbnd.tbtm || d - s > hgkbnd.dtop || d + s < hgkbnd.dbtm) return false;
+  // The slack exceeds the lowest density itself; a density that is not positive has no state.
+  if (d <= 0.0) return false;
   const double ttr = tpoint.ttripl - tzero, tcr = crits.tc - tzero;
   if (t + s >= tcr || (t >= liqice.tnib30 && d >= tpoint.dltrip))
     return d - s <= hgkbnd.dtop + liqice.sdib30 * (t - liqice.tnib30);
