@@ -94,7 +94,9 @@ double thcond(double t, double p, double d, double alpha, double beta) {
 double surten(double t) {
   if (t < 273.16 || t > 647.067) return 0.0;
   double tau = (0.999686 - t / tstar) / 0.999686;
-  if (t >= 647.0669999999) tau = 0.0;
+  // tau turns negative 0.0002 K below 647.067 K (647.27 * 0.999686 = 647.06676); it is held at 0
+  // there, as at the critical temperature, since a negative base has no real power.
+  if (t >= 647.0669999999 || tau < 0.0) tau = 0.0;
   return 0.2358 * power(tau, 1.256) * (1.0 - 0.625 * tau);
 }
 

@@ -248,6 +248,17 @@ TEST(H2o92CriticalRegion, SaturationAtTheCriticalTemperatureTakesTheNudgedPath) 
   EXPECT_EQ(r.l(stw), 0.0);
 }
 
+// Between 647.06676 K and Tc the surface-tension variable turns negative; the liquid gets 0.
+TEST(H2o92CriticalRegion, SurfaceTensionVanishesJustBelowTc) {
+  for (double t : {373.9169, 373.91699, 373.9165}) {
+    const WaterResult r = h2o(1, 1, t, 0.0, 0.0);
+    ASSERT_EQ(r.error, 0) << t;
+    EXPECT_EQ(r.isat, 1) << t;
+    EXPECT_GE(r.l(stw), 0.0) << t;
+    EXPECT_LT(r.l(stw), 1e-4) << t;
+  }
+}
+
 TEST(H2o92Dielectric, ValueAndLimits) {
   EXPECT_NEAR(h2o(0, 1, 25.0, 0.0, 0.997047).v(diw), 78.244, 5e-4);
   struct Limit {
