@@ -7,11 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e/run_program.h"
+#include "e2e/table_rows.h"
 
 namespace {
 
@@ -26,36 +26,6 @@ RunResult veltraq(const fs::path& dir, const std::string& con, const std::string
   for (const std::string& f : {con, rxn})
     if (!fs::exists(dir / f)) fs::copy_file(fixtures / f, dir / f);
   return runprogram(VELTRAQ_EXE, dir, "y\n2\n" + con + "\n1\n" + rxn + "\nrun.tab\n1\n");
-}
-
-// One row of a property table: its text and its numbers up to the first word.
-struct Row {
-  std::string text;
-  std::vector<double> v;
-  bool lost() const { return text.find("LOG K NOT FOUND") != std::string::npos; }
-};
-
-// The rows of reaction r's table at elevated temperatures and pressures, in order.
-std::vector<Row> tablerows(const std::string& tab, int r) {
-  const std::string heading = "STANDARD STATE PROPERTIES OF THE REACTION AT ELEVATED";
-  std::size_t at = 0;
-  for (int i = 0; i < r; ++i) {
-    at = tab.find(heading, at + 1);
-    if (at == std::string::npos) return {};
-  }
-  at = tab.find("  ----------", at);
-  std::istringstream s(tab.substr(tab.find('\n', at) + 1));
-  std::vector<Row> rows;
-  for (std::string l; std::getline(s, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    if (l.find("REACTION ") != std::string::npos && l.find("*****") != std::string::npos) break;
-    if (l.find_first_not_of(' ') == std::string::npos) continue;
-    Row row{l, {}};
-    std::istringstream n(l);
-    for (double x; n >> x;) row.v.push_back(x);
-    rows.push_back(row);
-  }
-  return rows;
 }
 
 // The text of a LOG K NOT FOUND row.
