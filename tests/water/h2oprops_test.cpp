@@ -1,0 +1,91 @@
+// End-to-end test of the h2oprops tool: one output line per request with exactly the values
+// h2o92 returns, messages for malformed lines, and the exit status.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/run_program.h"
+#include "water_state.h"
+
+#ifdef H2OPROPS_EXE
+namespace {
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> v;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) v.push_back(l);
+  return v;
+}
+
+// The line h2oprops must write for an accepted request, from h2o92 called here.
+std::string expected(int isat, int iopt, double t, double p, double d, int lvsopt) {
+  const WaterResult r = h2o(isat, iopt, t, p, d, lvsopt);
+  std::string s = std::to_string(r.error) + " " + std::to_string(r.isat) + " " + std::to_string(r.icrit);
+  char buf[40];
+  for (int i = 1; i <= 4; ++i) {
+    std::snprintf(buf, sizeof buf, " %.17g", r.states(i));
+    s += buf;
+  }
+  for (int i = 1; i <= 46; ++i) {
+    std::snprintf(buf, sizeof buf, " %.17g", r.props(i));
+    s += buf;
+  }
+  return s;
+}
+
+TEST(H2oprops, WritesTheValuesOfH2o92ForEachRequest) {
+  const auto dir = scratchdir("h2oprops_values");
+  const RunResult r = runprogram(H2OPROPS_EXE, dir,
+                                 "0 2 25 1 0\n"
+                                 "1 1 100 0 0\n"
+                                 "0 1 25 0 0.5\n"
+                                 "0 2 376.85 230 0\n"
+                                 "0 2 376.85 230 0 0\n"
+                                 "1 2 0 200 0 1\n"
+                                 "0 2 -10 1 0\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  const std::vector<std::string> out = lines(r.out);
+  ASSERT_EQ(out.size(), 7u);
+  EXPECT_EQ(out[0], expected(0, 2, 25, 1, 0, 1));
+  EXPECT_EQ(out[1], expected(1, 1, 100, 0, 0, 1));
+  EXPECT_EQ(out[2], expected(0, 1, 25, 0, 0.5, 1));
+  EXPECT_EQ(out[3], expected(0, 2, 376.85, 230, 0, 1));
+  EXPECT_EQ(out[4], expected(0, 2, 376.85, 230, 0, 0));
+  EXPECT_EQ(out[5], expected(1, 2, 0, 200, 0, 1));
+  EXPECT_EQ(out[6].substr(0, 6), "1 0 0 ");  // refused: error 1
+  EXPECT_EQ(out[1].substr(0, 6), "0 1 0 ");  // saturation: isat 1, outside the critical region
+  EXPECT_EQ(out[3].substr(0, 6), "0 0 1 ");  // inside the critical region
+  std::istringstream fields(out[0]);
+  int n = 0;
+  for (std::string f; fields >> f;) ++n;
+  EXPECT_EQ(n, 3 + 4 + 46);
+}
+
+TEST(H2oprops, MalformedLinesAreReportedAndTheRestProcessed) {
+  const auto dir = scratchdir("h2oprops_malformed");
+  const RunResult r = runprogram(H2OPROPS_EXE, dir,
+                                 "0 2 25 1\n"
+                                 "0 2 25 1 0\n"
+                                 "0 2.0 25 1 0\n"
+                                 "\n"
+                                 "0 2 25 1 0 1 7\n"
+                                 "0 2 25 one 0\n"
+                                 "0 2 100 1 0\n");
+  EXPECT_EQ(r.status, 2);
+  const std::vector<std::string> out = lines(r.out);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0], expected(0, 2, 25, 1, 0, 1));
+  EXPECT_EQ(out[1], expected(0, 2, 100, 1, 0, 1));
+  const std::vector<std::string> err = lines(r.err);
+  ASSERT_EQ(err.size(), 4u);
+  EXPECT_NE(err[0].find("line 1"), std::string::npos);
+  EXPECT_NE(err[1].find("line 3"), std::string::npos);
+  EXPECT_NE(err[2].find("line 5"), std::string::npos);
+  EXPECT_NE(err[3].find("line 6"), std::string::npos);
+  EXPECT_NE(err[3].find("0 2 25 one 0"), std::string::npos);
+}
+}  // namespace
+#endif
