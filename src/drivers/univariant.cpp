@@ -51,9 +51,8 @@ double misfit(int reac, int wetrxn, double kfind, double isoval, double x, H2oSt
     if (error != 0) stopbeyond(states);
   }
   auto one = [&props](int i) { return props(2 * i - 1); };
-  reac92(reac, states(2), states(1), states(3), refval.h2omw / states(3), one(bew), one(alw),
-         one(dalwdt), one(sw), one(cpw), one(hw), one(gw), one(zbw), one(qbw), one(ybw), one(xbw),
-         icon.gfnopt);
+  reac92(reac, states(2), states(1), states(3), refval.h2omw / states(3), one(bew), one(alw), one(dalwdt),
+         one(sw), one(cpw), one(hw), one(gw), one(zbw), one(qbw), one(ybw), one(xbw), icon.gfnopt);
   return std::fabs(fmeq.logKr - kfind);
 }
 

@@ -2,6 +2,8 @@
 // pairs in blocks per table) and the KaleidaGraph layout (one set of files per reaction, a
 // matrix with one column per isopleth, written from the buffer at the last row of the run).
 // A plot file that could not be created leaves its unit unconnected; writes to it are skipped.
+#include "report/plot_files.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -10,7 +12,6 @@
 
 #include "drivers/records.h"
 #include "report/option_summary.h"
-#include "report/plot_files.h"
 #include "report/plots.h"
 #include "run/records.h"
 #include "textio/format.h"
@@ -26,8 +27,8 @@ const Arr1<Text<7>, 6> isov2{"D(g/cc)", "P(bars)", "T(degC)", "T(degC)", "T(degC
 const Arr1<Text<7>, 6> incv2{"T(degC)", "T(degC)", "D(g/cc)", "P(bars)", "P(bars)", "T(degC)"};
 const Arr1<Text<7>, 6> var32{"P(bars)", "D(g/cc)", "P(bars)", "D(g/cc)", "D(g/cc)", "D(g/cc)"};
 // Property names of plot files 1 to 6.
-const Arr1<Text<13>, 6> pprop{"logK", "delG (cal)", "delH (cal)", "delS (cal/K)", "delCp (cal/K)",
-                              "delV (cc)"};
+const Arr1<Text<13>, 6> pprop{"logK",         "delG (cal)",    "delH (cal)",
+                              "delS (cal/K)", "delCp (cal/K)", "delV (cc)"};
 
 constexpr const char* pairfmt = "(2(1x,e14.7))";
 constexpr const char* row9fmt = "(9(e14.7,2x))";
@@ -117,10 +118,12 @@ void flushunivar() {
            {grid.Kmin + (i - 1) * grid.Kinc, headmp.isohdr(icon.iopt, icon.iplot),
             headmp.inchdr(icon.iopt, icon.iplot)});
     for (int j = 1; j <= std::min(grid.niso, MAXISO); ++j)
-      if (pbuffr.pbuf(i, j, 1) != 0.0) pwrite(1, pairfmt, {grid.isomin + (j - 1) * grid.isoinc, pbuffr.pbuf(i, j, 1)});
+      if (pbuffr.pbuf(i, j, 1) != 0.0)
+        pwrite(1, pairfmt, {grid.isomin + (j - 1) * grid.isoinc, pbuffr.pbuf(i, j, 1)});
   }
   if (grid.nlogk > MAXINC && connected(io.pfunit(1)))
-    fmtwrt(io.conout, "(/,' plot file ',a20,': only the first ',i2,' of ',i6,' log K values',' fit the plot buffer',/)",
+    fmtwrt(io.conout,
+           "(/,' plot file ',a20,': only the first ',i2,' of ',i6,' log K values',' fit the plot buffer',/)",
            {fnames.pltnam(1), MAXINC, grid.nlogk});
 }
 
@@ -139,12 +142,15 @@ void flushkaleida() {
   if (eq36.eqgrid == 1) {
     for (int i = 1; i <= std::min(icon.noninc, MAXINC); ++i)
       matrixline(1, row9fmt, grid.oddv1(i),
-                 {grid.oddv2(i), b(i, 1, 7), b(i, 1, 1), b(i, 1, 2), b(i, 1, 3), b(i, 1, 4), b(i, 1, 5), b(i, 1, 6)});
+                 {grid.oddv2(i), b(i, 1, 7), b(i, 1, 1), b(i, 1, 2), b(i, 1, 3), b(i, 1, 4), b(i, 1, 5),
+                  b(i, 1, 6)});
   } else if (icon.isat == 1) {
     for (int i = 1; i <= std::min(grid.nv2, MAXINC); ++i) {
-      const double x = (i == 1 && grid.v2min == 0.0) ? satend.satlow(icon.iopt) : grid.v2min + (i - 1) * grid.v2inc;
-      matrixline(1, row9fmt, x,
-                 {b(i, 1, 8), b(i, 1, 7), b(i, 1, 1), b(i, 1, 2), b(i, 1, 3), b(i, 1, 4), b(i, 1, 5), b(i, 1, 6)});
+      const double x =
+          (i == 1 && grid.v2min == 0.0) ? satend.satlow(icon.iopt) : grid.v2min + (i - 1) * grid.v2inc;
+      matrixline(
+          1, row9fmt, x,
+          {b(i, 1, 8), b(i, 1, 7), b(i, 1, 1), b(i, 1, 2), b(i, 1, 3), b(i, 1, 4), b(i, 1, 5), b(i, 1, 6)});
     }
   } else if (icon.univar == 1) {
     for (int j = 1; j <= std::min(grid.niso, MAXISO); ++j) {
@@ -174,7 +180,8 @@ void genericheads(const Arr1<double, 3>& tpd) {
     pwrite(8, "(/,1x,a10,', ',a10,/)", {iso, dep});
   } else {
     const double xiso = tpd(tpdmap.isoaxis(o, p));
-    for (int i = 1; i <= 6; ++i) pwrite(i, "(/,1x,a10,' = ',f10.4,' ; ', a10,', ',a13,/)", {iso, xiso, inc, pprop(i)});
+    for (int i = 1; i <= 6; ++i)
+      pwrite(i, "(/,1x,a10,' = ',f10.4,' ; ', a10,', ',a13,/)", {iso, xiso, inc, pprop(i)});
     pwrite(7, "(/,1x,a10,' = ',f10.4,' ; ', a10,', ',a10,/)", {iso, xiso, inc, dep});
   }
 }
@@ -237,7 +244,9 @@ void pltrxn(int ireac) {
     for (int i = 1; i <= plottr.npltf; ++i) closeu(io.pfunit(i));
   if (newset && ireac > MAXSTAMP) {
     if (ireac == MAXSTAMP + 1)
-      fmtwrt(io.conout, "(/,' plot files are named for reactions 1 to ',i2,' only;',/,' no plot files are written for reaction ',i4,' and later',/)",
+      fmtwrt(io.conout,
+             "(/,' plot files are named for reactions 1 to ',i2,' only;',/,' no plot files are written for "
+             "reaction ',i4,' and later',/)",
              {MAXSTAMP, ireac});
     return;
   }

@@ -1,6 +1,8 @@
 // Univariant search on a hand-made mineral whose log K is known in closed form: found
 // temperatures and pressures, the LOG K NOT FOUND rows, the number of evaluations, and the stop
 // at a trial point beyond the water equations.
+#include "drivers/univariant.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "drivers/runs.h"
-#include "drivers/univariant.h"
 #include "run/records.h"
 #include "species/records.h"
 #include "textio/units.h"
@@ -165,7 +166,8 @@ TEST_F(Univariant, IsobarRowsShowTheTemperatureFoundOrTheBracket) {
       EXPECT_EQ(v[2], 0.0);  // no water in the reaction: density 0
       EXPECT_NEAR(v[3], -0.2 + 0.2 * i, 0.0005);
     }
-  const std::string lost = std::string(26, ' ') + "     0.400    " + " LOG K NOT FOUND:    100.000 <= T <=   1300.000";
+  const std::string lost =
+      std::string(26, ' ') + "     0.400    " + " LOG K NOT FOUND:    100.000 <= T <=   1300.000";
   EXPECT_EQ(r[3], "   1000.000" + lost);
   EXPECT_EQ(r[7], "   2000.000" + lost);
 }
@@ -196,7 +198,8 @@ TEST_F(Univariant, IsothermRowsShowThePressureFoundOneRowPerIsothermWhenKminIsKm
 
 // Stop hook of the death tests: report what the console and the tabulation file received.
 void dumpunits(int) {
-  std::fprintf(stderr, "[console]%s[table]%s[end]", takestring(io.conout).c_str(), takestring(io.tfunit).c_str());
+  std::fprintf(stderr, "[console]%s[table]%s[end]", takestring(io.conout).c_str(),
+               takestring(io.tfunit).c_str());
 }
 
 TEST_F(Univariant, ATrialPointBeyondTheWaterEquationsStopsOnlyAReactionWithWater) {

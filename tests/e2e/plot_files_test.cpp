@@ -23,7 +23,8 @@ const char* const suffixes[7] = {".kxy", ".gxy", ".hxy", ".sxy", ".cxy", ".vxy",
 
 // Run veltraq in dir on the default database with fixture files con and rxn, tabulation file
 // run.tab, and the plot-file answers (layout menu choice and prefix).
-RunResult veltraq(const fs::path& dir, const std::string& con, const std::string& rxn, const std::string& plots) {
+RunResult veltraq(const fs::path& dir, const std::string& con, const std::string& rxn,
+                  const std::string& plots) {
   copydefaultdb(dir);
   for (const std::string& f : {con, rxn}) fs::copy_file(fixtures / f, dir / f);
   return runprogram(VELTRAQ_EXE, dir, "y\n2\n" + con + "\n1\n" + rxn + "\nrun.tab\n" + plots);
@@ -178,7 +179,8 @@ TEST(PlotFiles, KaleidaGraphWritesAMatrixPerFileAndASetOfFilesPerReaction) {
           if (row.has("DOME")) EXPECT_EQ(v[1 + iso], 0.0) << name << ": " << row.text;
         }
       }
-      EXPECT_EQ(ls[ls.size() - 6], "T(degC)  D(g/cc) = 0.6000E+00  D(g/cc) = 0.8000E+00  D(g/cc) = 0.1000E+01")
+      EXPECT_EQ(ls[ls.size() - 6],
+                "T(degC)  D(g/cc) = 0.6000E+00  D(g/cc) = 0.8000E+00  D(g/cc) = 0.1000E+01")
           << name;
     }
   }

@@ -31,7 +31,8 @@ RunResult veltraq(const fs::path& dir, const std::string& con, const std::string
 // The text of a LOG K NOT FOUND row.
 std::string lostrow(double iso, double k, double lo, char letter, double hi) {
   char b[160];
-  std::snprintf(b, sizeof b, "  %9.3f%26s%10.3f     LOG K NOT FOUND: %10.3f <= %c <= %10.3f", iso, "", k, lo, letter, hi);
+  std::snprintf(b, sizeof b, "  %9.3f%26s%10.3f     LOG K NOT FOUND: %10.3f <= %c <= %10.3f", iso, "", k, lo,
+                letter, hi);
   return b;
 }
 
@@ -149,15 +150,15 @@ TEST(UnivariantCurves, IsothermsGiveThePressureOneRowPerIsothermWhenKminIsKmax) 
   const double tks = rowof(tablerows(isobars, 1), 3000, 0.0).v.at(1);
   const double tqz = rowof(tablerows(isobars, 2), 3000, -1.0).v.at(1);
   struct Case {
-    int reac;       // the reaction that finds the pressure
-    double t, k;    // isotherm (and a second one 50 °C hotter), requested log K
+    int reac;     // the reaction that finds the pressure
+    double t, k;  // isotherm (and a second one 50 °C hotter), requested log K
   };
   for (const Case c : {Case{1, tks, 0.0}, Case{2, tqz, -1.0}}) {
     fs::remove(dir / "run.tab");
     fs::remove(dir / "isotherms.con");
     char data[200];
-    std::snprintf(data, sizeof data, "   0   2   2   1   0\r\n %.3f %.3f 50\r\n %g %g 0\r\n 500 10000\r\n", c.t,
-                  c.t + 50, c.k, c.k);
+    std::snprintf(data, sizeof data, "   0   2   2   1   0\r\n %.3f %.3f 50\r\n %g %g 0\r\n 500 10000\r\n",
+                  c.t, c.t + 50, c.k, c.k);
     writefile(dir / "isotherms.con", "h1\r\nh2\r\nh3\r\nh4\r\n" + std::string(data));
     const RunResult r = veltraq(dir, "isotherms.con", "kysil_qtz.rxn");
     ASSERT_EQ(r.status, 0) << r.err;

@@ -1,5 +1,7 @@
 // Plot-file writers on string-backed units and, for opening and naming, on real files: the
 // generic blocks, the KaleidaGraph matrices, univariant LOG K blocks, skipped rows and files.
+#include "report/plot_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "report/plot_files.h"
 #include "report/plots.h"
 #include "run/records.h"
 #include "textio/units.h"
@@ -64,8 +65,8 @@ class PlotFiles : public ::testing::Test {
     for (const Row& r : rows) {
       Arr1<double, 3> tpd{r.t, r.p, r.d};
       if (r.iline == 1 && (plottr.pltopt == 1 || r.itab == 1)) pltln1(tpd);
-      pltrep(tpd, r.itab, r.iline, r.logK, r.dG, r.dH, r.dS, r.dCp, r.dV, r.domflg, r.errflg, r.klost,
-             r.xall, r.xhsvcp, r.xcp);
+      pltrep(tpd, r.itab, r.iline, r.logK, r.dG, r.dH, r.dS, r.dCp, r.dV, r.domflg, r.errflg, r.klost, r.xall,
+             r.xhsvcp, r.xcp);
     }
   }
   // Isobars of temperature rows: niso tables of nv2 rows from 500 bar, 100 °C.
@@ -108,20 +109,29 @@ TEST_F(PlotFiles, GenericOnePhaseWritesOneBlockPerIsobarAndSkipsMarkedRows) {
     std::vector<std::string> first, second;  // pairs of the two blocks
   };
   const std::vector<Case> cases = {
-      {1, "logK         ",
+      {1,
+       "logK         ",
        {"  0.1000000E+03 -0.1500000E+01", "  0.2000000E+03 -0.1250000E+01", "  0.3000000E+03 -0.1000000E+01"},
        {"  0.3000000E+03  0.5000000E+00"}},
-      {2, "delG (cal)   ",
+      {2,
+       "delG (cal)   ",
        {"  0.1000000E+03  0.2046500E+04", "  0.2000000E+03  0.1500000E+04", "  0.3000000E+03  0.1200000E+04"},
        {"  0.3000000E+03 -0.6257500E+03"}},
-      {3, "delH (cal)   ", {"  0.1000000E+03 -0.1000250E+04", "  0.2000000E+03 -0.9000000E+03"},
+      {3,
+       "delH (cal)   ",
+       {"  0.1000000E+03 -0.1000250E+04", "  0.2000000E+03 -0.9000000E+03"},
        {"  0.3000000E+03  0.1000000E+03"}},
-      {4, "delS (cal/K) ", {"  0.1000000E+03  0.2500000E+01", "  0.2000000E+03  0.3000000E+01"},
+      {4,
+       "delS (cal/K) ",
+       {"  0.1000000E+03  0.2500000E+01", "  0.2000000E+03  0.3000000E+01"},
        {"  0.3000000E+03  0.1250000E+00"}},
       {5, "delCp (cal/K)", {"  0.1000000E+03 -0.3250000E+01"}, {"  0.3000000E+03  0.1250000E+02"}},
-      {6, "delV (cc)    ", {"  0.1000000E+03 -0.1012500E+02", "  0.2000000E+03 -0.1100000E+02"},
+      {6,
+       "delV (cc)    ",
+       {"  0.1000000E+03 -0.1012500E+02", "  0.2000000E+03 -0.1100000E+02"},
        {"  0.3000000E+03 -0.6250000E-01"}},
-      {7, "DH2O(g/cc)",
+      {7,
+       "DH2O(g/cc)",
        {"  0.1000000E+03  0.9800000E+00", "  0.2000000E+03  0.9000000E+00", "  0.3000000E+03  0.7500000E+00"},
        {"  0.3000000E+03  0.8000000E+00"}},
   };
@@ -177,33 +187,29 @@ TEST_F(PlotFiles, KaleidaGraphOnePhaseWritesTheMatricesAtTheLastRow) {
   grid.v2inc = 100;
   strings(7);
   std::vector<Row> rows = kaleidarows();
-  const std::string columns =
-      "T(degC)  P(bars) = 0.5000E+03  P(bars) = 0.1000E+04  P(bars) = 0.1500E+04";
+  const std::string columns = "T(degC)  P(bars) = 0.5000E+03  P(bars) = 0.1000E+04  P(bars) = 0.1500E+04";
   feed(std::vector<Row>(rows.begin(), rows.end() - 1));
   EXPECT_EQ(take(1), lines({"", " P-T grid: logK         ", "", columns}));  // headings only so far
   feed({rows.back()});
-  EXPECT_EQ(take(1),
-            lines({" 0.0000000E+00   0.1100000E+02   0.2100000E+02   0.3100000E+02",
-                   " 0.1000000E+03   0.1200000E+02   0.2200000E+02   0.0000000E+00",
-                   " 0.2000000E+03   0.1300000E+02   0.2300000E+02   0.3300000E+02",
-                   " 0.3000000E+03   0.1400000E+02   0.2400000E+02   0.3400000E+02",
-                   " 0.4000000E+03   0.1500000E+02   0.2500000E+02   0.3500000E+02"}));
+  EXPECT_EQ(take(1), lines({" 0.0000000E+00   0.1100000E+02   0.2100000E+02   0.3100000E+02",
+                            " 0.1000000E+03   0.1200000E+02   0.2200000E+02   0.0000000E+00",
+                            " 0.2000000E+03   0.1300000E+02   0.2300000E+02   0.3300000E+02",
+                            " 0.3000000E+03   0.1400000E+02   0.2400000E+02   0.3400000E+02",
+                            " 0.4000000E+03   0.1500000E+02   0.2500000E+02   0.3500000E+02"}));
   // delta Cp: missing for the TRANSITION row (1, 3), the delta-G-only row (2, 4) and the dome.
-  EXPECT_EQ(take(5),
-            lines({"", " P-T grid: delCp (cal/K)", "", columns,
-                   " 0.0000000E+00  -0.1100000E+02  -0.2100000E+02  -0.3100000E+02",
-                   " 0.1000000E+03  -0.1200000E+02  -0.2200000E+02   0.0000000E+00",
-                   " 0.2000000E+03   0.0000000E+00  -0.2300000E+02  -0.3300000E+02",
-                   " 0.3000000E+03  -0.1400000E+02   0.0000000E+00  -0.3400000E+02",
-                   " 0.4000000E+03  -0.1500000E+02  -0.2500000E+02  -0.3500000E+02"}));
+  EXPECT_EQ(take(5), lines({"", " P-T grid: delCp (cal/K)", "", columns,
+                            " 0.0000000E+00  -0.1100000E+02  -0.2100000E+02  -0.3100000E+02",
+                            " 0.1000000E+03  -0.1200000E+02  -0.2200000E+02   0.0000000E+00",
+                            " 0.2000000E+03   0.0000000E+00  -0.2300000E+02  -0.3300000E+02",
+                            " 0.3000000E+03  -0.1400000E+02   0.0000000E+00  -0.3400000E+02",
+                            " 0.4000000E+03  -0.1500000E+02  -0.2500000E+02  -0.3500000E+02"}));
   // The third table column: density.
-  EXPECT_EQ(take(7),
-            lines({"", " P-T grid: D(g/cc)", "", columns,
-                   " 0.0000000E+00   0.1100000E+00   0.2100000E+00   0.3100000E+00",
-                   " 0.1000000E+03   0.1200000E+00   0.2200000E+00   0.0000000E+00",
-                   " 0.2000000E+03   0.1300000E+00   0.2300000E+00   0.3300000E+00",
-                   " 0.3000000E+03   0.1400000E+00   0.2400000E+00   0.3400000E+00",
-                   " 0.4000000E+03   0.1500000E+00   0.2500000E+00   0.3500000E+00"}));
+  EXPECT_EQ(take(7), lines({"", " P-T grid: D(g/cc)", "", columns,
+                            " 0.0000000E+00   0.1100000E+00   0.2100000E+00   0.3100000E+00",
+                            " 0.1000000E+03   0.1200000E+00   0.2200000E+00   0.0000000E+00",
+                            " 0.2000000E+03   0.1300000E+00   0.2300000E+00   0.3300000E+00",
+                            " 0.3000000E+03   0.1400000E+00   0.2400000E+00   0.3400000E+00",
+                            " 0.4000000E+03   0.1500000E+00   0.2500000E+00   0.3500000E+00"}));
   // delta G is kept by the delta-G-only row; delta H, S and V are not.
   struct Cell {
     int file, line;
@@ -241,8 +247,9 @@ TEST_F(PlotFiles, KaleidaGraphSaturationStartsEachReactionWithAnEmptyBuffer) {
                            {1, 2, 25, 0.0317, 0.997, 1, 2, 3, 4, 5, 6}};
   feed(rows);
   const std::string heading =
-      lines({"", "T(degC)  P(bars)  D(g/cc)  logK           delG (cal)     delH (cal)     delS (cal/K)   "
-                 "delCp (cal/K)  delV (cc)    "});
+      lines({"",
+             "T(degC)  P(bars)  D(g/cc)  logK           delG (cal)     delH (cal)     delS (cal/K)   "
+             "delCp (cal/K)  delV (cc)    "});
   EXPECT_EQ(take(1), heading + lines({" 0.1000000E-01   0.6117000E-02   0.9998000E+00   0.1000000E+01   "
                                       "0.2000000E+01   0.3000000E+01   0.4000000E+01   0.5000000E+01   "
                                       "0.6000000E+01",
@@ -326,8 +333,9 @@ TEST_F(UnivariantPlots, GenericRunWithMoreLogKValuesThanTheBufferKeepsTheFirst21
   const std::string out = take(1);
   EXPECT_EQ(countof(out, " LOG K = "), 21);
   EXPECT_NE(out.find(" LOG K =  0.18000E+02 ; "), std::string::npos);  // the 21st value
-  EXPECT_EQ(takestring(io.conout),
-            "\n plot file u.uxy               : only the first 21 of     25 log K values fit the plot buffer\n\n");
+  EXPECT_EQ(
+      takestring(io.conout),
+      "\n plot file u.uxy               : only the first 21 of     25 log K values fit the plot buffer\n\n");
 }
 
 TEST_F(UnivariantPlots, KaleidaGraphIsothermsWriteOneLinePerIsopleth) {
@@ -429,7 +437,8 @@ TEST_F(PlotNames, GenericFilesAreOpenedOnceAndCollectEveryReaction) {
   pltrxn(1);
   pltrxn(2);
   for (int i = 1; i <= 8; ++i) closeu(io.pfunit(i));
-  for (const char* name : {"run1.kxy", "run1.gxy", "run1.hxy", "run1.sxy", "run1.cxy", "run1.vxy", "run1.dxy"})
+  for (const char* name :
+       {"run1.kxy", "run1.gxy", "run1.hxy", "run1.sxy", "run1.cxy", "run1.vxy", "run1.dxy"})
     EXPECT_EQ(slurp(name), header + reaction(1) + reaction(2)) << name;
   EXPECT_FALSE(std::filesystem::exists("run1.2xy"));
   EXPECT_EQ(takestring(io.conout), "");
@@ -450,7 +459,8 @@ TEST_F(PlotNames, KaleidaGraphFilesAreANewSetPerReactionAndAnExistingNameIsRefus
   for (int i = 1; i <= 8; ++i) closeu(io.pfunit(i));
   EXPECT_EQ(slurp("kgR02.gxy"), "keep");
   EXPECT_EQ(slurp("kgR02.hxy"), header + reaction(2));
-  for (const char* name : {"kgR03.kxy", "kgR03.gxy", "kgR03.hxy", "kgR03.sxy", "kgR03.cxy", "kgR03.vxy", "kgR03.dxy"})
+  for (const char* name :
+       {"kgR03.kxy", "kgR03.gxy", "kgR03.hxy", "kgR03.sxy", "kgR03.cxy", "kgR03.vxy", "kgR03.dxy"})
     EXPECT_EQ(slurp(name), header + reaction(3)) << name;
   EXPECT_EQ(fnames.pltnam(7), "kgR03.dxy");
 }
