@@ -237,4 +237,25 @@ TEST(PlotFiles, AnExistingPlotFileIsNotOverwrittenAndTheRunGoesOn) {
   expectgolden(dir, "generic_isobars", others);
 }
 
+// 25 log K values on one isobar: the plot buffer holds 21 rows, so the .uxy file lists the
+// first 21 and the console says so; the tabulation file has all 25 rows.
+TEST(PlotFiles, AUnivariantRunBeyondTheBufferKeepsTheFirst21LogKValues) {
+  const fs::path dir = scratchdir("plot_univariant_many");
+  copydefaultdb(dir);
+  fs::copy_file(fixtures / "quartz.rxn", dir / "quartz.rxn");
+  writefile(dir / "many.con",
+            "h1\r\nh2\r\nh3\r\nh4\r\n   0   2   1   1   0\r\n 2000 2000 0\r\n -2.4 0 0.1\r\n 200 1200\r\n");
+  const RunResult r = runprogram(VELTRAQ_EXE, dir, "y\n2\nmany.con\n1\nquartz.rxn\nrun.tab\n2\nm\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(
+      r.out.find("\n plot file m.uxy               : only the first 21 of     25 log K values fit the plot "
+                 "buffer\n\n"),
+      std::string::npos);
+  EXPECT_NE(r.out.find(" ... execution completed."), std::string::npos);
+  EXPECT_EQ(tablerows(readfile(dir / "run.tab"), 1).size(), 25u);
+  const auto b = blocks(dir / "m.uxy", 1);
+  ASSERT_EQ(b.size(), 21u);
+  EXPECT_EQ(countof(readfile(dir / "m.uxy"), " LOG K = -0.40000E+00 ; "), 1);  // the 21st value
+}
+
 }  // namespace
