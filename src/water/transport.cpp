@@ -83,6 +83,9 @@ double thcond(double t, double p, double d, double alpha, double beta) {
   const double lam1 = std::exp(dr * dsum(al, 1.0 / tr - 1.0, dr - 1.0));
   const double mu0 = dilute(av, tr);
   const double mu1 = std::exp(dr * dsum(bl, 1.0 / tr - 1.0, dr - 1.0));
+  // The critical term needs a positive compressibility; a mechanically unstable state (inside
+  // the spinodal of the equation, beta <= 0) has none and gets no critical term.
+  if (beta <= 0.0) return lam0 * lam1;
   const double xt = d * d * beta * xtcon;
   const double pt = alpha * 2.9268369884693646e-05 / beta;
   const double td = tr / dr;

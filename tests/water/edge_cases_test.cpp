@@ -307,6 +307,18 @@ TEST(H2o92Transport, RangesAndDerivedEntries) {
   EXPECT_NEAR(r.v(vikw), r.v(viw) / r.states(3), 1e-12);
 }
 
+// Without the critical-region equation a (T, density) state close to Tc can fall inside the
+// spinodal of the HGK equation (negative compressibility); the conductivity then has no
+// critical term instead of stopping the program on a negative power.
+TEST(H2o92Transport, MechanicallyUnstableStateHasNoCriticalConductivityTerm) {
+  const WaterResult r = h2o(0, 1, 373.9, 0.0, 0.3, 0);
+  ASSERT_EQ(r.error, 0);
+  ASSERT_EQ(r.isat, 0);
+  EXPECT_LT(r.v(bew), 0.0);
+  EXPECT_GT(r.v(tcw), 0.0);
+  EXPECT_TRUE(std::isfinite(r.v(tcw)));
+}
+
 TEST(H2o92Units, OtherUnitCodesGiveTheSameState) {
   // K, MPa, kg/m3, J/g against degC, bar, g/cm3, cal/mol, both on the triple-point reference
   WaterResult si;
