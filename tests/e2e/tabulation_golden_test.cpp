@@ -1,9 +1,9 @@
 // Complete runs of the real calculator to the tabulation file, compared byte for byte with
 // reviewed expected files: a dry mineral-gas reaction on isobars, isochores through the dome
 // with aqueous, water-only and mineral-aqueous reactions, missing data from a small converted
-// database, and the default saturation curve; the saturation-curve log Kw against the IAPWS
-// formulation and log K at 25 °C against the curated table; the layout of the expected files
-// re-written by gfortran.
+// database, the default saturation curve and the EQ3/6 point list; the saturation-curve
+// log Kw against the IAPWS formulation and log K at 25 °C against the curated table; the
+// layout of the expected files re-written by gfortran.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,6 +33,7 @@ const std::vector<Golden> goldens = {
     {"wet", {"wet.con", "wet.rxn"}, nullptr, true},
     {"missing", {"missing.con", "missing.rxn"}, "missing.txt", true},
     {"sat", {"sat.rxn"}, nullptr, true},
+    {"eq36", {"wet.rxn"}, nullptr, true},
 };
 
 // Runs golden case g in a fresh folder; returns the tabulation file and the console text.
