@@ -1,0 +1,23 @@
+// Fuzz target: the conditions-file reader on an arbitrary file.  The data is the file; the
+// console answers the file-name prompt with its name.
+#include <cstdint>
+#include <string_view>
+
+#include "fuzz/harness.h"
+#include "run/records.h"
+#include "run/setup.h"
+#include "textio/units.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::enterscratch();
+  fuzz::putfile("cf.dat", std::string_view(reinterpret_cast<const char*>(data), size));
+  fuzz::consolestrings("cf.dat\n");
+  fuzz::guarded([] {
+    int wetcon = 0, unirun = 0;
+    readcf(wetcon, unirun);
+  });
+  closeu(io.cfunit);
+  closeu(io.conin);
+  closeu(io.conout);
+  return 0;
+}

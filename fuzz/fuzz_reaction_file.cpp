@@ -1,0 +1,54 @@
+// Fuzz target: the reaction-file reader on an arbitrary file against the shipped database,
+// then the loading of the species of the first reactions read.  The data is the file; the
+// console answers the file-name prompt with its name.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "database/lookup.h"
+#include "database/record_layout.h"
+#include "fuzz/harness.h"
+#include "run/records.h"
+#include "run/setup.h"
+#include "textio/format.h"
+#include "textio/units.h"
+
+namespace {
+
+constexpr int loaded = 3;  // reactions whose species are loaded after a successful read
+
+// Open the shipped database on dbunit (under a short name in the scratch folder) and read
+// its directory, once for the whole run.
+void opendb() {
+  fuzz::enterscratch();
+  unlink("db.dat");
+  if (symlink(DEFAULT_DB, "db.dat") != 0) std::abort();
+  dbfile = "db.dat";
+  usestringout(io.conout, false);
+  if (!openf(io.conout, io.dbunit, dbfile, 1, 2, 1, DBRECL)) std::abort();
+  fmtrd(io.dbunit, 1, dirfmt,
+        {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
+  fmtrd(io.dbunit, 2, dirfmt,
+        {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool ready = (opendb(), true);
+  (void)ready;
+  fuzz::putfile("rf.dat", std::string_view(reinterpret_cast<const char*>(data), size));
+  fuzz::consolestrings("rf.dat\n");
+  fuzz::guarded([] {
+    int nreac = 0, wetrxn = 0;
+    readrf(nreac, wetrxn);
+    for (int r = 1; r <= std::min(nreac, loaded); ++r) getmgi(r);
+  });
+  closeu(io.rfunit);
+  closeu(io.conin);
+  closeu(io.conout);
+  return 0;
+}
