@@ -60,10 +60,10 @@ std::vector<std::vector<std::pair<double, double>>> blocks(const fs::path& p, in
     if (!in || l.empty() || l.rfind(" TITLE: ", 0) == 0) continue;
     double x, y;
     std::istringstream s(l);
-    if (l.find('=') != std::string::npos) {
+    if (s >> x >> y) {
+      if (!b.empty()) b.back().emplace_back(x, y);
+    } else {
       b.emplace_back();  // a block heading
-    } else if (s >> x >> y && !b.empty()) {
-      b.back().emplace_back(x, y);
     }
   }
   return b;
@@ -256,6 +256,37 @@ TEST(PlotFiles, AUnivariantRunBeyondTheBufferKeepsTheFirst21LogKValues) {
   const auto b = blocks(dir / "m.uxy", 1);
   ASSERT_EQ(b.size(), 21u);
   EXPECT_EQ(countof(readfile(dir / "m.uxy"), " LOG K = -0.40000E+00 ; "), 1);  // the 21st value
+}
+
+// The default saturation curve (0 to 350 °C by 25 °C) in the KaleidaGraph layout: one file
+// R01.axy holding every column; the first row at the triple point, 0.01 °C.  The default EQ3/6
+// grid in the generic layout: eight files plotted against temperature, .2xy holding the density.
+TEST(PlotFiles, SaturationAndEq36RunsPlotAgainstTheIndependentVariable) {
+  const fs::path dir = scratchdir("plot_saturation_eq36");
+  copydefaultdb(dir);
+  fs::copy_file(fixtures / "quartz.rxn", dir / "quartz.rxn");
+  RunResult r = runprogram(VELTRAQ_EXE, dir, "y\n1\n2\n1\nquartz.rxn\nrun.tab\n3\ns\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  expectgolden(dir, "kaleida_saturation", {"sR01.axy"});
+  const std::vector<std::string> ls = filelines(dir / "sR01.axy");
+  ASSERT_GE(ls.size(), 15u);
+  for (int i = 0; i < 15; ++i) {
+    std::istringstream s(ls[ls.size() - 15 + i]);
+    std::vector<double> v;
+    for (double x; s >> x;) v.push_back(x);
+    ASSERT_EQ(v.size(), 9u);
+    EXPECT_EQ(v[0], i == 0 ? 0.01 : 25.0 * i);
+  }
+  fs::remove(dir / "run.tab");
+  r = runprogram(VELTRAQ_EXE, dir, "y\n1\n3\n1\nquartz.rxn\nrun.tab\n2\ne\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> names;
+  for (const char* s : suffixes) names.push_back(std::string("e") + s);
+  names.push_back("e.2xy");
+  expectgolden(dir, "generic_eq36", names);
+  const auto b = blocks(dir / "e.2xy", 1);
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0].size(), 8u);
 }
 
 }  // namespace
