@@ -87,7 +87,7 @@ std::vector<Row> proprows(const std::vector<Row>& rows) {
 
 // Isobars 500 and 1000 bar, 500 to 650 °C by 25 °C, QUARTZ = SiO2,aq: the rows within 25 K of
 // the quartz transition read TRANSITION in the delta Cp column.
-TEST(PlotFiles, GenericIsobarsWriteTwoBlocksPerFileAndTransitionRowsSkipCxy) {
+TEST(PlotRuns, GenericIsobarsWriteTwoBlocksPerFileAndTransitionRowsSkipCxy) {
   const fs::path dir = scratchdir("plot_generic_isobars");
   const RunResult r = veltraq(dir, "isobars.con", "quartz.rxn", "2\ng\n");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -124,7 +124,7 @@ TEST(PlotFiles, GenericIsobarsWriteTwoBlocksPerFileAndTransitionRowsSkipCxy) {
 // Isochores 0.3, 0.55 and 0.8 g/cm3, 100 to 500 °C, HALITE = Na+ + Cl-: dome rows and rows
 // beyond the range of the aqueous-species equations write nothing; delta-G-only rows write to
 // .kxy, .gxy and .dxy only.
-TEST(PlotFiles, GenericIsochoresWriteNothingForDomeAndRangeRows) {
+TEST(PlotRuns, GenericIsochoresWriteNothingForDomeAndRangeRows) {
   const fs::path dir = scratchdir("plot_generic_isochores");
   const RunResult r = veltraq(dir, "isochores.con", "halite.rxn", "2\nh\n");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -152,7 +152,7 @@ TEST(PlotFiles, GenericIsochoresWriteNothingForDomeAndRangeRows) {
 }
 
 // Isochores 0.6, 0.8 and 1.0 g/cm3 of 100 to 500 °C, three reactions, KaleidaGraph layout.
-TEST(PlotFiles, KaleidaGraphWritesAMatrixPerFileAndASetOfFilesPerReaction) {
+TEST(PlotRuns, KaleidaGraphWritesAMatrixPerFileAndASetOfFilesPerReaction) {
   const fs::path dir = scratchdir("plot_kaleida_isochores");
   const RunResult r = veltraq(dir, "isochores3.con", "three.rxn", "3\nkg\n");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -189,7 +189,7 @@ TEST(PlotFiles, KaleidaGraphWritesAMatrixPerFileAndASetOfFilesPerReaction) {
 }
 
 // Univariant run, isobars 1000 and 3000 bar, log K -2, -1, 0, three reactions.
-TEST(PlotFiles, UnivariantRunsWriteLogKBlocksOrOneMatrixPerReaction) {
+TEST(PlotRuns, UnivariantRunsWriteLogKBlocksOrOneMatrixPerReaction) {
   const fs::path dir = scratchdir("plot_univariant");
   RunResult r = veltraq(dir, "uni.con", "three.rxn", "2\nu\n");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -220,7 +220,7 @@ TEST(PlotFiles, UnivariantRunsWriteLogKBlocksOrOneMatrixPerReaction) {
   expectgolden(dir, "kaleida_univariant", {"ukR01.uxy", "ukR02.uxy", "ukR03.uxy"});
 }
 
-TEST(PlotFiles, AnExistingPlotFileIsNotOverwrittenAndTheRunGoesOn) {
+TEST(PlotRuns, AnExistingPlotFileIsNotOverwrittenAndTheRunGoesOn) {
   const fs::path dir = scratchdir("plot_existing_name");
   writefile(dir / "g.cxy", "keep me\n");
   const RunResult r = veltraq(dir, "isobars.con", "quartz.rxn", "2\ng\n");
@@ -239,7 +239,7 @@ TEST(PlotFiles, AnExistingPlotFileIsNotOverwrittenAndTheRunGoesOn) {
 
 // 25 log K values on one isobar: the plot buffer holds 21 rows, so the .uxy file lists the
 // first 21 and the console says so; the tabulation file has all 25 rows.
-TEST(PlotFiles, AUnivariantRunBeyondTheBufferKeepsTheFirst21LogKValues) {
+TEST(PlotRuns, AUnivariantRunBeyondTheBufferKeepsTheFirst21LogKValues) {
   const fs::path dir = scratchdir("plot_univariant_many");
   copydefaultdb(dir);
   fs::copy_file(fixtures / "quartz.rxn", dir / "quartz.rxn");
@@ -261,7 +261,7 @@ TEST(PlotFiles, AUnivariantRunBeyondTheBufferKeepsTheFirst21LogKValues) {
 // The default saturation curve (0 to 350 °C by 25 °C) in the KaleidaGraph layout: one file
 // R01.axy holding every column; the first row at the triple point, 0.01 °C.  The default EQ3/6
 // grid in the generic layout: eight files plotted against temperature, .2xy holding the density.
-TEST(PlotFiles, SaturationAndEq36RunsPlotAgainstTheIndependentVariable) {
+TEST(PlotRuns, SaturationAndEq36RunsPlotAgainstTheIndependentVariable) {
   const fs::path dir = scratchdir("plot_saturation_eq36");
   copydefaultdb(dir);
   fs::copy_file(fixtures / "quartz.rxn", dir / "quartz.rxn");
