@@ -45,8 +45,9 @@ Scan scandigits(std::string_view t, std::int32_t& v) {
 }
 
 // Real from sign, digits with at most one point and an exponent.  fixed: the number of
-// implied fraction digits when no point is present; field: exponent letters E, D, Q or a
-// bare sign (formatted fields), else E or D only.
+// implied fraction digits when no point is present; field: a formatted field, which may omit
+// the digits (zero) and also takes the exponent letter Q or a bare exponent sign; free-format
+// tokens need a digit and take E or D only.
 Scan scanreal(std::string_view t, int fixed, bool field, double& x) {
   std::size_t i = 0;
   std::string num;
@@ -63,7 +64,11 @@ Scan scanreal(std::string_view t, int fixed, bool field, double& x) {
       break;
     }
   }
-  if (ndig == 0) return Scan::bad;
+  if (ndig == 0) {
+    if (!field) return Scan::bad;
+    num += '0';  // a field may omit the digits: "-.", "e5" and "+" read as zero
+    if (i == t.size() && point < 0) num = "0";  // a sign alone is read like a blank field
+  }
   long e = 0;
   if (i < t.size()) {
     char c = t[i];

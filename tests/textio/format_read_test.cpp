@@ -57,9 +57,15 @@ TEST(FormatRead, RealFields) {
       {"(1x,f4.1)", "x1234", 123.4},
       {"(e11.4)", " 0.2981E+03", 298.1},
       {"(F9.3)", "   -0.000", 0.0},
+      {"(f7.2)", "   +", 0.0},  // fields without digits read as zero
+      {"(f7.2)", "   .", 0.0},
+      {"(f7.2)", "  e5", 0.0},
+      {"(f7.2)", " -.", 0.0},
   };
   for (const auto& c : cases) EXPECT_EQ(readreal(c.tmpl, c.line), c.want) << c.tmpl << " [" << c.line << "]";
   EXPECT_TRUE(std::signbit(readreal("(f6.2)", "  -0.0")));
+  EXPECT_TRUE(std::signbit(readreal("(f6.2)", "  -.")));
+  EXPECT_FALSE(std::signbit(readreal("(f6.2)", "  -")));  // a sign alone reads like blanks
 }
 
 TEST(FormatRead, IntegerFields) {
@@ -181,8 +187,8 @@ TEST(FormatReadDeath, BadFieldsAndEndOfFile) {
       {"(f7.2)", "abc\n", false, "Bad value during floating point read \\(item 1, field \"abc\"\\)"},
       {"(f7.2)", "1.2.3\n", false, "Bad value during floating point read"},
       {"(f7.2)", "1.5e\n", false, "Bad value during floating point read"},
-      {"(f7.2)", "+\n", false, "Bad value during floating point read"},
-      {"(f7.2)", ".\n", false, "Bad value during floating point read"},
+      {"(f7.2)", "d\n", false, "Bad value during floating point read"},
+      {"(f7.2)", "1.5q\n", false, "Bad value during floating point read"},
       {"(f7.2)", "1e5x\n", false, "Bad value during floating point read"},
       {"(f7.2)", "", false, "unit 8: End of file"},
       {"(f7.2,/,f7.2)", "1\n", false, "unit 8: End of file"},
