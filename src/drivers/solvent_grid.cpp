@@ -105,6 +105,9 @@ void twoh2o() {
     }
     h2o92(specs, states, props, error);
     badtd.errflg(inc, 1) = error;
+    // At the boiling point the 1-bar request comes back as a saturation result: its liquid is
+    // the 1-bar liquid, so the point is stored as saturated liquid.
+    if (error == 0 && specs(6) == 1) icon.isat = 1;
     if (error == 0) h2osav(inc, 1, states, props);
   }
   icon.isat = 1;

@@ -84,6 +84,21 @@ TEST_F(SolventGrid, SaturationGridBelowTheBoilingPointIsAllOneBarLiquid) {
   for (int inc = 1; inc <= 4; ++inc) EXPECT_EQ(h2ogrd.dvgrd(inc, 1), 1.0);
 }
 
+// A 1-bar point at the boiling point itself comes back from the water equations as a
+// saturation result; the liquid of that result is stored, not the vapour.
+TEST_F(SolventGrid, OneBarPointAtTheBoilingPointStoresTheLiquid) {
+  satgrid(1, 99.6324, 25.0, 2);
+  const Water w = water(0, 2, H2oStates{99.6324, 1.0, 0.0, 0.0});
+  ASSERT_EQ(w.isat, 1);
+  geth2o(0);
+  EXPECT_EQ(lv1b.lv1bar, 1);
+  EXPECT_DOUBLE_EQ(h2ogrd.vwgrd(1, 1), 18.0152 / w.st(4));
+  EXPECT_DOUBLE_EQ(h2ogrd.gwgrd(1, 1), w.pr(2 * gw));
+  EXPECT_DOUBLE_EQ(h2ogrd.dvgrd(1, 1), w.st(2));
+  EXPECT_NEAR(18.0152 / h2ogrd.vwgrd(2, 1), 0.94, 0.01);  // 124.6324 °C on the curve
+  EXPECT_EQ(icon.isat, 1);
+}
+
 TEST_F(SolventGrid, PressureAsSaturationVariableStartsAtTheTriplePointPressure) {
   satgrid(2, 0.0, 50.0, 3);
   geth2o(0);
