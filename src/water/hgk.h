@@ -22,8 +22,15 @@ void thmhgk(double d, double t);
 // Density at (t, p) by Newton passes from dguess.  Given: p, MPa; dguess, g/cm3; t, K.
 // Returned: d, g/cm3; dpdd, (dP/drho)T of the last evaluation, MPa cm3/g.
 void denhgk(double& d, double p, double dguess, double t, double& dpdd);
-// One-phase state.  iopt 1: p (MPa) from t, d; iopt 2: d (g/cm3) from t, p.
-void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt);
+// Saturation pressure (MPa) and liquid density (g/cm3) already solved at a request's
+// temperature, when have is true.
+struct Satpt {
+  bool have = false;
+  double ps = 0.0, dl = 0.0;
+};
+// One-phase state.  iopt 1: p (MPa) from t, d; iopt 2: d (g/cm3) from t, p; below T0 the
+// saturation state at t is solved first unless known holds it.
+void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt, const Satpt& known);
 // (d alpha/dT)P, K**-2.  Given: d, g/cm3; t, K; alpha, K**-1.  bb(t) first.
 double dalhgk(double d, double t, double alpha);
 // The first property vector of wpvals from fcts at (t K, p MPa, d g/cm3) in the caller's units;
@@ -36,15 +43,19 @@ double pshgk(double t);
 double tshgk(double p);
 // T dPs/dT of the auxiliary correlation, MPa.  Given: t, K.
 double tdpsdt(double t);
-// One phase-equilibrium evaluation at (t, p): liquid properties into wpvals, vapour totals in
-// fcts.  dl, dv in/out (<= 0 asks for the default first guess); delg = (Gl - Gv)/RT.
-void corr(int tripl, double t, double p, double& dl, double& dv, double& delg, int epsopt);
+// One phase-equilibrium evaluation at (t, p): liquid totals into satliq, vapour totals in fcts.
+// dl, dv in/out (<= 0 asks for the default first guess); delg = (Gl - Gv)/RT.
+void corr(double t, double p, double& dl, double& dv, double& delg);
+// The liquid of the last corr into the first property vector of wpvals.  The saturation
+// solvers call it once, for the evaluation they stop at: only that liquid vector is kept.
+void corrlq(int tripl, int epsopt);
 // Saturation pressure p (MPa) and densities at t (K).
 void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt);
 // Saturation temperature t (K) and densities at p (MPa); t = 0 when p exceeds the correlation.
 void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt);
 // Saturation step of a request: solves the curve for isat = 1, detects a one-phase request
-// lying on it (isat set to 1).  dens: liquid, vapour density.
-void hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt);
+// lying on it (isat set to 1).  dens: liquid, vapour density.  found: the saturation state it
+// solved at t for a one-phase request.
+void hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, Satpt& found);
 // Entry from h2o92: fills wpvals and completes t, p, dens.
 void hgkeqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt);

@@ -104,3 +104,11 @@ struct Hgkcnv {
   int pcfail = 0, tcfail = 0;
 };
 inline Hgkcnv hgkcnv;
+
+// Saturated liquid of the last phase-equilibrium evaluation: its totals and state (K, MPa,
+// g/cm3), from which the saturation solvers fill the liquid's property vector once they stop.
+struct Satliq {
+  Fcts f;
+  double t = 0.0, p = 0.0, d = 0.0;
+};
+inline Satliq satliq;

@@ -17,18 +17,32 @@ double ipow(double x, int n) {
   return n < 0 ? 1.0 / r : r;
 }
 
-// Adds power term i.  tz, T0/T; y = 1 - exp(-rho); e = exp(-rho).
-void powterm(int i, double t, double tz, double y, double e, bool third, Resder& r) {
+// Powers of T0/T and of y = 1 - exp(-rho) that the power terms use, each computed once per
+// evaluation (the same power calls as term by term, so the same values).
+struct Powers {
+  static constexpr int maxl = 6, maxk = 9;
+  double tz[maxl + 1];  // (T0/T)**l
+  double y[maxk + 1];   // y**n
+};
+
+void powers(double tz, double y, Powers& w) {
+  for (int l = 0; l <= Powers::maxl; ++l) w.tz[l] = power(tz, l);
+  for (int n = 0; n <= Powers::maxk; ++n) w.y[n] = power(y, n);
+}
+
+// Adds power term i.  e = exp(-rho).
+void powterm(int i, double t, const Powers& w, double e, bool third, Resder& r) {
   const double g = nconst.g(i);
-  const int k = nconst.ii(i) + 1;
-  const double l = nconst.jj(i) - 1;
-  const double tl = power(tz, l);
+  const int k = nconst.ii(i) + 1, li = nconst.jj(i) - 1;
+  const double l = li;
+  const double tl = w.tz[li];
   const double t1 = -l / t, t2 = l * (l + 1.0) / (t * t);  // (d/dT, d2/dT2 of tz**l) / tz**l
-  const double ykm1 = power(y, k - 1);
+  const double ykm1 = w.y[k - 1];
   const double f = ykm1 * e;                                // d(y**k / k)/drho
-  const double ykm2 = k >= 2 ? power(y, k - 2) : 0.0;
+  const double ykm2 = k >= 2 ? w.y[k - 2] : 0.0;
   const double fy = (k - 1) * ykm2 * e - ykm1;              // df/dy
   const double gt = g * tl;
+  const double y = w.y[1];
   r.a += gt / k * ykm1 * y;
   r.at += gt / k * t1 * ykm1 * y;
   r.att += gt / k * t2 * ykm1 * y;
@@ -36,7 +50,7 @@ void powterm(int i, double t, double tz, double y, double e, bool third, Resder&
   r.adt += gt * t1 * f;
   r.add += gt * e * fy;
   if (!third) return;
-  const double ykm3 = k >= 3 ? power(y, k - 3) : 0.0;
+  const double ykm3 = k >= 3 ? w.y[k - 3] : 0.0;
   const double fyy = (k - 1) * (k - 2) * ykm3 * e - 2.0 * (k - 1) * ykm2;
   r.addt += gt * t1 * e * fy;
   r.adtt += gt * t2 * f;
@@ -63,11 +77,42 @@ Poly nextder(const Poly& p, double alpha, int k) {
   return q;
 }
 
-double eval(const Poly& p, double x) {
+// Powers x**n for n = lo..hi, by the repeated multiplication ipow does (so the same values).
+struct Xpow {
+  double v[Poly::hi - Poly::lo + 1];
+  explicit Xpow(double x) {
+    double r = 1.0;
+    v[-Poly::lo] = 1.0;
+    for (int n = 1; n <= Poly::hi; ++n) v[n - Poly::lo] = r *= x;
+    for (int n = 1; n <= -Poly::lo; ++n) v[-n - Poly::lo] = 1.0 / v[n - Poly::lo];
+  }
+  double at(int n) const { return v[n - Poly::lo]; }
+};
+
+double eval(const Poly& p, const Xpow& x) {
   double s = 0.0;
   for (int n = Poly::lo; n <= Poly::hi; ++n)
-    if (p.at(n) != 0.0) s += p.at(n) * ipow(x, n);
+    if (p.at(n) != 0.0) s += p.at(n) * x.at(n);
   return s;
+}
+
+// The polynomials of delta**m exp(-alpha delta**k) and its first three derivatives for
+// additional term j; they depend on the constants only and are formed once.
+const Poly& addpoly(int j, int order) {
+  static const auto polys = [] {
+    struct Set {
+      Poly p[4];
+    };
+    Arr1<Set, 4> sets;
+    for (int jj = 1; jj <= 4; ++jj) {
+      const int i = jj + 36;
+      Poly& p0 = sets(jj).p[0];
+      p0.at(nconst.jj(i)) = 1.0;
+      for (int o = 1; o <= 3; ++o) sets(jj).p[o] = nextder(sets(jj).p[o - 1], addcon.aad(jj), nconst.ii(i));
+    }
+    return sets;
+  }();
+  return polys(j).p[order];
 }
 
 // exp(x), or 0 at or below the lowest argument.
@@ -77,16 +122,15 @@ double expcut(double x) { return x <= tolers.exptol ? 0.0 : std::exp(x); }
 void addterm(int i, double t, double d, bool third, Resder& r) {
   const double g = nconst.g(i);
   if (g == 0.0) return;
-  const int j = i - 36, k = nconst.ii(i), m = nconst.jj(i);
+  const int j = i - 36, k = nconst.ii(i);
   const double dj = addcon.adz(j), tj = addcon.atz(j), al = addcon.aad(j), be = addcon.aat(j);
   double del = d / dj - 1.0;
   if (std::fabs(del) < 1.0e-10) del = 1.0e-10;
   const double tau = t / tj - 1.0;
   const double e1 = expcut(-al * ipow(del, k)), e2 = expcut(-be * tau * tau);
-  Poly p0;
-  p0.at(m) = 1.0;
-  const Poly p1 = nextder(p0, al, k), p2 = nextder(p1, al, k);
-  const double f0 = eval(p0, del), f1 = eval(p1, del) / dj, f2 = eval(p2, del) / (dj * dj);
+  const Xpow xd(del);
+  const double f0 = eval(addpoly(j, 0), xd), f1 = eval(addpoly(j, 1), xd) / dj;
+  const double f2 = eval(addpoly(j, 2), xd) / (dj * dj);
   const double s0 = e2, s1 = -2.0 * be * tau * e2 / tj, s2 = (4.0 * be * be * tau * tau - 2.0 * be) * e2 / (tj * tj);
   const double ge = g * e1;
   r.a += ge * f0 * s0;
@@ -96,7 +140,7 @@ void addterm(int i, double t, double d, bool third, Resder& r) {
   r.adt += ge * f1 * s1;
   r.add += ge * f2 * s0;
   if (!third) return;
-  const double f3 = eval(nextder(p2, al, k), del) / (dj * dj * dj);
+  const double f3 = eval(addpoly(j, 3), xd) / (dj * dj * dj);
   r.addd += ge * f3 * s0;
   r.addt += ge * f2 * s1;
   r.adtt += ge * f1 * s2;
@@ -108,7 +152,8 @@ void resder(double t, double d, bool third, Resder& r) {
   r = Resder{};
   const double e = std::exp(-d);
   const double y = 1.0 - e;
-  const double tz = aconst.tz / t;
-  for (int i = 1; i <= nconst.nc; ++i) powterm(i, t, tz, y, e, third, r);
+  Powers w;
+  powers(aconst.tz / t, y, w);
+  for (int i = 1; i <= nconst.nc; ++i) powterm(i, t, w, e, third, r);
   for (int i = nconst.nc + 1; i <= 40; ++i) addterm(i, t, d, third, r);
 }

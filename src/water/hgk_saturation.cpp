@@ -54,19 +54,27 @@ double tshgk(double p) {
   return t;
 }
 
-void corr(int tripl, double t, double p, double& dl, double& dv, double& delg, int epsopt) {
+void corr(double t, double p, double& dl, double& dv, double& delg) {
   double dpdd = 0.0;
   bb(t);
   denhgk(dl, p, dl > 0.0 ? dl : 1.11 - 0.0004 * t, t, dpdd);
   ideal(t);
   thmhgk(dl, t);
-  dimhgk(1, tripl, t, p, dl, epsopt);
-  const double gl = fcts.gd;
+  satliq.f = fcts;
+  satliq.t = t;
+  satliq.p = p;
+  satliq.d = dl;
   denhgk(dv, p, dv > 0.0 ? dv : p / rtcurr.rt, t, dpdd);
   if (dv < dvmin) dv = dvmin;
-  ideal(t);
-  thmhgk(dv, t);
-  delg = gl - fcts.gd;
+  thmhgk(dv, t);  // ideal(t) of the liquid still holds: same temperature
+  delg = satliq.f.gd - fcts.gd;
+}
+
+void corrlq(int tripl, int epsopt) {
+  const Fcts vap = fcts;
+  fcts = satliq.f;
+  dimhgk(1, tripl, satliq.t, satliq.p, satliq.d, epsopt);
+  fcts = vap;
 }
 
 void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt) {
@@ -75,9 +83,11 @@ void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt) {
   hgkcnv.pcfail = 1;
   for (int pass = 1; pass <= maxsat; ++pass) {
     double delg = 0.0;
-    corr(tripl, t, p, dl, dv, delg, epsopt);
+    corr(t, p, dl, dv, delg);
+    const bool done = std::fabs(delg) <= delgtol;
+    if (done || pass == maxsat) corrlq(tripl, epsopt);
     p += dpsat(delg, dl, dv);
-    if (std::fabs(delg) <= delgtol) {
+    if (done) {
       hgkcnv.pcfail = 0;
       return;
     }
@@ -93,16 +103,18 @@ void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt) {
   for (int pass = 1; pass <= maxsat; ++pass) {
     double delg = 0.0;
     rtcurr.rt = aconst.gascon * t;
-    corr(tripl, t, p, dl, dv, delg, epsopt);
+    corr(t, p, dl, dv, delg);
+    const bool done = std::fabs(delg) <= delgtol;
+    if (done || pass == maxsat) corrlq(tripl, epsopt);
     t *= 1.0 - dpsat(delg, dl, dv) / tdpsdt(t);
-    if (std::fabs(delg) <= delgtol) {
+    if (done) {
       hgkcnv.tcfail = 0;
       return;
     }
   }
 }
 
-void hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt) {
+void hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, Satpt& found) {
   if (isat == 1) {
     if (iopt == 1)
       pcorr(tripl, t, p, dens(1), dens(2), epsopt);
@@ -113,6 +125,7 @@ void hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens
   if (t < tpoint.ttripl || t > crits.tc || (iopt == 2 && p > crits.pc)) return;
   double ps = 0.0, dll = 0.0, dvv = 0.0;
   pcorr(tripl, t, ps, dll, dvv, epsopt);
+  found = {true, ps, dll};
   const bool onsat = iopt == 2 ? std::fabs(p - ps) <= tolers.ptol
                                : std::fabs(dens(1) - dll) <= tolers.dtol || std::fabs(dens(1) - dvv) <= tolers.dtol;
   if (!onsat) return;

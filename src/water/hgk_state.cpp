@@ -65,7 +65,7 @@ void denhgk(double& d, double p, double dguess, double t, double& dpdd) {
   }
 }
 
-void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt) {
+void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt, const Satpt& known) {
   if (iopt == 1) {
     resid(t, d);
     base(d, t);
@@ -74,7 +74,12 @@ void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt) {
     return;
   }
   double ps = psat0, dll = 0.0, dvv = 0.0;
-  if (t < aconst.tz) pcorr(tripl, t, ps, dll, dvv, epsopt);
+  if (known.have) {
+    ps = known.ps;
+    dll = known.dl;
+  } else if (t < aconst.tz) {
+    pcorr(tripl, t, ps, dll, dvv, epsopt);
+  }
   const double guess = p > ps ? dll : p / (0.4 * t);
   double dpdd = 0.0;
   denhgk(d, p, guess, t, dpdd);
@@ -118,10 +123,11 @@ void dimhgk(int isat, int tripl, double t, double p, double d, int epsopt) {
 
 void hgkeqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt) {
   rtcurr.rt = aconst.gascon * t;
-  hgksat(isat, iopt, tripl, t, p, dens, epsopt);
+  Satpt found;
+  hgksat(isat, iopt, tripl, t, p, dens, epsopt, found);
   if (isat == 0) {
     bb(t);
-    calcv3(iopt, tripl, t, p, dens(1), epsopt);
+    calcv3(iopt, tripl, t, p, dens(1), epsopt, found);
     thmhgk(dens(1), t);
     dimhgk(0, tripl, t, p, dens(1), epsopt);
   } else {
