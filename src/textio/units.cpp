@@ -126,9 +126,12 @@ int openfile(const std::string& path, int status, int access) {
   return fd;
 }
 
-// Connect unitno to the file; false when it cannot be opened as asked.
+// Connect unitno to the file, closing what it was connected to; false when the file cannot
+// be opened as asked (the unit is then left unconnected).
 bool connectfile(int unitno, const std::string& path, int status, int access, int reclen) {
   if (access == 2 && reclen < 1) return false;
+  Unit& slot = unitref(unitno);
+  disconnect(unitno, slot);
   int fd = openfile(path, status, access);
   if (fd < 0) return false;
   Unit u;
@@ -148,8 +151,6 @@ bool connectfile(int unitno, const std::string& path, int status, int access, in
     u.fd = fd;
     u.crlf = true;
   }
-  Unit& slot = unitref(unitno);
-  disconnect(unitno, slot);
   slot = std::move(u);
   return true;
 }

@@ -2,7 +2,9 @@
 // orderly and fatal stops.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -110,6 +112,9 @@ TEST_F(Files, ReopeningAConnectedUnitClosesIt) {
   EXPECT_EQ(slurp("a.txt"), "first\r\n");
   EXPECT_EQ(slurp("b.txt"), "second\r\n");
   closeu(fileunit);  // closing an unconnected unit does nothing
+  ASSERT_TRUE(open("a.txt", 1));
+  EXPECT_FALSE(open("missing.txt", 1));  // the old connection is closed first
+  EXPECT_FALSE(connected(fileunit));
 }
 
 TEST_F(Files, InputLineEnds) {
@@ -212,6 +217,56 @@ TEST(Stops, ConsoleDiagnosticHasNoFilePart) {
     fatal(5, "End of file");
   };
   EXPECT_EXIT(run(), testing::ExitedWithCode(2), "^veltraq: unit 5: End of file\n$");
+}
+
+// Read from fd until want.size() bytes or a timeout; what was read.
+std::string readsome(int fd, std::size_t n) {
+  std::string s;
+  char buf[256];
+  while (s.size() < n) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 5000) <= 0) break;
+    ssize_t k = read(fd, buf, sizeof buf);
+    if (k <= 0) break;
+    s.append(buf, static_cast<std::size_t>(k));
+  }
+  return s;
+}
+
+// The console in a child process: the prompt reaches standard output (plain LF) before the
+// answer is awaited, a CR LF answer is read, output is flushed when the program returns.
+TEST(Console, PromptFlushedBeforeReadAndLineEnds) {
+  int in[2], out[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(out), 0);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    close(in[1]);
+    close(out[0]);
+    useconsole();
+    fmtwrt(6, "(/,' specify:',/)");
+    double x = 0;
+    freerd(5, {x});
+    Text<3> t;
+    fmtrd(5, "(a3)", {t});
+    fmtwrt(6, "(f5.1,1x,a3)", {x, t});
+    std::exit(0);  // normal end: the console output is flushed on the way out
+  }
+  close(in[0]);
+  close(out[1]);
+  const std::string prompt = "\n specify:\n\n";
+  EXPECT_EQ(readsome(out[0], prompt.size()), prompt);
+  const std::string answer = "2.5\r\nab\r";
+  ASSERT_EQ(write(in[1], answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
+  close(in[1]);
+  EXPECT_EQ(readsome(out[0], 100), "  2.5 ab \n");
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace
