@@ -19,7 +19,7 @@ import subprocess
 import sys
 import tempfile
 
-# Format templates of the programs (the ones quoted with their writes and reads).
+# Format templates used by the reads and writes of the programs.
 PROGRAM_TEMPLATES = [
     '(2x,a20,1x,f9.3,2x,1x,f9.3,2x,1x,f9.3, 2x,3x,f7.2,3x)',
     '(24X,A9)',
