@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "water/hgk.h"
+#include "water/hgk_records.h"
+#include "water/unit_conversion.h"
 #include "water_state.h"
 
 namespace {
@@ -334,6 +336,22 @@ TEST(H2o92Units, OtherUnitCodesGiveTheSameState) {
   EXPECT_NEAR(si.props(2 * sw - 1) * 4.305816, us.v(sw), 1e-9);
   EXPECT_NEAR(si.props(2 * bew - 1), us.v(bew) * 10.0, 1e-15);
   EXPECT_NEAR(si.props(2 * viw - 1) * 10.0, us.v(viw), 1e-12);
+}
+
+// The saturation solvers meet their tolerance everywhere on the curve, so the pass limit they
+// carry (reported through hgkcnv) is never reached; by pressure and by temperature they agree.
+TEST(HgkSaturation, SolversConvergeOverTheWholeCurve) {
+  unit(2, 2, 2, 5, 1);
+  for (double t = 273.16; t <= 647.067; t += 2.5) {
+    double p = 0.0, dl = 0.0, dv = 0.0;
+    rtcurr.rt = aconst.gascon * t;
+    pcorr(1, t, p, dl, dv, 4);
+    ASSERT_EQ(hgkcnv.pcfail, 0) << t << " K";
+    double t2 = 0.0, dl2 = 0.0, dv2 = 0.0;
+    tcorr(1, t2, p, dl2, dv2, 4);
+    ASSERT_EQ(hgkcnv.tcfail, 0) << p << " MPa";
+    EXPECT_NEAR(t2, t, t < 640.0 ? 2e-3 : 0.05) << t << " K";
+  }
 }
 
 TEST(HgkCorrelation, SaturationTemperatureAbovePcIsZero) {
