@@ -66,8 +66,11 @@ Scan scanreal(std::string_view t, int fixed, bool field, double& x) {
   }
   if (ndig == 0) {
     if (!field) return Scan::bad;
-    num += '0';  // a field may omit the digits: "-.", "e5" and "+" read as zero
-    if (i == t.size() && point < 0) num = "0";  // a sign alone is read like a blank field
+    if (i == t.size() && point < 0) {
+      x = 0;  // a sign alone is read like a blank field
+      return Scan::ok;
+    }
+    num += '0';  // a field may omit the digits: "-.", "e5" read as zero
   }
   long e = 0;
   if (i < t.size()) {
