@@ -3,9 +3,8 @@
 #pragma once
 
 #include "run/records.h"
+#include "species/conversions.h"
 #include "textio/arrays.h"
-
-inline constexpr double TZERO = 273.15;  // 0 °C in K
 
 using GridTable = Arr2<double, MAXINC, MAXISO>;
 using GridFlags = Arr2<int, MAXINC, MAXISO>;
