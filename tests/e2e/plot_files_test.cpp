@@ -176,7 +176,9 @@ TEST(PlotRuns, KaleidaGraphWritesAMatrixPerFileAndASetOfFilesPerReaction) {
         EXPECT_EQ(v[0], 100.0 * (inc + 1));
         for (int iso = 0; iso < 3; ++iso) {
           const Row& row = rows.at(static_cast<std::size_t>(5 * iso + inc));
-          if (row.has("DOME")) EXPECT_EQ(v[1 + iso], 0.0) << name << ": " << row.text;
+          if (row.has("DOME")) {
+            EXPECT_EQ(v[1 + iso], 0.0) << name << ": " << row.text;
+          }
         }
       }
       EXPECT_EQ(ls[ls.size() - 6],
