@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "water/critical_records.h"
+#include "water/critical_region.h"
 #include "water/hgk.h"
 #include "water/hgk_records.h"
 #include "water/unit_conversion.h"
@@ -248,6 +250,35 @@ TEST(H2o92CriticalRegion, SaturationAtTheCriticalTemperatureTakesTheNudgedPath) 
   EXPECT_EQ(r.v(cpw), r.l(cpw));
   EXPECT_GT(r.l(cpw), 1e3);
   EXPECT_EQ(r.l(stw), 0.0);
+}
+
+TEST(CriticalRegionRoutines, PressureDensityAndTemperatureRules) {
+  const double tc = 647.067, rhoc = 322.778;
+  // inside the coexistence curve the pressure is the saturation pressure, phase flag 2
+  double t = 645.0, d = rhoc, dv = 0.0;
+  const double pin = pfind(0, t, d);
+  EXPECT_EQ(satur.iphase, 2);
+  const double psat = pfind(1, t, dv);
+  EXPECT_NEAR(pin, psat, 1e-12 * psat);
+  EXPECT_LT(dv, rhoc);
+  // a density below the saturated vapour's, flag 1
+  d = 0.5 * dv;
+  pfind(0, t, d);
+  EXPECT_EQ(satur.iphase, 1);
+  // a temperature within 1e-7 K of Tc is set to Tc
+  t = tc + 5e-8;
+  d = 300.0;
+  pfind(0, t, d);
+  EXPECT_EQ(t, tc);
+  t = tc + 2e-7;
+  pfind(0, t, d);
+  EXPECT_EQ(t, tc + 2e-7);
+  // densities from pressure stay within the region's bounds
+  t = 650.0;
+  denlvs(0, t, 60.0);
+  EXPECT_EQ(satur.dh2o, 420.04);
+  denlvs(0, t, 10.0);
+  EXPECT_EQ(satur.dh2o, 199.775);
 }
 
 // Between 647.06676 K and Tc the surface-tension variable turns negative; the liquid gets 0.
