@@ -122,3 +122,87 @@ TEST(Consistency, EnthalpyGibbsEntropyIdentity) {
   }
 }
 }  // namespace
+
+namespace {
+struct DensityState {
+  const char* name;
+  double t, d;    // degC, g/cm3
+  double ht, hd;  // difference steps, K and g/cm3
+  int icrit;
+  double tol;
+};
+
+// At constant density: S = -(dA/dT), P = rho**2 (dA/drho)T, Cv = T (dS/dT), (dP/dT) = alpha/beta.
+// These reach the isochoric heat capacity and the (T, density) paths of both equations.
+const DensityState dstates[] = {
+    {"liquid 25 C 1.01 g/cm3", 25.0, 1.01, 0.5, 0.002, 0, 2e-5},
+    {"liquid 300 C 0.8 g/cm3", 300.0, 0.8, 0.5, 0.002, 0, 2e-5},
+    {"steam 300 C 0.01 g/cm3", 300.0, 0.01, 0.5, 0.0001, 0, 2e-5},
+    {"supercritical 500 C 0.5 g/cm3", 500.0, 0.5, 0.5, 0.002, 0, 2e-5},
+    {"supercritical 800 C 1.0 g/cm3", 800.0, 1.0, 0.5, 0.002, 0, 2e-5},
+    {"critical region 653 K 0.25 g/cm3", 380.0, 0.25, 0.05, 0.001, 1, 1e-4},
+    {"critical region 663 K 0.35 g/cm3", 390.0, 0.35, 0.05, 0.001, 1, 1e-4},
+};
+
+class DensityConsistency : public ::testing::TestWithParam<DensityState> {};
+
+TEST_P(DensityConsistency, DerivativesMatchDifferences) {
+  const DensityState s = GetParam();
+  const WaterResult c = h2o(0, 1, s.t, 0.0, s.d);
+  ASSERT_EQ(c.error, 0);
+  ASSERT_EQ(c.isat, 0);
+  EXPECT_EQ(c.icrit, s.icrit);
+  WaterResult at[4], ad[4];
+  const int k[4] = {-2, -1, 1, 2};
+  for (int i = 0; i < 4; ++i) {
+    at[i] = h2o(0, 1, s.t + k[i] * s.ht, 0.0, s.d);
+    ad[i] = h2o(0, 1, s.t, 0.0, s.d + k[i] * s.hd);
+    for (const WaterResult* r : {&at[i], &ad[i]}) {
+      ASSERT_EQ(r->error, 0);
+      ASSERT_EQ(r->isat, 0);
+      ASSERT_EQ(r->icrit, s.icrit);
+    }
+  }
+  const double tk = s.t + tk0;
+  const auto dt = [&](int i) { return deriv4(at[0].v(i), at[1].v(i), at[2].v(i), at[3].v(i), s.ht); };
+  const auto dd = [&](int i) { return deriv4(ad[0].v(i), ad[1].v(i), ad[2].v(i), ad[3].v(i), s.hd); };
+  const double dpdt = deriv4(at[0].states(2), at[1].states(2), at[2].states(2), at[3].states(2), s.ht);
+  struct Check {
+    const char* what;
+    double returned, difference;
+  };
+  // A in cal/mol, rho in g/cm3: rho**2 (dA/drho) * 10/efac is the pressure in bar.
+  const Check checks[] = {
+      {"S = -(dA/dT)rho", c.v(sw), -dt(aw)},
+      {"P = rho^2 (dA/drho)T", c.states(2), s.d * s.d * dd(aw) * 10.0 / efac},
+      {"Cv = T (dS/dT)rho", c.v(cvw), tk * dt(sw)},
+      {"Cv = (dU/dT)rho", c.v(cvw), dt(uw)},
+      {"(dP/dT)rho = alpha/beta", c.v(albew), dpdt},
+  };
+  for (const Check& k : checks) {
+    std::printf("  %-34s %-24s returned %.10e difference %.10e rel %.2e\n", s.name, k.what, k.returned,
+                k.difference, rel(k.returned, k.difference));
+    EXPECT_LT(rel(k.returned, k.difference), s.tol) << s.name << ": " << k.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, DensityConsistency, ::testing::ValuesIn(dstates));
+
+// Along the saturation curve: dPs/dT = (Sv - Sl)/(Vv - Vl) and Hv - Hl = T (Sv - Sl), from both
+// equations (the last temperature lies in the critical region).
+TEST(SaturationConsistency, ClapeyronEquation) {
+  for (double t : {25.0, 100.0, 200.0, 300.0, 350.0, 371.0}) {
+    const double h = 0.05;
+    const WaterResult c = h2o(1, 1, t, 0.0, 0.0), m = h2o(1, 1, t - h, 0.0, 0.0), p = h2o(1, 1, t + h, 0.0, 0.0);
+    ASSERT_EQ(c.error, 0);
+    const double dpsdt = (p.states(2) - m.states(2)) / (2.0 * h);             // bar/K
+    const double dv = (1.0 / c.states(3) - 1.0 / c.states(4)) * 18.0152;       // cm3/mol
+    const double ds = c.v(sw) - c.l(sw);                                      // cal/(mol K)
+    const double clapeyron = ds / dv * 41.84;                                 // bar/K
+    std::printf("  saturation %6.1f C  dPs/dT %.8e  Clapeyron %.8e  rel %.2e\n", t, dpsdt, clapeyron,
+                rel(dpsdt, clapeyron));
+    EXPECT_LT(rel(dpsdt, clapeyron), 2e-4) << t << " C";
+    EXPECT_NEAR(c.v(hw) - c.l(hw), (t + tk0) * ds, 1e-3 * std::fabs(c.v(hw) - c.l(hw))) << t << " C";
+  }
+}
+}  // namespace
