@@ -133,13 +133,15 @@ struct DensityState {
 };
 
 // At constant density: S = -(dA/dT), P = rho**2 (dA/drho)T, Cv = T (dS/dT), (dP/dT) = alpha/beta.
-// These reach the isochoric heat capacity and the (T, density) paths of both equations.
+// These reach the isochoric heat capacity and the (T, density) paths of both equations.  No
+// density iteration is involved in the HGK states, so their tolerance is tighter (observed
+// 1e-8 to 1e-12); the critical-region states carry its parametric solve (observed to 5e-6).
 const DensityState dstates[] = {
-    {"liquid 25 C 1.01 g/cm3", 25.0, 1.01, 0.5, 0.002, 0, 2e-5},
-    {"liquid 300 C 0.8 g/cm3", 300.0, 0.8, 0.5, 0.002, 0, 2e-5},
-    {"steam 300 C 0.01 g/cm3", 300.0, 0.01, 0.5, 0.0001, 0, 2e-5},
-    {"supercritical 500 C 0.5 g/cm3", 500.0, 0.5, 0.5, 0.002, 0, 2e-5},
-    {"supercritical 800 C 1.0 g/cm3", 800.0, 1.0, 0.5, 0.002, 0, 2e-5},
+    {"liquid 25 C 1.01 g/cm3", 25.0, 1.01, 0.5, 0.002, 0, 1e-6},
+    {"liquid 300 C 0.8 g/cm3", 300.0, 0.8, 0.5, 0.002, 0, 1e-6},
+    {"steam 300 C 0.01 g/cm3", 300.0, 0.01, 0.5, 0.0001, 0, 1e-6},
+    {"supercritical 500 C 0.5 g/cm3", 500.0, 0.5, 0.5, 0.002, 0, 1e-6},
+    {"supercritical 800 C 1.0 g/cm3", 800.0, 1.0, 0.5, 0.002, 0, 1e-6},
     {"critical region 653 K 0.25 g/cm3", 380.0, 0.25, 0.05, 0.001, 1, 1e-4},
     {"critical region 663 K 0.35 g/cm3", 390.0, 0.35, 0.05, 0.001, 1, 1e-4},
 };
