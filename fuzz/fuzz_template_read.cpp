@@ -69,6 +69,27 @@ std::vector<In> makeitems(const std::vector<int>& sig, Store& s) {
   return v;
 }
 
+// Largest product of the group repeat counts of an arbitrary template that the target tries.
+// Nested repeat counts multiply into walks of up to 1e6**64 nodes, which run for ages without
+// a data descriptor to stop at (a known fault with its own disabled regression test); such
+// templates are left out so that the fuzzer keeps exploring.
+constexpr double maxwalk = 1e7;
+
+// Product of the group repeat counts (digit runs before a '(', blanks inside ignored) of a
+// template text.
+double walkbound(const std::string& t) {
+  double prod = 1.0, v = -1.0;
+  for (char c : t) {
+    if (c >= '0' && c <= '9') {
+      v = (v < 0 ? 0 : v * 10) + (c - '0');
+    } else if (c != ' ') {
+      if (c == '(' && v > 0) prod *= v;
+      v = -1.0;
+    }
+  }
+  return prod;
+}
+
 // Signature from the data: a count, then one byte per item (kind and text length).
 std::vector<int> datasig(fuzz::Bytes& b) {
   std::vector<int> sig(b.take() % (maxitems + 1));
@@ -94,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     sig = datasig(b);
     random = b.line(120);
+    if (walkbound(random) > maxwalk) return 0;
     tmpl = random.c_str();
   }
   const int reads = 1 + static_cast<int>((how >> 1) % 3);
