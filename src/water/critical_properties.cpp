@@ -23,24 +23,31 @@ double d2p0(double dtw) { return 2.0 * coefs.a(4) + 6.0 * coefs.a(2) * dtw; }
 double d2m0(double dtw) { return 2.0 * coefs.a(15) + 6.0 * coefs.a(16) * dtw; }
 }  // namespace
 
+namespace {
+// One coexisting phase (th = -1 vapour, +1 liquid) at the temperature of the last pressure
+// evaluation: its density into the one-phase slot, its s terms, second-derivative terms and
+// (dP/drho)T.  Returns rho/rhoc.
+double coexphase(double t, double r, double th) {
+  double s[2], sd[2];
+  ss(r, th, s, sd);
+  deriv.s1 = s[0];
+  deriv.s2 = s[1];
+  const double rhot = 1.0 + q9() * deriv.dtw + th * (xk0() * power(r, beta()) + xk1() * power(r, beta() + dexp())) +
+                      cc() * (s[0] + s[1]);
+  satur.dh2o = rhot * crits.rhoc;
+  aux(r, th, deriv.d11, deriv.d10, deriv.chi);
+  if (r != 0.0) deri2.dpdd = satur.dh2o * crits.cvcon * t / deriv.chi;
+  return rhot;
+}
+}  // namespace
+
 void thmlvs(int isat, double t, double r, double th) {
-  const double dtw = deriv.dtw, tw = deriv.tw, rhoc = crits.rhoc;
+  const double dtw = deriv.dtw, tw = deriv.tw;
   abc2.r = r;
   abc2.th = th;
   deriv.dp0dt = coefs.a(5) + 2.0 * coefs.a(4) * dtw + 3.0 * coefs.a(2) * dtw * dtw;
   deriv.dm0dt = coefs.a(14) + 2.0 * coefs.a(15) * dtw + 3.0 * coefs.a(16) * dtw * dtw;
-  double rhot = satur.dh2o / rhoc;
-  if (isat != 0) {
-    double s[2], sd[2];
-    ss(r, th, s, sd);
-    deriv.s1 = s[0];
-    deriv.s2 = s[1];
-    rhot = 1.0 + q9() * dtw + th * (xk0() * power(r, beta()) + xk1() * power(r, beta() + dexp())) +
-           cc() * (s[0] + s[1]);
-    satur.dh2o = rhot * rhoc;
-    aux(r, th, deriv.d11, deriv.d10, deriv.chi);
-    if (r != 0.0) deri2.dpdd = satur.dh2o * crits.cvcon * t / deriv.chi;
-  }
+  const double rhot = isat != 0 ? coexphase(t, r, th) : satur.dh2o / crits.rhoc;
   const double rho = satur.dh2o, chi = deriv.chi, d10 = deriv.d10, ss12 = deriv.s1 + deriv.s2;
   const double u0 = deriv.dp0dt - rhot * deriv.dm0dt + q9() * deriv.amu + ss12;
   double cv0 = 1.0, cp0 = 1.0;
@@ -69,13 +76,15 @@ void thmlvs(int isat, double t, double r, double th) {
   therm.cp = cp0 * sfc;
 }
 
-double dallvs(double d, double t, double p, double alph) {
-  const double r = abc2.r, th = abc2.th;
-  if (r == 0.0) return 1.0e6;
+namespace {
+// dr/dT and dtheta/dT along the isobar at (r, th).  Given: rhot = rho/rhoc, alph (K**-1), t (K).
+// Also returned: the partial derivatives of s1 + s2 in r (sr) and theta (st).
+void isobar(double r, double th, double rhot, double alph, double t, double& dr, double& dth, double& sr,
+            double& st) {
   const double a = aa(), c = cc(), b2 = bsq(), bd = besq(), tc = crits.tc, t2 = th * th;
-  const double rhot = d / crits.rhoc, chi = deriv.chi, d10 = deriv.d10, e = abc3.e;
   // Partial derivatives of rho~ - rho~d (f1) and of 1 - Tc/T (f2) in r and theta.
-  double f1r = 0.0, f1t = 0.0, sr = 0.0, st = 0.0;
+  double f1r = 0.0, f1t = 0.0;
+  sr = st = 0.0;
   for (int i = 1; i <= 2; ++i) {
     const double k = i == 1 ? xk0() : xk1(), ei = i == 1 ? 0.0 : dexp();
     const double ai = alpha() - ei, bi = beta() + ei;
@@ -89,7 +98,6 @@ double dallvs(double d, double t, double p, double alph) {
   const double f2r = 1.0 - b2 * t2 - a * c * bd * (1.0 - t2) * th * power(r, bd - 1.0);
   const double f2t = -2.0 * b2 * r * th - a * c * power(r, bd) * (1.0 - 3.0 * t2);
   const double g1 = -rhot * alph - q9() * tc / (t * t), g2 = tc / (t * t);
-  double dr = 0.0, dth = 0.0;
   if (std::fabs(f1r) >= std::fabs(f2r)) {
     const double m = f2r / f1r;
     dth = (g2 - m * g1) / (f2t - m * f1t);
@@ -99,6 +107,16 @@ double dallvs(double d, double t, double p, double alph) {
     dth = (g1 - m * g2) / (f1t - m * f2t);
     dr = (g2 - f2t * dth) / f2r;
   }
+}
+}  // namespace
+
+double dallvs(double d, double t, double p, double alph) {
+  const double r = abc2.r, th = abc2.th;
+  if (r == 0.0) return 1.0e6;
+  const double a = aa(), c = cc(), bd = besq(), tc = crits.tc, t2 = th * th;
+  const double rhot = d / crits.rhoc, chi = deriv.chi, d10 = deriv.d10, e = abc3.e;
+  double dr = 0.0, dth = 0.0, sr = 0.0, st = 0.0;
+  isobar(r, th, rhot, alph, t, dr, dth, sr, st);
   // Total derivatives along the isobar.
   const double damu = a * bd * power(r, bd - 1.0) * th * (1.0 - t2) * dr + a * power(r, bd) * (1.0 - 3.0 * t2) * dth;
   const double ddp0 = d2p0(deriv.dtw) * tc / (t * t);
