@@ -275,8 +275,9 @@ void fatalf(int unit, const char* fmt, ...) {
 bool openf(int msgunit, int unitno, const Text<20>& name, int status, int access, int form, int reclen) {
   auto valid = [](int code) { return code == 1 || code == 2; };
   std::string path(name.trimmed());
+  // A name holding a NUL is refused: the system would cut it there and open another file.
   if (valid(status) && valid(access) && valid(form) && path.find_first_not_of(' ') != std::string::npos &&
-      connectfile(unitno, path, status, access, reclen))
+      path.find('\0') == std::string::npos && connectfile(unitno, path, status, access, reclen))
     return true;
   fmtwrt(msgunit, "(/,' nonexistant file or invalid specifications',' ... try again',/)");
   return false;
