@@ -294,6 +294,12 @@ TEST(H2o92CriticalRegion, SurfaceTensionVanishesJustBelowTc) {
 
 TEST(H2o92Dielectric, ValueAndLimits) {
   EXPECT_NEAR(h2o(0, 1, 25.0, 0.0, 0.997047).v(diw), 78.244, 5e-4);
+  // The Born functions of water at 25 C and 1 bar that the aqueous-species equations use as
+  // reference values (given to ten digits): they combine the equation of state, its alpha and
+  // the dielectric formulation.
+  const WaterResult ref = h2otp(25.0, 1.0);
+  EXPECT_NEAR(ref.v(zbw), -0.01278034682, 5e-12);
+  EXPECT_NEAR(ref.v(ybw), -5.798650444e-05, 5e-15);
   struct Limit {
     double t, p;
     bool computed;
