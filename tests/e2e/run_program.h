@@ -2,6 +2,7 @@
 // text, standard output, standard error and the exit status captured.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -28,9 +29,12 @@ inline void writefile(const std::filesystem::path& p, const std::string& text) {
   f << text;
 }
 
-// A new, empty folder for one test under the test build tree (an old one is removed first).
+// A new, empty folder under the test build tree (an old one is removed first).  It lies in a
+// folder of the running test's own, so tests run in parallel never share one.
 inline std::filesystem::path scratchdir(const std::string& name) {
-  std::filesystem::path d = std::filesystem::path(VELTRAQ_TEST_BINARY_DIR) / "scratch" / name;
+  const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string owner = t != nullptr ? std::string(t->test_suite_name()) + "." + t->name() : "none";
+  std::filesystem::path d = std::filesystem::path(VELTRAQ_TEST_BINARY_DIR) / "scratch" / owner / name;
   std::filesystem::remove_all(d);
   std::filesystem::create_directories(d);
   return d;
