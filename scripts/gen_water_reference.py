@@ -9,6 +9,7 @@ Run with Debian's python3-iapws:  /usr/bin/python3 scripts/gen_water_reference.p
 Columns (one state per line, '#' lines are comments):
   sat t68 psat rhol rhov sigma
   tp  t68 p rho cp alpha beta eps mu lambda
+  crit (the same columns) for states inside the critical region
 with t68 in degC, pressures in bar, densities in g/cm3, cp in J/(g K), alpha in 1/K, beta in
 1/bar, mu in Pa s, lambda in W/(m K), sigma in mN/m; 'nan' where IAPWS gives no value.
 """
@@ -50,10 +51,10 @@ def sat_row(t68):
     return ["sat", fmt(t68), fmt(liq.P * 10.0), fmt(liq.rho / 1000.0), fmt(vap.rho / 1000.0), fmt(sigma)]
 
 
-def tp_row(t68, pbar):
+def tp_row(t68, pbar, kind="tp"):
     tk = t90_from_t68(t68) + 273.15
     st = IAPWS95(T=tk, P=pbar / 10.0)
-    return ["tp", fmt(t68), fmt(pbar), fmt(st.rho / 1000.0), fmt(st.cp), fmt(st.alfav), fmt(st.kappa / 10.0),
+    return [kind, fmt(t68), fmt(pbar), fmt(st.rho / 1000.0), fmt(st.cp), fmt(st.alfav), fmt(st.kappa / 10.0),
             fmt(st.epsilon), fmt(st.mu), fmt(st.k)]
 
 
@@ -68,6 +69,9 @@ def main():
             if t < 20 and p > 2000:
                 continue  # ice at these states
             rows.append(tp_row(t, p))
+    # (K, bar) inside the critical region, where the critical-region equation replaces HGK
+    for tk, p in [(650, 223), (650, 230), (660, 250), (670, 280), (680, 300), (690, 320), (694, 330)]:
+        rows.append(tp_row(tk - 273.15, p, "crit"))
     here = os.path.dirname(os.path.abspath(__file__))
     out = os.path.join(here, "..", "tests", "water", "fixtures", "iapws_reference.txt")
     with open(out, "w") as f:

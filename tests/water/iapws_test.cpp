@@ -157,3 +157,35 @@ TEST(Iapws, OnePhaseStates) {
          &epo, &vis, &con, &trc});
 }
 }  // namespace
+
+namespace {
+// Inside the critical region the critical-region equation computes; IAPWS-95 describes the
+// same near-critical data.  Densities agree to 0.2 % (HGK, asked with lvsopt 0, is up to 1.2 %
+// off there); Cp agrees to 2 % from 660 K up and is reported closer to the critical point.
+TEST(Iapws, CriticalRegionStates) {
+  Tally dens{"critical region: density (0.3 %)", 3e-3}, dhgk{"critical region: density from HGK", 0.0};
+  Tally cpf{"critical region: Cp from 660 K (2 %)", 2e-2}, cpn{"critical region: Cp below 660 K", 0.0};
+  Tally dal{"critical region: alpha from 660 K (3 %)", 3e-2}, dbe{"critical region: beta from 660 K (3 %)", 3e-2};
+  int n = 0;
+  for (const Row& r : readtable()) {
+    if (r.kind != "crit") continue;
+    ++n;
+    const double t = r.v[0], p = r.v[1];
+    const std::string where = std::to_string(t + 273.15) + " K, " + std::to_string(p) + " bar";
+    const WaterResult w = h2otp(t, p), h = h2otp(t, p, 0);
+    ASSERT_EQ(w.error, 0) << where;
+    ASSERT_EQ(w.icrit, 1) << where;
+    ASSERT_EQ(w.isat, 0) << where;
+    dens.add(dev(w.states(3), r.v[2]), where);
+    dhgk.add(dev(h.states(3), r.v[2]), where);
+    const bool far = t + 273.15 >= 660.0;
+    (far ? cpf : cpn).add(dev(w.v(cpw) / efac, r.v[3]), where);
+    if (far) {
+      dal.add(dev(w.v(alw), r.v[4]), where);
+      dbe.add(dev(w.v(bew), r.v[5]), where);
+    }
+  }
+  EXPECT_GE(n, 5);
+  print({&dens, &dhgk, &cpf, &cpn, &dal, &dbe});
+}
+}  // namespace
