@@ -62,6 +62,7 @@ int main() {
   int lineno = 0, status = 0;
   while (std::getline(std::cin, line)) {
     ++lineno;
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // input written with CR LF line ends
     if (blank(line)) continue;
     Request q;
     if (!parse(line, q)) {

@@ -72,8 +72,8 @@ TEST(H2oprops, MalformedLinesAreReportedAndTheRestProcessed) {
                                  "0 2.0 25 1 0\n"
                                  "\n"
                                  "0 2 25 1 0 1 7\n"
-                                 "0 2 25 one 0\n"
-                                 "0 2 100 1 0\n");
+                                 "0 2 25 one 0\r\n"
+                                 "0 2 100 1 0\r\n");
   EXPECT_EQ(r.status, 2);
   const std::vector<std::string> out = lines(r.out);
   ASSERT_EQ(out.size(), 2u);
@@ -85,7 +85,7 @@ TEST(H2oprops, MalformedLinesAreReportedAndTheRestProcessed) {
   EXPECT_NE(err[1].find("line 3"), std::string::npos);
   EXPECT_NE(err[2].find("line 5"), std::string::npos);
   EXPECT_NE(err[3].find("line 6"), std::string::npos);
-  EXPECT_NE(err[3].find("0 2 25 one 0"), std::string::npos);
+  EXPECT_NE(err[3].find("\"0 2 25 one 0\""), std::string::npos);
 }
 }  // namespace
 #endif
