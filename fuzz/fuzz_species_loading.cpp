@@ -41,14 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::consolestrings("");
   dbfile = "sp.dat";
   rlimit = Rlimit{};
-  const bool open = fuzz::guarded([] {
-    if (!openf(io.conout, io.dbunit, dbfile, 1, 2, 1, DBRECL)) stoprun(0);
-    fmtrd(io.dbunit, 1, dirfmt,
-          {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
-    fmtrd(io.dbunit, 2, dirfmt,
-          {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g,
-           rlimit.rec1a});
-  }) == -1;
+  const bool open =
+      fuzz::guarded([] {
+        if (!openf(io.conout, io.dbunit, dbfile, 1, 2, 1, DBRECL)) stoprun(0);
+        fmtrd(io.dbunit, 1, dirfmt,
+              {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
+        fmtrd(io.dbunit, 2, dirfmt,
+              {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g,
+               rlimit.rec1a});
+      }) == -1;
   if (open) {
     const Rlimit& d = rlimit;
     const int nm1 = d.nmin1, nm12 = nm1 + d.nmin2, nm123 = nm12 + d.nmin3;

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int inunit = 30;       // the string unit read from
-constexpr int maxitems = 16;     // items of one read
-constexpr int maxtext = 96;      // longest text item
+constexpr int inunit = 30;         // the string unit read from
+constexpr int maxitems = 16;       // items of one read
+constexpr int maxtext = 96;        // longest text item
 constexpr int INT = 0, REAL = -1;  // item kinds in a signature; > 0 is a text of that length
 
 struct Own {

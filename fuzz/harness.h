@@ -44,8 +44,8 @@ int guarded(F body) {
 // A private scratch folder for this process, on a memory file system when there is one.
 inline const std::string& scratch() {
   static const std::string dir = [] {
-    std::string t = access("/dev/shm", W_OK) == 0 ? "/dev/shm/veltraq-fuzz-XXXXXX"
-                                                  : "/tmp/veltraq-fuzz-XXXXXX";
+    std::string t =
+        access("/dev/shm", W_OK) == 0 ? "/dev/shm/veltraq-fuzz-XXXXXX" : "/tmp/veltraq-fuzz-XXXXXX";
     if (!mkdtemp(t.data())) std::abort();
     return t;
   }();

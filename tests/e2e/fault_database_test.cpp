@@ -16,8 +16,9 @@ constexpr int reclen = 114;  // characters per database record
 // Reaction file of one block holding ALBITE alone, the first mineral of the database: its
 // lookup reads record 3 only, its loading records 3 to 9.
 std::string albiterxn() {
-  return rxnhead() + "  1  0\r\n\r\n ALBITE\r\n   1   0   0   0\r\n"
-                     "    -1.000  ALBITE                NaAlSi3O8\r\n";
+  return rxnhead() +
+         "  1  0\r\n\r\n ALBITE\r\n   1   0   0   0\r\n"
+         "    -1.000  ALBITE                NaAlSi3O8\r\n";
 }
 
 // The database cut after n characters.
@@ -35,16 +36,17 @@ std::string redirect(std::string db) {
 struct DbCase {
   const char* name;
   std::function<std::string(std::string)> damage;
-  bool albite;             // the ALBITE reaction file, else QUARTZ = SiO2,aq
-  int record;              // the record named by the diagnostic
-  const char* consoletail; // the console text ends with this
-  bool tabfile;            // the tabulation file was opened before the stop
+  bool albite;              // the ALBITE reaction file, else QUARTZ = SiO2,aq
+  int record;               // the record named by the diagnostic
+  const char* consoletail;  // the console text ends with this
+  bool tabfile;             // the tabulation file was opened before the stop
 };
 
 const DbCase dbcases[] = {
     {"directory", cut(reclen + reclen / 2), false, 2,
      "\n would you like to use the default thermodynamic database? (y/n)\n\n", false},
-    {"name_record", cut(233 * reclen + 50), false, 234, "\n specify name of reaction file:\n\n", false},
+    {"name_record", cut(233 * reclen + 50), false, 234, "\n specify name of reaction file:\n\n",
+     false},
     {"data_record", cut(6 * reclen + 30), true, 7,
      "\n calculating properties for reaction  1 of  1 ...\n"
      " ALBITE              NaAlSi3O8                     \n",
@@ -98,13 +100,14 @@ const TextCase textcases[] = {
     {"cut", cutaqueous,
      "kelvaconv: unit 43 (file in.txt): Bad integer for item 1 in list input (\"-12119.4\")\n", 0},
     {"count_beyond_entries", twoaqueous,
-     "kelvaconv: unit 43 (file in.txt): Bad value during floating point read (item 1, field \"    min4: \")\n",
+     "kelvaconv: unit 43 (file in.txt): Bad value during floating point read (item 1, field \"    "
+     "min4: \")\n",
      29},
 };
 
 TEST(FaultDatabase, TextDatabaseEndingEarlyStopsTheConverter) {
-  const std::string text =
-      readfile(std::filesystem::path(VELTRAQ_SOURCE_DIR) / "tests/e2e/fixtures/fault/onepercls.txt");
+  const std::string text = readfile(std::filesystem::path(VELTRAQ_SOURCE_DIR) /
+                                    "tests/e2e/fixtures/fault/onepercls.txt");
   for (const TextCase& c : textcases) {
     SCOPED_TRACE(c.name);
     auto dir = scratchdir(std::string("fault_db_text_") + c.name);

@@ -2,6 +2,8 @@
 // damaged copy of it) and the given files, and reaction files built around one block.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -24,12 +26,14 @@ inline std::filesystem::path faultdir(const std::string& name, const std::string
 // The names of the files in dir (the program's captured streams excluded).
 inline std::set<std::string> listdir(const std::filesystem::path& dir) {
   std::set<std::string> s;
-  for (const auto& e : std::filesystem::directory_iterator(dir)) s.insert(e.path().filename().string());
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    s.insert(e.path().filename().string());
   return s;
 }
 
 inline bool hastail(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // The 14 lines before the reaction count of every reaction file.
@@ -51,4 +55,5 @@ inline const std::string toreaction = "y\n1\n1\n1\n";
 // The end of the console text of a complete run.
 inline const std::string completed = "\n ... execution completed.\n\n";
 // The message of a name that openf refuses.
-inline const std::string refused = "\n nonexistant file or invalid specifications ... try again\n\n";
+inline const std::string refused =
+    "\n nonexistant file or invalid specifications ... try again\n\n";

@@ -54,7 +54,8 @@ TEST(FaultInput, ReactionFileShortOfItsBlocksOrCutInALine) {
   EXPECT_EQ(listdir(dir), (std::set<std::string>{"dkelvahp.dat", "r.rxn"}));
 
   const std::string q = quartzrxn();
-  dir = faultdir("fault_rxn_cutline", defaultdb(), {{"r.rxn", q.substr(0, q.rfind("SiO2,aq") + 4)}});
+  dir =
+      faultdir("fault_rxn_cutline", defaultdb(), {{"r.rxn", q.substr(0, q.rfind("SiO2,aq") + 4)}});
   r = runprogram(VELTRAQ_EXE, dir, toreaction + "r.rxn\nout.tab\n1\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
@@ -72,10 +73,11 @@ struct QuartzRun {
   std::string tab;  // the tabulation file, empty when none was written
 };
 
-const std::string isobars = readfile(std::filesystem::path(VELTRAQ_SOURCE_DIR) / "examples" / "isobars.con");
+const std::string isobars =
+    readfile(std::filesystem::path(VELTRAQ_SOURCE_DIR) / "examples" / "isobars.con");
 
 QuartzRun quartzrun(const std::string& name, const std::string& con, const std::string& rxn,
-              const std::string& rxnanswer) {
+                    const std::string& rxnanswer) {
   auto dir = faultdir(name, defaultdb(), {{"c.con", con}, {"r.rxn", rxn}});
   QuartzRun run;
   run.r = runprogram(VELTRAQ_EXE, dir, "y\n2\nc.con\n1\n" + rxnanswer + "\nout.tab\n1\n");
@@ -106,7 +108,9 @@ TEST(FaultInput, VeryLongLinesGiveTheResultsOfTheirShortForms) {
   };
   const Case cases[] = {
       {"conditions line", quartzrun("fault_long_con", longcon, quartzrxn(), "r.rxn"), plain.tab},
-      {"answer", quartzrun("fault_long_answer", isobars, quartzrxn(), "r.rxn" + std::string(100000, ' ') + "junk"),
+      {"answer",
+       quartzrun("fault_long_answer", isobars, quartzrxn(),
+                 "r.rxn" + std::string(100000, ' ') + "junk"),
        plain.tab},
       {"title", quartzrun("fault_long_title", isobars, longtitle, "r.rxn"), pad80.tab},
   };
@@ -129,7 +133,8 @@ TEST(FaultInput, FieldOfThousandsOfDigitsIsABadInteger) {
   con.replace(con.find("   0   2   1   0   0"), 20, "   0   2   1   0   " + digits);
   const QuartzRun run = quartzrun("fault_long_digits", con, quartzrxn(), "r.rxn");
   EXPECT_EQ(run.r.status, 2);
-  EXPECT_EQ(run.r.err, "veltraq: unit 40 (file c.con): Bad integer for item 5 in list input (\"" + digits + "\")\n");
+  EXPECT_EQ(run.r.err, "veltraq: unit 40 (file c.con): Bad integer for item 5 in list input (\"" +
+                           digits + "\")\n");
   EXPECT_TRUE(hastail(run.r.out, "\n specify file name:\n\n"));
   EXPECT_EQ(run.tab, "");
 }
@@ -139,8 +144,8 @@ const std::string nul(1, '\0');
 // NUL bytes and non-ASCII text in names and numbers of the input files.
 struct TextCase {
   const char* name;
-  const char* file;         // "c.con" or "r.rxn": the file changed
-  std::string from, to;     // the text replaced in it
+  const char* file;      // "c.con" or "r.rxn": the file changed
+  std::string from, to;  // the text replaced in it
   int status;
   std::string err;          // standard error
   std::string consoletail;  // the console text ends with this
@@ -161,9 +166,11 @@ const TextCase textcases[] = {
      "veltraq: unit 41 (file r.rxn): Bad integer for item 1 in list input (\"1" + nul + "\")\n",
      rxnprompt},
     {"fullwidth digit in the reaction count", "r.rxn", "  1  1\r\n", "  \xef\xbc\x91  1\r\n", 2,
-     "veltraq: unit 41 (file r.rxn): Bad integer for item 1 in list input (\"\xef\xbc\x91\")\n", rxnprompt},
+     "veltraq: unit 41 (file r.rxn): Bad integer for item 1 in list input (\"\xef\xbc\x91\")\n",
+     rxnprompt},
     {"NUL in a coefficient", "r.rxn", "-1.000  QUARTZ", "-1.0" + nul + "00  QUARTZ", 2,
-     "veltraq: unit 41 (file r.rxn): Bad value during floating point read (item 1, field \"   -1.0" +
+     "veltraq: unit 41 (file r.rxn): Bad value during floating point read (item 1, field \"   "
+     "-1.0" +
          nul + "0\")\n",
      rxnprompt},
     {"NUL in a run switch", "c.con", "   0   2   1   0   0", "   0   2   1" + nul + "   0   0", 2,
@@ -178,7 +185,8 @@ TEST(FaultInput, NulAndNonAsciiInNamesAndNumbers) {
     std::string& f = std::string(c.file) == "c.con" ? con : rxn;
     ASSERT_NE(f.find(c.from), std::string::npos);
     f.replace(f.find(c.from), c.from.size(), c.to);
-    const QuartzRun run = quartzrun(std::string("fault_text_") + std::to_string(&c - textcases), con, rxn, "r.rxn");
+    const QuartzRun run =
+        quartzrun(std::string("fault_text_") + std::to_string(&c - textcases), con, rxn, "r.rxn");
     EXPECT_EQ(run.r.status, c.status);
     EXPECT_EQ(run.r.err, c.err);
     EXPECT_TRUE(hastail(run.r.out, c.consoletail)) << run.r.out;

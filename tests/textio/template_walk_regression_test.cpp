@@ -6,7 +6,6 @@
 // their product.  Every template must end in a result or a fatal diagnostic within seconds.
 // Disabled until the template walk is bounded.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +18,9 @@ constexpr int strunit = 9;
 constexpr unsigned limit = 10;  // seconds, sanitizers included
 
 // A finished run: exit status 0 (the transfer returned) or 2 (a fatal diagnostic).
-bool endedinorder(int st) { return WIFEXITED(st) && (WEXITSTATUS(st) == 0 || WEXITSTATUS(st) == 2); }
+bool endedinorder(int st) {
+  return WIFEXITED(st) && (WEXITSTATUS(st) == 0 || WEXITSTATUS(st) == 2);
+}
 
 TEST(TemplateWalk, DISABLED_NestedRepeatsWithoutDataDescriptorEndOnRead) {
   auto read = [] {

@@ -5,7 +5,6 @@
 // finite completed state and finite properties, and every call must return: a watchdog ends
 // the test program, naming the state, when one call runs longer than its bound.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <atomic>
@@ -58,7 +57,8 @@ class Watchdog {
       } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(callbound)) {
         const Req* r = current.load();
         if (r)
-          std::fprintf(stderr, "h2o92 did not return: isat %d iopt %d lvsopt %d T %.17g P %.17g D %.17g\n",
+          std::fprintf(stderr,
+                       "h2o92 did not return: isat %d iopt %d lvsopt %d T %.17g P %.17g D %.17g\n",
                        r->isat, r->iopt, r->lvsopt, r->t, r->p, r->d);
         _exit(3);
       }
@@ -89,7 +89,8 @@ std::string check(const Req& q, bool& computed) {
   } else {
     const int isat = specs(6);
     for (int i = 1; i <= (isat == 1 ? 4 : 3) && !*what; ++i)
-      if (!std::isfinite(states(i))) std::snprintf(what, sizeof what, "states(%d) = %g", i, states(i));
+      if (!std::isfinite(states(i)))
+        std::snprintf(what, sizeof what, "states(%d) = %g", i, states(i));
     for (int i = 1; i <= 46 && !*what; ++i)
       if ((i % 2 == 1 || isat == 1) && !std::isfinite(props(i)))
         std::snprintf(what, sizeof what, "props(%d) = %g (returned isat %d)", i, props(i), isat);
@@ -130,12 +131,14 @@ void allmodes(std::vector<Req>& v, double t, double p, double d) {
 
 // Distinctive values of each state variable: bounds, ice-line corners, branch points, the
 // critical constants and the edges of the critical region.
-const double tmarks[] = {-20.0, -15.0, 0.0, 0.01, 145.0, 643.0 - tk0, 645.3 - tk0, 373.917,
-                         695.0 - tk0, 2250.0};
-const double pmarks[] = {0.001, 0.006117316771935632, 1.0, 2074.1, 209.9456911359407,
-                         215.8140578752641, 220.46, 30000.0};
-const double dmarks[] = {8.58745555396174e-08, 0.199775, 0.322778, 0.42004, 0.9997782110309366,
-                         1.0263164058185317, 1.0875563157060262, 1.3807466642368695};
+const double tmarks[] = {-20.0,       -15.0,       0.0,     0.01,        145.0,
+                         643.0 - tk0, 645.3 - tk0, 373.917, 695.0 - tk0, 2250.0};
+const double pmarks[] = {
+    0.001,  0.006117316771935632, 1.0, 2074.1, 209.9456911359407, 215.8140578752641, 220.46,
+    30000.0};
+const double dmarks[] = {
+    8.58745555396174e-08, 0.199775,           0.322778,           0.42004,
+    0.9997782110309366,   1.0263164058185317, 1.0875563157060262, 1.3807466642368695};
 const double nudges[] = {-1e-6, -1e-7, 0.0, 1e-7, 1e-6};
 
 TEST(WaterProperty, RandomStatesInAndAroundTheDomainAreRefusedOrFinite) {
