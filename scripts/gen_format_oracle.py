@@ -671,18 +671,24 @@ def list_lines(kinds, bad):
             i += 1
     if random.random() < 0.1 and len(toks) > 1:
         toks = toks[:random.randrange(1, len(toks))] + ['/']
-    lines, cur = [], ''
+    if toks[-1] == '':
+        toks.append('')  # a trailing null needs a comma of its own before the line ends
+    # Tokens joined by separators; a separator next to a null value must be a comma, and
+    # only other separators may become line ends.
+    lines, cur = [], random.choice(['', ' ', '  '])
     for n, t in enumerate(toks):
-        if n and t != '' and random.random() < 0.2:  # a null value never begins a line
-            lines.append(cur)
-            if random.random() < 0.3:
-                lines.append(random.choice(['', '   ']))
-            cur = ''
-        sep = '' if not cur and not (t == '' and n) else random.choice([' ', ',', ' , ', '  ', '\t', ', '])
-        if t == '':
-            sep = ','
-        cur += (sep if cur or t == '' else random.choice(['', ' ', '  '])) + t
-    if random.random() < 0.3:
+        if n:
+            if '' in (t, toks[n - 1]):
+                cur += random.choice([',', ' ,', ', ', ' , '])
+            elif random.random() < 0.2:
+                lines.append(cur)
+                if random.random() < 0.3:
+                    lines.append(random.choice(['', '   ']))
+                cur = random.choice(['', ' '])
+            else:
+                cur += random.choice([' ', ',', ' , ', '  ', '\t', ', '])
+        cur += t
+    if random.random() < 0.3 and toks[-1] != '':
         cur += random.choice([' 99 88', ', 7', ' trailing words'])
     lines.append(cur)
     return lines
@@ -715,6 +721,8 @@ def build(seed):
         if random.random() < 0.2:
             j = random.randrange(len(lines))
             lines[j] = lines[j][:random.randrange(len(lines[j]) + 1)]  # a short line
+            while lines[j].rstrip()[-1:] in ('+', '-'):
+                lines[j] = lines[j].rstrip()[:-1]  # no field cut down to a lone sign
         if random.random() < 0.2:
             lines[-1] += text_of(random.randrange(1, 10), False)  # the rest of the line is skipped
         if random.random() < 0.03:
@@ -741,7 +749,8 @@ def build(seed):
             k = random.random()
             if k < 0.55:
                 items.append(('r', random.choice([random_finite(), 10.0 ** random.uniform(-25, 25) * random.choice([1, -1]),
-                                                  random.choice(SPECIAL_REALS), random.choice([0.0, -0.0, 0.1, 1e17, 1e16])])))
+                                                  random.choice(SPECIAL_REALS), random.choice([0.0, -0.0, 0.1, 1e17, 1e16]),
+                                                  random.choice([float('inf'), float('-inf'), float('nan')])])))
             elif k < 0.8:
                 items.append(('i', int_for(random.randrange(1, 11))))
             else:
@@ -846,6 +855,9 @@ HEADER = """\
 #     [-.]); GNU Fortran fills such fields with asterisks.
 #   - A comma inside an I or F input field: the field is its w characters and the comma makes
 #     it unreadable (a fatal fault); GNU Fortran ends the field at the comma.
+#   - An I input field holding only a sign because the line ends inside it ([- ] at the end of
+#     a short line): not a number, a fatal fault; GNU Fortran reads 0 there (and rejects the
+#     same field when the line is long enough).
 #   - A free-format repeat count whose copies go to a real and then an integer item (2*466):
 #     every copy is stored; GNU Fortran rejects the read.
 """

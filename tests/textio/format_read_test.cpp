@@ -183,6 +183,7 @@ TEST(FormatReadDeath, BadFieldsAndEndOfFile) {
       {"(i4)", "12a4\n", true, "unit 8: Bad value during integer read \\(item 1, field \"12a4\"\\)"},
       {"(i4)", "1.5\n", true, "Bad value during integer read"},
       {"(i4)", "  -\n", true, "Bad value during integer read"},
+      {"(2x,i4)", "  - \n", true, "Bad value during integer read"},  // a sign alone, also on a short line
       {"(i12)", " 2147483648\n", true, "Value overflowed during integer read"},
       {"(f7.2)", "abc\n", false, "Bad value during floating point read \\(item 1, field \"abc\"\\)"},
       {"(f7.2)", "1.2.3\n", false, "Bad value during floating point read"},
