@@ -234,6 +234,9 @@ TEST(FormatWrite, LongTemplatesAndTheCacheKeyedByText) {
   for (int i = 0; i < 200; ++i) want += " line\n";
   want += " end\n";
   EXPECT_EQ(wr(big.c_str(), {}), want);
+  // Large repeat counts are fine while data descriptors keep the walk short.
+  EXPECT_EQ(wr("(1000000(f4.1))", {1.0, 2.0}), " 1.0 2.0\n");
+  EXPECT_EQ(wr("(1000(' '),'|')", {}), std::string(1000, ' ') + "|\n");
   // The same address holding another template text must not reuse the first tree.
   char buf[32] = "(i3)";
   EXPECT_EQ(wr(buf, {7}), "  7\n");
@@ -265,6 +268,8 @@ TEST(FormatWriteDeath, MalformedTemplatesAndMismatchedItems) {
       {"(a3,a3)", {"x", 2}, "item 2 does not match descriptor A3"},
       {"(1x,'only text')", {1}, "more items than data descriptors"},
       {"(i2,3('-'))", {1, 2}, "more items than data descriptors"},
+      {"(f5.1,1000(10000(1x)),f5.1)", {1.0, 2.0}, "walk between data descriptors too long"},
+      {"(2(i1,100000(100('-'))))", {1}, "walk between data descriptors too long"},
   };
   for (const auto& c : cases)
     EXPECT_EXIT(wr(c.tmpl, c.items), testing::ExitedWithCode(2), c.msg) << c.tmpl;

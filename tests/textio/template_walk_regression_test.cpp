@@ -4,7 +4,6 @@
 // same nesting around a literal written out grows the output line without bound.  The
 // parser accepts each count (at most 1e6) and depth (at most 64) on its own; nothing bounds
 // their product.  Every template must end in a result or a fatal diagnostic within seconds.
-// Disabled until the template walk is bounded.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +21,7 @@ bool endedinorder(int st) {
   return WIFEXITED(st) && (WEXITSTATUS(st) == 0 || WEXITSTATUS(st) == 2);
 }
 
-TEST(TemplateWalk, DISABLED_NestedRepeatsWithoutDataDescriptorEndOnRead) {
+TEST(TemplateWalk, NestedRepeatsWithoutDataDescriptorEndOnRead) {
   auto read = [] {
     alarm(limit);
     usestringin(strunit, "abc\n");
@@ -32,7 +31,7 @@ TEST(TemplateWalk, DISABLED_NestedRepeatsWithoutDataDescriptorEndOnRead) {
   EXPECT_EXIT(read(), endedinorder, "");
 }
 
-TEST(TemplateWalk, DISABLED_NestedRepeatsOfALiteralEndOnWrite) {
+TEST(TemplateWalk, NestedRepeatsOfALiteralEndOnWrite) {
   auto write = [] {
     alarm(limit);
     usestringout(strunit, false);
