@@ -26,6 +26,12 @@ H2oSpecs runspecs() {
   return H2oSpecs{2, 2, 2, 5, 1, icon.isat, icon.iopt, icon.lvsopt, icon.epsopt, 0};
 }
 
+// Positions in the states vector of the isopleth and the increment variable of the run's layout.
+struct Axes {
+  int iso, inc;
+};
+Axes runaxes() { return {tpdmap.isoaxis(icon.iopt, icon.iplot), tpdmap.incaxis(icon.iopt, icon.iplot)}; }
+
 }  // namespace
 
 void geth2o(int unirun) {
@@ -56,8 +62,7 @@ void oneh2o() {
   H2oStates states;
   H2oProps props;
   int error = 0;
-  const int isoax = tpdmap.isoaxis(icon.iopt, icon.iplot);
-  const int incax = tpdmap.incaxis(icon.iopt, icon.iplot);
+  const auto [isoax, incax] = runaxes();
   for (int iso = 1; iso <= grid.niso; ++iso) {
     const double isoval = grid.isomin + (iso - 1) * grid.isoinc;
     states(isoax) = isoval;
@@ -118,8 +123,7 @@ void oddh2o() {
   H2oStates states;
   H2oProps props;
   int error = 0;
-  const int isoax = tpdmap.isoaxis(icon.iopt, icon.iplot);
-  const int incax = tpdmap.incaxis(icon.iopt, icon.iplot);
+  const auto [isoax, incax] = runaxes();
   for (int i = 1; i <= icon.noninc; ++i) {
     states(isoax) = grid.oddv1(i);
     if (icon.isat == 0) states(incax) = grid.oddv2(i);
