@@ -124,15 +124,20 @@ void rdodd() {
   }
 }
 
+// Read a range vmin, vmax, vinc from the conditions file and count it; an ill-defined range,
+// or more than limit values (message tmpl, given the count and the limit), ends the run.
+// Returned: n, the number of values.
+void rdrange(double& vmin, double& vmax, double& vinc, int& n, int limit, const char* tmpl) {
+  freerd(io.cfunit, {vmin, vmax, vinc});
+  n = cntcf(vmin, vmax, vinc);
+  if (n > limit) limstp(tmpl, {n, limit});
+}
+
 // The increment range v2min, v2max, v2inc and its count nv2, at most MAXINC.
 void rdincs() {
-  freerd(io.cfunit, {grid.v2min, grid.v2max, grid.v2inc});
-  grid.nv2 = cntcf(grid.v2min, grid.v2max, grid.v2inc);
-  if (grid.nv2 > MAXINC)
-    limstp(
-        "(/,' Number of specified increments ','(',i3,') exceeds MAXINC (',i3,').',/,"
-        "' Revise specifications.')",
-        {grid.nv2, MAXINC});
+  rdrange(grid.v2min, grid.v2max, grid.v2inc, grid.nv2, MAXINC,
+          "(/,' Number of specified increments ','(',i3,') exceeds MAXINC (',i3,').',/,"
+          "' Revise specifications.')");
 }
 
 // Univariant run: the log K range and the bounding range of the increment variable.
@@ -150,13 +155,9 @@ void rduniv() {
 
 // One-phase region: the isopleth range and count niso, at most MAXISO, then the rest.
 void rdgrid() {
-  freerd(io.cfunit, {grid.isomin, grid.isomax, grid.isoinc});
-  grid.niso = cntcf(grid.isomin, grid.isomax, grid.isoinc);
-  if (grid.niso > MAXISO)
-    limstp(
-        "(/,' Number of specified isopleths (',i4,')',' exceeds MAXISO (',i3,').',/,"
-        "' Revise specifications.')",
-        {grid.niso, MAXISO});
+  rdrange(grid.isomin, grid.isomax, grid.isoinc, grid.niso, MAXISO,
+          "(/,' Number of specified isopleths (',i4,')',' exceeds MAXISO (',i3,').',/,"
+          "' Revise specifications.')");
   if (icon.univar == 1)
     rduniv();
   else
