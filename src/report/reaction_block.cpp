@@ -2,6 +2,7 @@
 // reaction at 25 °C and 1 bar, and the heading of the property table; missing species data are
 // replaced by zeros for the run that follows.
 #include <initializer_list>
+#include <span>
 
 #include "drivers/records.h"
 #include "report/plots.h"
@@ -69,37 +70,29 @@ double cpa(int ph, int i) { return minref.cpm(1, ph, i); }
 double cpb(int ph, int i) { return minref.cpm(2, ph, i) * BSCALE; }
 double cpc(int ph, int i) { return minref.cpm(3, ph, i) * CSCALE; }
 
+// Templates of a row with a transition as upper limit: the mineral's first row (by name) and
+// a post-transition row (by label); each with the transition temperature alone, with its heat,
+// and with heat, volume and slope.
+const char* const TRNTPL[2][3] = {
+    {"(2x,a20,1x,f9.3,2x,1x,f9.3,2x,1x,f9.3, 2x,3x,f7.2,3x)",
+     "(2x,a20,1x,f9.3,2x,1x,f9.3,2x,1x,f9.3, 2x,3x,f7.2,3x,5x,f6.0,5x)",
+     "(2x,a20,1x,f9.3,2x,1x,f9.3,2x,1x,f9.3, 2x,3x,f7.2,3x,5x,f6.0,5x,4x,f7.3,5x, 4x,f7.3,5x)"},
+    {"(4x,'post-transition ',i1,1x, 1x,f9.3,2x,1x,f9.3,2x,1x,f9.3,2x, 3x,f7.2,3x)",
+     "(4x,'post-transition ',i1,1x, 1x,f9.3,2x,1x,f9.3,2x,1x,f9.3,2x, 3x,f7.2,3x,5x,f6.0,5x)",
+     "(4x,'post-transition ',i1,1x, 1x,f9.3,2x,1x,f9.3,2x,1x,f9.3,2x, 3x,f7.2,3x,5x,f6.0,5x,4x,f7.3,5x, "
+     "4x,f7.3,5x)"}};
+constexpr int TRNITEMS[3] = {5, 6, 8};  // items written by each of the three templates
+
 // Row of phase ph of mineral slot i whose upper limit is transition tr, with that transition's
 // data as far as they are known: the mineral's first row (first) or post-transition row label.
 void trnrow(int i, int ph, int tr, bool first, int label) {
-  const int tf = io.tfunit;
   const double nul = null.nullmg;
-  const double ttc = minref.Ttr(tr, i) - TZERO;
-  const double htr = minref.Htr(tr, i), vtr = minref.Vtr(tr, i), slope = minref.dPdTtr(tr, i);
-  const double a = cpa(ph, i), b = cpb(ph, i), c = cpc(ph, i);
-  if (first) {
-    const Text<20>& nm = mnames.mname(i);
-    if (htr == nul) {
-      fmtwrt(tf, "(2x,a20,1x,f9.3,2x,1x,f9.3,2x,1x,f9.3, 2x,3x,f7.2,3x)", {nm, a, b, c, ttc});
-    } else if (vtr == nul) {
-      fmtwrt(tf, "(2x,a20,1x,f9.3,2x,1x,f9.3,2x,1x,f9.3, 2x,3x,f7.2,3x,5x,f6.0,5x)", {nm, a, b, c, ttc, htr});
-    } else {
-      fmtwrt(tf,
-             "(2x,a20,1x,f9.3,2x,1x,f9.3,2x,1x,f9.3, 2x,3x,f7.2,3x,5x,f6.0,5x,4x,f7.3,5x, 4x,f7.3,5x)",
-             {nm, a, b, c, ttc, htr, vtr, slope});
-    }
-  } else if (htr == nul) {
-    fmtwrt(tf, "(4x,'post-transition ',i1,1x, 1x,f9.3,2x,1x,f9.3,2x,1x,f9.3,2x, 3x,f7.2,3x)",
-           {label, a, b, c, ttc});
-  } else if (vtr == nul) {
-    fmtwrt(tf, "(4x,'post-transition ',i1,1x, 1x,f9.3,2x,1x,f9.3,2x,1x,f9.3,2x, 3x,f7.2,3x,5x,f6.0,5x)",
-           {label, a, b, c, ttc, htr});
-  } else {
-    fmtwrt(tf,
-           "(4x,'post-transition ',i1,1x, 1x,f9.3,2x,1x,f9.3,2x,1x,f9.3,2x, 3x,f7.2,3x,5x,f6.0,5x,4x,f7.3,5x, "
-           "4x,f7.3,5x)",
-           {label, a, b, c, ttc, htr, vtr, slope});
-  }
+  const double htr = minref.Htr(tr, i), vtr = minref.Vtr(tr, i);
+  const int known = htr == nul ? 0 : vtr == nul ? 1 : 2;
+  const Out lead = first ? Out(mnames.mname(i)) : Out(label);
+  const Out items[] = {lead,     cpa(ph, i), cpb(ph, i), cpc(ph, i), minref.Ttr(tr, i) - TZERO,
+                       htr,      vtr,        minref.dPdTtr(tr, i)};
+  fmtwrt(io.tfunit, TRNTPL[first ? 0 : 1][known], std::span<const Out>(items, TRNITEMS[known]));
 }
 
 // Heat-capacity rows of mineral slot i: phase 1 with its d block, then the later phases.
