@@ -32,6 +32,8 @@ Arr1<double, 4> tpdref;
 
 const char* const ROWTPL =
     "(3(2x,f9.3,1x), 1x,f10.3,1x, 1x,f10.0,1x, 1x,f10.0,1x, 1x,f9.1,2x, 1x,f9.1,2x, 1x,f9.1,/)";
+// Heat-capacity coefficients a, b, c and their upper temperature limit of a mineral or a gas.
+const char* const CPTPL = "(2x,a20,1x,f9.3,2x,1x,f9.3,2x,1x,f9.3,2x,3x, f7.2)";
 const char* const CAUTPL = "(' CAUTION: INCOMPLETE DATA FOR ONE OR MORE SPECIES',//)";
 
 // Heading of a table of reaction properties, with the column names of the run's layout.
@@ -101,8 +103,7 @@ void minphs(int i) {
   const int n = minref.ntr(i);
   const double tmaxc = minref.tmaxm(i) - TZERO;
   if (n == 0) {
-    fmtwrt(tf, "(2x,a20,1x,f9.3,2x,1x,f9.3,2x,1x,f9.3,2x,3x, f7.2)",
-           {mnames.mname(i), cpa(1, i), cpb(1, i), cpc(1, i), tmaxc});
+    fmtwrt(tf, CPTPL, {mnames.mname(i), cpa(1, i), cpb(1, i), cpc(1, i), tmaxc});
   } else {
     trnrow(i, 1, 1, true, 0);
   }
@@ -162,7 +163,7 @@ void gasblk(int ng) {
          "c(10**-5) ', ' T limit (C)',/, 2x,20('-'), 2x,10('-'),1x, 1x,10('-'),1x, 1x,10('-'),1x, "
          "1x,10('-'))");
   for (int i = 1; i <= ng; ++i) {
-    fmtwrt(tf, "(2x,a20,1x,f9.3,2x,1x,f9.3,2x,1x,f9.3,2x,3x, f7.2)",
+    fmtwrt(tf, CPTPL,
            {gnames.gname(i), gasref.cpg(1, i), gasref.cpg(2, i) * BSCALE, gasref.cpg(3, i) * CSCALE,
             gasref.tmaxg(i) - TZERO});
   }
