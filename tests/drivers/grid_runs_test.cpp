@@ -10,6 +10,7 @@
 #include "drivers/records.h"
 #include "run/records.h"
 #include "species/records.h"
+#include "support/harness.h"
 #include "textio/units.h"
 #include "water/h2o92.h"
 
@@ -137,13 +138,9 @@ class WetCrossings : public Crossings {
  protected:
   void SetUp() override {
     Crossings::SetUp();
-    usestringout(io.conout, false);
-    usestringout(io.tfunit, true);
+    capturetab();
   }
-  void TearDown() override {
-    closeu(io.tfunit);
-    useconsole();
-  }
+  void TearDown() override { releasetab(); }
   // Saturated liquid density (g/cm3) at t °C.
   static double liquid(double t) {
     H2oSpecs s{2, 2, 2, 5, 1, 1, 1, 1, 4, 0};

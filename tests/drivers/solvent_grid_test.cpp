@@ -8,6 +8,7 @@
 #include "drivers/solvent_grid.h"
 #include "run/records.h"
 #include "species/records.h"
+#include "support/harness.h"
 #include "water/h2o92.h"
 
 namespace {
@@ -31,9 +32,7 @@ Water water(int isat, int iopt, H2oStates st) {
 class SolventGrid : public ::testing::Test {
  protected:
   void SetUp() override {
-    icon = Icon{};
-    grid = Grid{};
-    eq36 = Eq36{};
+    freshrun();
     h2ogrd = H2ogrd{};
     badtd = Badtd{};
   }

@@ -15,6 +15,7 @@
 #include "drivers/runs.h"
 #include "run/records.h"
 #include "species/records.h"
+#include "support/harness.h"
 #include "textio/units.h"
 
 namespace {
@@ -40,12 +41,6 @@ double troot(double k, double p, double v) {
 double proot(double k, double tc, double v) {
   const double t = tc + 273.15;
   return 1 + (-k * LN10R * t - gf + sref * (t - TREF)) / (v * CCBAR);
-}
-
-int countof(const std::string& text, const std::string& needle) {
-  int n = 0;
-  for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-  return n;
 }
 
 // A regular expression that matches exactly the text s.
@@ -88,13 +83,9 @@ class Univariant : public ::testing::Test {
     reac2.cmin(1, 1) = 1;
     reac2.trnrxn(1) = 0;
     mineral(0.0);
-    usestringout(io.conout, false);
-    usestringout(io.tfunit, true);
+    capturetab();
   }
-  void TearDown() override {
-    closeu(io.tfunit);
-    useconsole();
-  }
+  void TearDown() override { releasetab(); }
   static void mineral(double v) {
     mnames.mname(1) = "TESTMIN";
     minref.Gfmin(1) = gf;

@@ -12,23 +12,10 @@
 
 #include "report/plots.h"
 #include "run/records.h"
+#include "support/harness.h"
 #include "textio/units.h"
 
 namespace {
-
-// Lines joined with the CR LF of text files, each line ended.
-std::string lines(std::initializer_list<std::string> ls) {
-  std::string s;
-  for (const auto& l : ls) s += l + "\r\n";
-  return s;
-}
-
-// Number of times needle occurs in text.
-int countof(const std::string& text, const std::string& needle) {
-  int n = 0;
-  for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-  return n;
-}
 
 // One row handed to the plot writers, as the table writer does.
 struct Row {
@@ -41,12 +28,7 @@ struct Row {
 class PlotFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    icon = Icon{};
-    grid = Grid{};
-    eq36 = Eq36{};
-    plottr = Plottr{};
-    fnames = Fnames{};
-    saveif = Saveif{};
+    freshrun();
     pbuffr.pbuf.fill(0.0);
     usestringout(io.conout, false);
   }
@@ -99,7 +81,7 @@ TEST_F(PlotFiles, GenericOnePhaseWritesOneBlockPerIsobarAndSkipsMarkedRows) {
   strings(7);
   feed(twoisobars);
   auto block = [](const char* iso, const char* name) {
-    return lines({"", std::string(" PRES(bars) = ") + iso + " ; TEMP(degC), " + name, ""});
+    return crlflines({"", std::string(" PRES(bars) = ") + iso + " ; TEMP(degC), " + name, ""});
   };
   const char* p1 = "  500.0000";
   const char* p2 = " 1000.0000";
@@ -157,11 +139,11 @@ TEST_F(PlotFiles, GenericSaturationPlotsAgainstTheIndependentVariable) {
   // Saturation rows: T, P, liquid density.
   feed({{1, 1, 25, 0.0317, 0.997, 2, -2728.5, 100, 1, 2, 3},
         {1, 2, 50, 0.1235, 0.988, 1.5, -2500, 100, 1, 2, 3}});
-  EXPECT_EQ(take(1), lines({"", " TEMP(degC), logK         ", "", "  0.2500000E+02  0.2000000E+01",
+  EXPECT_EQ(take(1), crlflines({"", " TEMP(degC), logK         ", "", "  0.2500000E+02  0.2000000E+01",
                             "  0.5000000E+02  0.1500000E+01"}));
-  EXPECT_EQ(take(7), lines({"", " TEMP(degC), PRES(bars)", "", "  0.2500000E+02  0.3170000E-01",
+  EXPECT_EQ(take(7), crlflines({"", " TEMP(degC), PRES(bars)", "", "  0.2500000E+02  0.3170000E-01",
                             "  0.5000000E+02  0.1235000E+00"}));
-  EXPECT_EQ(take(8), lines({"", " TEMP(degC), DH2O(g/cc)", "", "  0.2500000E+02  0.9970000E+00",
+  EXPECT_EQ(take(8), crlflines({"", " TEMP(degC), DH2O(g/cc)", "", "  0.2500000E+02  0.9970000E+00",
                             "  0.5000000E+02  0.9880000E+00"}));
 }
 
@@ -189,22 +171,22 @@ TEST_F(PlotFiles, KaleidaGraphOnePhaseWritesTheMatricesAtTheLastRow) {
   std::vector<Row> rows = kaleidarows();
   const std::string columns = "T(degC)  P(bars) = 0.5000E+03  P(bars) = 0.1000E+04  P(bars) = 0.1500E+04";
   feed(std::vector<Row>(rows.begin(), rows.end() - 1));
-  EXPECT_EQ(take(1), lines({"", " P-T grid: logK         ", "", columns}));  // headings only so far
+  EXPECT_EQ(take(1), crlflines({"", " P-T grid: logK         ", "", columns}));  // headings only so far
   feed({rows.back()});
-  EXPECT_EQ(take(1), lines({" 0.0000000E+00   0.1100000E+02   0.2100000E+02   0.3100000E+02",
+  EXPECT_EQ(take(1), crlflines({" 0.0000000E+00   0.1100000E+02   0.2100000E+02   0.3100000E+02",
                             " 0.1000000E+03   0.1200000E+02   0.2200000E+02   0.0000000E+00",
                             " 0.2000000E+03   0.1300000E+02   0.2300000E+02   0.3300000E+02",
                             " 0.3000000E+03   0.1400000E+02   0.2400000E+02   0.3400000E+02",
                             " 0.4000000E+03   0.1500000E+02   0.2500000E+02   0.3500000E+02"}));
   // delta Cp: missing for the TRANSITION row (1, 3), the delta-G-only row (2, 4) and the dome.
-  EXPECT_EQ(take(5), lines({"", " P-T grid: delCp (cal/K)", "", columns,
+  EXPECT_EQ(take(5), crlflines({"", " P-T grid: delCp (cal/K)", "", columns,
                             " 0.0000000E+00  -0.1100000E+02  -0.2100000E+02  -0.3100000E+02",
                             " 0.1000000E+03  -0.1200000E+02  -0.2200000E+02   0.0000000E+00",
                             " 0.2000000E+03   0.0000000E+00  -0.2300000E+02  -0.3300000E+02",
                             " 0.3000000E+03  -0.1400000E+02   0.0000000E+00  -0.3400000E+02",
                             " 0.4000000E+03  -0.1500000E+02  -0.2500000E+02  -0.3500000E+02"}));
   // The third table column: density.
-  EXPECT_EQ(take(7), lines({"", " P-T grid: D(g/cc)", "", columns,
+  EXPECT_EQ(take(7), crlflines({"", " P-T grid: D(g/cc)", "", columns,
                             " 0.0000000E+00   0.1100000E+00   0.2100000E+00   0.3100000E+00",
                             " 0.1000000E+03   0.1200000E+00   0.2200000E+00   0.0000000E+00",
                             " 0.2000000E+03   0.1300000E+00   0.2300000E+00   0.3300000E+00",
@@ -247,10 +229,10 @@ TEST_F(PlotFiles, KaleidaGraphSaturationStartsEachReactionWithAnEmptyBuffer) {
                            {1, 2, 25, 0.0317, 0.997, 1, 2, 3, 4, 5, 6}};
   feed(rows);
   const std::string heading =
-      lines({"",
+      crlflines({"",
              "T(degC)  P(bars)  D(g/cc)  logK           delG (cal)     delH (cal)     delS (cal/K)   "
              "delCp (cal/K)  delV (cc)    "});
-  EXPECT_EQ(take(1), heading + lines({" 0.1000000E-01   0.6117000E-02   0.9998000E+00   0.1000000E+01   "
+  EXPECT_EQ(take(1), heading + crlflines({" 0.1000000E-01   0.6117000E-02   0.9998000E+00   0.1000000E+01   "
                                       "0.2000000E+01   0.3000000E+01   0.4000000E+01   0.5000000E+01   "
                                       "0.6000000E+01",
                                       " 0.2500000E+02   0.3170000E-01   0.9970000E+00   0.1000000E+01   "
@@ -304,7 +286,7 @@ TEST_F(UnivariantPlots, GenericWritesOneLogKBlockPerValueAtTheLastRow) {
   feed(std::vector<Row>(r.begin(), r.end() - 1));
   EXPECT_EQ(take(1), "");  // nothing before the last row
   feed({r.back()});
-  EXPECT_EQ(take(1), lines({"", " LOG K = -0.20000E+01 ; PRES(bars), TEMP(degC) = ", "",
+  EXPECT_EQ(take(1), crlflines({"", " LOG K = -0.20000E+01 ; PRES(bars), TEMP(degC) = ", "",
                             "  0.5000000E+03  0.1100000E+03", "  0.1000000E+04  0.2100000E+03",  //
                             "", " LOG K = -0.10000E+01 ; PRES(bars), TEMP(degC) = ", "",
                             "  0.5000000E+03  0.1200000E+03",  //
@@ -317,7 +299,7 @@ TEST_F(UnivariantPlots, GenericRowsOfALaterReactionReplaceEveryCell) {
   take(1);
   // Not found at (1, 1), beyond the aqueous-species range at (2, 3): both are left out.
   feed(rows({{1, 1}}, {{2, 3}}));
-  EXPECT_EQ(take(1), lines({"", " LOG K = -0.20000E+01 ; PRES(bars), TEMP(degC) = ", "",
+  EXPECT_EQ(take(1), crlflines({"", " LOG K = -0.20000E+01 ; PRES(bars), TEMP(degC) = ", "",
                             "  0.1000000E+04  0.2100000E+03",  //
                             "", " LOG K = -0.10000E+01 ; PRES(bars), TEMP(degC) = ", "",
                             "  0.5000000E+03  0.1200000E+03", "  0.1000000E+04  0.2200000E+03",  //
@@ -344,7 +326,7 @@ TEST_F(UnivariantPlots, KaleidaGraphIsothermsWriteOneLinePerIsopleth) {
   std::vector<Row> r = rows({{1, 3}}, {});
   for (Row& row : r) std::swap(row.t, row.p);
   feed(r);
-  EXPECT_EQ(take(1), lines({"", " T-logK grid: P(bars)", "",
+  EXPECT_EQ(take(1), crlflines({"", " T-logK grid: P(bars)", "",
                             "T(degC)  P(logK =-0.2000E+01)  P(logK =-0.1000E+01)  P(logK = 0.0000E+00)",
                             " 0.5000000E+03   0.1100000E+03   0.1200000E+03   0.0000000E+00",
                             " 0.1000000E+04   0.2100000E+03   0.2200000E+03   0.2300000E+03"}));
@@ -399,13 +381,13 @@ class PlotNames : public PlotFiles {
     return s.str();
   }
   static std::string reaction(int r) {
-    return lines({"", "", " REACTION " + std::string(r < 10 ? " " : "") + std::to_string(r),
+    return crlflines({"", "", " REACTION " + std::string(r < 10 ? " " : "") + std::to_string(r),
                   " TITLE: " + reac1.rtitle(r).str()});
   }
   std::filesystem::path dir, home;
 };
 
-const std::string header = lines({
+const std::string header = crlflines({
     "",
     " ***** VELTRAQ: input/output specifications for this run",
     "",

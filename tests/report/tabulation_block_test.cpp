@@ -10,6 +10,7 @@
 #include "report/tabulation.h"
 #include "run/records.h"
 #include "species/records.h"
+#include "support/harness.h"
 #include "textio/units.h"
 
 namespace {
@@ -48,12 +49,10 @@ TEST(ReactionBlock, ZeroCoefficientsLongFormulasAndWideReactionNumbers) {
   gasref.tmaxg(1) = 1500.0;
   h2oss.h2o25 = Arr1<double, 13>{0.997, 18.068, 4.5e-5, 2.6e-4, 9.6e-6, 16.712, 17.996, -68317.0, -56688.0,
                                  -0.0128, 5.9e-7, -5.8e-5, -3.1e-7};
-  usestringout(io.conout, false);
-  usestringout(io.tfunit, true);
+  capturetab();
   wrtrxn(r);
   const std::string s = takestring(io.tfunit);
-  closeu(io.tfunit);
-  useconsole();
+  releasetab();
   const std::string stars(36, '*');
   EXPECT_EQ(s.find("\r\n\r\n" + stars + " REACTION **  " + stars + "\r\n\r\n"), 0u);
   EXPECT_NE(s.find("\r\na test reaction" + std::string(65, ' ') + "\r\n"), std::string::npos);

@@ -7,24 +7,15 @@
 
 #include "report/tabulation.h"
 #include "run/records.h"
+#include "support/harness.h"
 #include "textio/units.h"
 
 namespace {
 
-std::string lines(const std::vector<std::string>& ls) {
-  std::string s;
-  for (const auto& l : ls) s += l + "\r\n";
-  return s;
-}
-
 class Header : public ::testing::Test {
  protected:
   void SetUp() override {
-    icon = Icon{};
-    grid = Grid{};
-    plottr = Plottr{};
-    saveif = Saveif{};
-    fnames = Fnames{};
+    freshrun();
     dbfile = "dkelvahp.dat";
     fnames.tabnam = "out.tab";
     usestringout(io.tfunit, true);
@@ -48,7 +39,7 @@ TEST_F(Header, UnsavedConditionsNamedReactionsPlotFilesAndTheDefaultIsobars) {
   grid.v2inc = 100.0;
   tabtop();
   EXPECT_EQ(takestring(io.tfunit),
-            lines({"",
+            crlflines({"",
                    "********** VELTRAQ: input/output specifications for this run",
                    "",
                    "            USER-SPECIFIED  CON FILE  containing ",

@@ -10,16 +10,11 @@
 #include "report/tabulation.h"
 #include "run/records.h"
 #include "species/records.h"
+#include "support/harness.h"
 #include "textio/units.h"
 
 namespace {
 
-// Lines joined with the CR LF of text files, each line ended.
-std::string lines(const std::vector<std::string>& ls) {
-  std::string s;
-  for (const auto& l : ls) s += l + "\r\n";
-  return s;
-}
 std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 // A value under Fw.d as C formats it, with the point that Fw.0 keeps (no ties, no overflow).
 std::string f(int w, int d, double v) {
@@ -91,7 +86,7 @@ TEST_F(TableRows, MarkerRowsShowOnlyTheFirstTwoColumnsAndNoProperties) {
   row(1, 2, 200.0, 500.0, 0.0, 0, 1);
   icon.univar = 1;
   row(1, 3, 300.0, 500.0, 0.0, 0, 0, 0, notrn, nocnt, 0);
-  EXPECT_EQ(out(), lines({"",
+  EXPECT_EQ(out(), crlflines({"",
                           cols2(500.0, 100.0) + sp(23) + " T-DH2O FALLS WITHIN LIQ-VAP T-DH2O DOME ",
                           "",
                           cols2(500.0, 200.0) + sp(14) +
@@ -109,7 +104,7 @@ TEST_F(TableRows, LogKNotFoundNamesPressureOnIsothermsAndTheBracket) {
   grid.v2max = 5000.0;
   row(1, 1, 300.0, 1000.0, 0.0, 0, 0, 0, notrn, nocnt, 0);
   row(1, 2, 300.0, 2000.0, 0.0, 0, 0, 0, notrn, nocnt, 1);
-  EXPECT_EQ(out(), lines({"",
+  EXPECT_EQ(out(), crlflines({"",
                           sp(2) + f(9, 3, 300.0) + sp(26) + f(10, 3, lk) + sp(4) + " LOG K NOT FOUND: " +
                               f(10, 3, 500.0) + " <= P <= " + f(10, 3, 5000.0),
                           "",
@@ -125,7 +120,7 @@ TEST_F(TableRows, CautionsAreWrittenOnceInEachTableBeforeTheFirstRowThatNeedsThe
   row(2, 1, 600.0, 5000.0, 0.0);
   const std::string tcaut = "   *** CAUTION: BEYOND T LIMIT OF CP COEFFS FOR A MINERAL OR GAS ***";
   const std::string pcaut = "   *** CAUTION: BEYOND P LIMIT OF APPROXIMATIONS IN MINERAL/GAS EQNS ***";
-  EXPECT_EQ(out(), lines({"",
+  EXPECT_EQ(out(), crlflines({"",
                           cols3(12000.0, 200.0, 0.0) + pcaut, "",
                           datarow(12000.0, 200.0, 0.0, lk, dG, dH, dS, dV, dCp), "",
                           cols3(12000.0, 400.0, 0.0) + tcaut, "",
@@ -153,7 +148,7 @@ TEST_F(TableRows, TwoTransitionsOnAnIsobarAreNumberedInTheOrderCrossed) {
   row(1, 2, 400.0, 500.0, 0.0, 0, 0, 1, tp, pt);
   const std::string tag = sp(11) + " PHASE TRANSITION #";
   const std::string name = " for " + Text<20>("TESTMIN").str();
-  EXPECT_EQ(out(), lines({"", datarow(500.0, 200.0, 0.0, lk, dG, dH, dS, dV, dCp), "",
+  EXPECT_EQ(out(), crlflines({"", datarow(500.0, 200.0, 0.0, lk, dG, dH, dS, dV, dCp), "",
                           cols3(500.0, 226.85, 0.0) + tag + "1" + name, "",
                           cols3(500.0, 326.85, 0.0) + tag + "2" + name, "",
                           datarow(500.0, 400.0, 0.0, lk, dG, dH, dS, dV, dCp), ""}));
@@ -202,7 +197,7 @@ TEST_F(TableRows, RowsThatHoldOnlySomeProperties) {
   reac2.na(1) = 0;
   pttran.TtrP(1, 1) = 848.0;
   row(1, 3, 560.0, 1000.0, 0.0);  // within 25 K of the transition
-  EXPECT_EQ(out(), lines({"",
+  EXPECT_EQ(out(), crlflines({"",
                           cols3(300.0, 375.0, 0.6) +
                               "   *** BEYOND RANGE OF APPLICABILITY OF AQUEOUS SPECIES EQNS ***",
                           "",
@@ -222,7 +217,7 @@ TEST_F(TableRows, ColumnsFollowTheLayoutAndWideValuesPrintAsAsterisks) {
          0);
   icon.isat = 0;  // a one-phase layout whose third role is code 4 shows 0 there
   report(1, 1, 2, Arr1<double, 3>{30.0, 2.0, 0.5}, notrn, 0, nocnt, dV, dS, dCp, dH, dG, lk, 0, 0, 0);
-  EXPECT_EQ(out(), lines({"",
+  EXPECT_EQ(out(), crlflines({"",
                           cols3(25.0, 1.0, 0.997) + sp(1) + f(10, 3, lk) + sp(2) + "**********" + sp(2) +
                               f(10, 0, dH) + sp(2) + f(9, 1, dS) + sp(3) + f(9, 1, dV) + sp(3) + f(9, 1, dCp),
                           "", datarow(30.0, 2.0, 0.0, lk, dG, dH, dS, dV, dCp), ""}));

@@ -13,11 +13,9 @@
 
 namespace {
 
-using setupfiles::console;
 using setupfiles::dumpconsole;
 using setupfiles::exactly;
 using setupfiles::SetupFiles;
-using setupfiles::writefile;
 
 const std::string nameprompt = "\n specify file name:\n\n";
 const std::string illdefined = "\n Ill-defined  min,max,increment  trio\n Revise specifications.\n";

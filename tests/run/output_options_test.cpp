@@ -13,7 +13,6 @@
 
 namespace {
 
-using setupfiles::console;
 using setupfiles::SetupFiles;
 
 const std::string tabprompt = "\n specify name for tabulated output file:\n\n";
@@ -69,14 +68,14 @@ TEST_F(OutputOptions, NoPlotFilesAfterAnInvalidMenuAnswer) {
 }
 
 TEST_F(OutputOptions, ExistingTabulationFileIsAskedForAgain) {
-  setupfiles::writefile("old.tab", "keep me\n");
+  writefile("old.tab", "keep me\n");
   setrun(userpoints);
   console("old.tab\n\nnew.tab\n");
   getout();
   const std::string fail = "\n nonexistant file or invalid specifications ... try again\n\n";
   EXPECT_EQ(takestring(6), tabprompt + fail + tabprompt + fail + tabprompt);
   EXPECT_EQ(fnames.tabnam, "new.tab");
-  EXPECT_EQ(setupfiles::readfile("old.tab"), "keep me\n");
+  EXPECT_EQ(readfile("old.tab"), "keep me\n");
   EXPECT_TRUE(std::filesystem::exists("new.tab"));
 }
 

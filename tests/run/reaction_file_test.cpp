@@ -17,10 +17,8 @@
 
 namespace {
 
-using setupfiles::console;
 using setupfiles::dumpconsole;
 using setupfiles::exactly;
-using setupfiles::writefile;
 
 const std::string rxnprompt = "\n specify name of reaction file:\n\n";
 

@@ -7,27 +7,13 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "run/records.h"
+#include "support/harness.h"
 #include "textio/units.h"
 
 namespace setupfiles {
-
-inline void writefile(const std::filesystem::path& p, const std::string& text) {
-  std::ofstream f(p, std::ios::binary);
-  f << text;
-}
-
-inline std::string readfile(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // Stop hook of death tests: the console text so far goes to standard error, then the exit.
 inline void dumpconsole(int status) {
@@ -47,36 +33,17 @@ inline std::string exactly(const std::string& s) {
   return re + "$";
 }
 
-// Answers on console input; console output collected in a string (LF line ends).
-inline void console(const std::string& answers) {
-  usestringin(5, answers);
-  usestringout(6, false);
-}
-
 // Fixture: a fresh scratch folder as working directory and fresh set-up records; the files
 // opened by a test are closed again afterwards.
-class SetupFiles : public ::testing::Test {
+class SetupFiles : public ScratchTest {
  protected:
-  std::filesystem::path dir, home;
-
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::path(VELTRAQ_TEST_BINARY_DIR) / "scratch" / "run_setup" /
-          (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    home = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    icon = Icon{};
-    grid = Grid{};
-    eq36 = Eq36{};
-    saveif = Saveif{};
-    fnames = Fnames{};
-    plottr = Plottr{};
+    ScratchTest::SetUp();
+    freshrun();
   }
   void TearDown() override {
     for (int unit : {io.cfunit, io.rfunit, io.dbunit, io.tfunit}) closeu(unit);
-    std::filesystem::current_path(home);
+    ScratchTest::TearDown();
   }
 };
 

@@ -1,0 +1,55 @@
+// Harness of the unit-test programs: the console and the tabulation file on strings, the run
+// records set back to their start values, and a fresh scratch folder as working directory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "run/records.h"
+#include "support/files.h"
+#include "textio/units.h"
+
+// Answers on console input; console output collected in a string (LF line ends).
+inline void console(const std::string& answers) {
+  usestringin(io.conin, answers);
+  usestringout(io.conout, false);
+}
+
+// Console output and the tabulation file (CR LF line ends) collected in strings.
+inline void capturetab() {
+  usestringout(io.conout, false);
+  usestringout(io.tfunit, true);
+}
+
+// End of capturetab: the tabulation unit closed, the console back on the terminal.
+inline void releasetab() {
+  closeu(io.tfunit);
+  useconsole();
+}
+
+// The records of a run's set-up at their start values: switches, grid, EQ3/6 flag, saved-file
+// flags, file names and plot options.
+inline void freshrun() {
+  icon = Icon{};
+  grid = Grid{};
+  eq36 = Eq36{};
+  saveif = Saveif{};
+  fnames = Fnames{};
+  plottr = Plottr{};
+}
+
+// Fixture: the test works in a fresh scratch folder (file names there must fit 20 characters),
+// and the working directory is restored afterwards.
+class ScratchTest : public ::testing::Test {
+ protected:
+  std::filesystem::path dir, home;
+
+  void SetUp() override {
+    dir = scratchdir("work");
+    home = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+  }
+  void TearDown() override { std::filesystem::current_path(home); }
+};
