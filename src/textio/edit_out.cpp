@@ -151,6 +151,31 @@ int fixeddigits(double a, int d, char* buf, std::size_t cap) {
   return len;
 }
 
+// Free-format fixed-point form of the digits dig of a value d.ddd x 10^e (-1 <= e <= 16).
+void listfixedform(std::string& t, const std::string& dig, int e) {
+  if (e < 0) {
+    t += "0.";
+    t += dig;
+  } else {
+    t.append(dig, 0, static_cast<std::size_t>(e) + 1);
+    t += '.';
+    t.append(dig, static_cast<std::size_t>(e) + 1);
+  }
+}
+
+// Free-format exponent form: one digit, the point, the others, E, sign, three digits.
+void listexpform(std::string& t, const std::string& dig, int e) {
+  t += dig[0];
+  t += '.';
+  t.append(dig, 1);
+  t += 'E';
+  t += e < 0 ? '-' : '+';
+  int a = std::abs(e);
+  t += static_cast<char>('0' + a / 100);
+  t += static_cast<char>('0' + a / 10 % 10);
+  t += static_cast<char>('0' + a % 10);
+}
+
 }  // namespace
 
 void editi(std::string& s, int w, std::int32_t v) {
@@ -229,39 +254,18 @@ void edita(std::string& s, int w, const char* p, std::size_t n) {
 }
 
 void editlist(std::string& s, double x) {
-  if (!std::isfinite(x)) {
-    std::string t;
-    editnonfinite(t, listwidth, x);
-    s += t;
-    return;
-  }
+  if (!std::isfinite(x)) return editnonfinite(s, listwidth, x);
   std::string dig;
   double a = std::fabs(x);
   int e = a == 0 ? 0 : scientific(a, listdigits, dig);
   if (a == 0) dig.assign(listdigits, '0');
-  std::string t;
-  if (std::signbit(x)) t += '-';
+  std::string t(std::signbit(x) ? "-" : "");
   if (a == 0 || (a >= listlow && a < listhigh)) {
-    if (e < 0) {
-      t += "0.";
-      t += dig;
-    } else {
-      t.append(dig, 0, static_cast<std::size_t>(e) + 1);
-      t += '.';
-      t.append(dig, static_cast<std::size_t>(e) + 1);
-    }
+    listfixedform(t, dig, e);
     rjust(s, listfixed, t);
     s.append(listwidth - listfixed, ' ');
   } else {
-    t += dig[0];
-    t += '.';
-    t.append(dig, 1);
-    t += 'E';
-    t += e < 0 ? '-' : '+';
-    int ae = std::abs(e);
-    t += static_cast<char>('0' + ae / 100);
-    t += static_cast<char>('0' + ae / 10 % 10);
-    t += static_cast<char>('0' + ae % 10);
+    listexpform(t, dig, e);
     rjust(s, listwidth, t);
   }
 }
