@@ -15,6 +15,7 @@ namespace {
 
 using setupfiles::dumpconsole;
 using setupfiles::exactly;
+using setupfiles::expectfatal;
 using setupfiles::SetupFiles;
 
 const std::string nameprompt = "\n specify file name:\n\n";
@@ -57,6 +58,32 @@ void expectstop(const std::string& data, const std::string& msg) {
       ::testing::ExitedWithCode(0), exactly(nameprompt + msg));
 }
 
+// The isopleth and increment ranges of grid with their counts.
+struct Ranges {
+  double isomin, isomax, isoinc;
+  int niso;
+  double v2min, v2max, v2inc;
+  int nv2;
+};
+
+void expectranges(const Ranges& w) {
+  EXPECT_EQ(grid.isomin, w.isomin);
+  EXPECT_EQ(grid.isomax, w.isomax);
+  EXPECT_EQ(grid.isoinc, w.isoinc);
+  EXPECT_EQ(grid.niso, w.niso);
+  EXPECT_EQ(grid.v2min, w.v2min);
+  EXPECT_EQ(grid.v2max, w.v2max);
+  EXPECT_EQ(grid.v2inc, w.v2inc);
+  EXPECT_EQ(grid.nv2, w.nv2);
+}
+
+// The fixed switches of the water and aqueous equations.
+void expectfixed() {
+  EXPECT_EQ(icon.lvsopt, 1);
+  EXPECT_EQ(icon.epsopt, 4);
+  EXPECT_EQ(icon.gfnopt, 3);
+}
+
 using ConditionsFile = SetupFiles;
 
 TEST_F(ConditionsFile, OnePhaseGridFillsTheRecordsAndTheFixedSwitches) {
@@ -71,17 +98,8 @@ TEST_F(ConditionsFile, OnePhaseGridFillsTheRecordsAndTheFixedSwitches) {
   EXPECT_EQ(icon.isat, 0);
   EXPECT_EQ(icon.iopt, 2);
   EXPECT_EQ(icon.iplot, 1);
-  EXPECT_EQ(icon.lvsopt, 1);
-  EXPECT_EQ(icon.epsopt, 4);
-  EXPECT_EQ(icon.gfnopt, 3);
-  EXPECT_EQ(grid.isomin, 500.0);
-  EXPECT_EQ(grid.isomax, 5000.0);
-  EXPECT_EQ(grid.isoinc, 500.0);
-  EXPECT_EQ(grid.niso, 10);
-  EXPECT_EQ(grid.v2min, 0.0);
-  EXPECT_EQ(grid.v2max, 1000.0);
-  EXPECT_EQ(grid.v2inc, 100.0);
-  EXPECT_EQ(grid.nv2, 11);
+  expectfixed();
+  expectranges({500.0, 5000.0, 500.0, 10, 0.0, 1000.0, 100.0, 11});
 }
 
 TEST_F(ConditionsFile, SwitchesMaySpanLinesAndDensityGridIsWet) {
@@ -98,11 +116,7 @@ TEST_F(ConditionsFile, SaturationCurveHasOneIsoplethAndZeroIsoRange) {
   const Readout r = readcond("   1   1   3   0   0\r\n 0 350 25\r\n");
   EXPECT_EQ(r.wetcon, 1);
   EXPECT_EQ(r.unirun, 0);
-  EXPECT_EQ(grid.nv2, 15);
-  EXPECT_EQ(grid.niso, 1);
-  EXPECT_EQ(grid.isomin, 0.0);
-  EXPECT_EQ(grid.isomax, 0.0);
-  EXPECT_EQ(grid.isoinc, 0.0);
+  expectranges({0.0, 0.0, 0.0, 1, 0.0, 350.0, 25.0, 15});
 }
 
 TEST_F(ConditionsFile, UnequalPointsAreReadOnePerLine) {
@@ -219,24 +233,20 @@ TEST_F(ConditionsFile, SwitchesThatWouldIndexOutsideTheTablesStop) {
 }
 
 TEST_F(ConditionsFile, UnreadableNumberOrShortFileIsFatal) {
-  writefile("cond.con", confile("   0   2   1   0   0\r\n 500 x 500\r\n"));
-  EXPECT_EXIT(
-      {
-        console("cond.con\n");
-        int w = 0;
-        int u = 0;
-        readcf(w, u);
-      },
-      ::testing::ExitedWithCode(2), "unit 40 \\(file cond\\.con\\).*item 2");
-  writefile("short.con", confile("   0   2   1   0   0\r\n 500 1000 500\r\n"));
-  EXPECT_EXIT(
-      {
-        console("short.con\n");
-        int w = 0;
-        int u = 0;
-        readcf(w, u);
-      },
-      ::testing::ExitedWithCode(2), "unit 40 \\(file short\\.con\\).*End of file");
+  struct Case {
+    const char* file;
+    const char* data;
+    const char* diagnostic;  // what standard error must show
+  };
+  const std::vector<Case> cases = {
+      {"cond.con", "   0   2   1   0   0\r\n 500 x 500\r\n", "unit 40 \\(file cond\\.con\\).*item 2"},
+      {"short.con", "   0   2   1   0   0\r\n 500 1000 500\r\n",
+       "unit 40 \\(file short\\.con\\).*End of file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    expectfatal(c.file, confile(c.data), readcf, c.diagnostic);
+  }
 }
 
 TEST_F(ConditionsFile, MissingFileIsAskedForAgain) {
@@ -318,14 +328,7 @@ TEST_F(DefaultGrids, OnePhaseIsobarsAfterInvalidAnswers) {
   EXPECT_EQ(icon.iplot, 1);
   EXPECT_EQ(icon.univar, 0);
   EXPECT_EQ(icon.noninc, 0);
-  EXPECT_EQ(grid.isomin, 500.0);
-  EXPECT_EQ(grid.isomax, 5000.0);
-  EXPECT_EQ(grid.isoinc, 500.0);
-  EXPECT_EQ(grid.v2min, 0.0);
-  EXPECT_EQ(grid.v2max, 1000.0);
-  EXPECT_EQ(grid.v2inc, 100.0);
-  EXPECT_EQ(grid.niso, 10);
-  EXPECT_EQ(grid.nv2, 11);
+  expectranges({500.0, 5000.0, 500.0, 10, 0.0, 1000.0, 100.0, 11});
 }
 
 TEST_F(DefaultGrids, SaturationCurveIsWet) {
@@ -337,14 +340,7 @@ TEST_F(DefaultGrids, SaturationCurveIsWet) {
   EXPECT_EQ(icon.isat, 1);
   EXPECT_EQ(icon.iopt, 1);
   EXPECT_EQ(icon.iplot, 3);
-  EXPECT_EQ(grid.v2min, 0.0);
-  EXPECT_EQ(grid.v2max, 350.0);
-  EXPECT_EQ(grid.v2inc, 25.0);
-  EXPECT_EQ(grid.nv2, 15);
-  EXPECT_EQ(grid.niso, 1);
-  EXPECT_EQ(grid.isomin, 0.0);
-  EXPECT_EQ(grid.isomax, 0.0);
-  EXPECT_EQ(grid.isoinc, 0.0);
+  expectranges({0.0, 0.0, 0.0, 1, 0.0, 350.0, 25.0, 15});
 }
 
 TEST_F(DefaultGrids, Eq36GridIsEightPointsOffTheSaturationSwitch) {
@@ -357,9 +353,7 @@ TEST_F(DefaultGrids, Eq36GridIsEightPointsOffTheSaturationSwitch) {
   EXPECT_EQ(icon.iopt, 2);
   EXPECT_EQ(icon.iplot, 2);
   EXPECT_EQ(icon.noninc, 8);
-  EXPECT_EQ(icon.lvsopt, 1);
-  EXPECT_EQ(icon.epsopt, 4);
-  EXPECT_EQ(icon.gfnopt, 3);
+  expectfixed();
   EXPECT_EQ(eq36.eqgrid, 1);
   EXPECT_EQ(grid.niso, 0);
   EXPECT_EQ(grid.nv2, 0);

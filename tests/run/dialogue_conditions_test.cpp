@@ -10,8 +10,6 @@
 
 namespace {
 
-using ConditionsDialogue = DialogueTest;
-
 // Everything the dialogue and the reader fill, for comparing a dialogue run with a read-back.
 struct Filled {
   Icon icon;
@@ -70,6 +68,20 @@ std::vector<std::string> headlines(const std::string& text, int n) {
   }
   return out;
 }
+
+class ConditionsDialogue : public DialogueTest {
+ protected:
+  // Read the saved file name back with readcf into fresh records: they must equal made.
+  static void expectreadsback(const std::string& name, const Filled& made) {
+    closeall();
+    icon = Icon{};
+    grid = Grid{};
+    script(name + "\n");
+    int wetcon = -1, unirun = -1;
+    readcf(wetcon, unirun);
+    expectsame(made, filled(wetcon, unirun));
+  }
+};
 
 const std::string STARS(66, '*');
 const std::string LINE1 = " Line 1 (free format): isat, iopt, iplot, univar, noninc";
@@ -157,13 +169,7 @@ TEST_F(ConditionsDialogue, EachBranchFillsRecordsAndSavesAFileThatReadsBackTheSa
     std::vector<std::string> want = {LINE1};
     want.insert(want.end(), b.head.begin(), b.head.end());
     EXPECT_EQ(headlines(file, 5), want);
-
-    icon = Icon{};
-    grid = Grid{};
-    script("c.con\n");
-    int w2 = -1, u2 = -1;
-    readcf(w2, u2);
-    expectsame(made, filled(w2, u2));
+    expectreadsback("c.con", made);
   }
 }
 
@@ -173,13 +179,7 @@ TEST_F(ConditionsDialogue, SavedRealsReadBackUnchanged) {
   int wetcon = 0, unirun = 0;
   makecf(wetcon, unirun);
   ASSERT_EQ(icon.noninc, 3);
-  const Filled made = filled(wetcon, unirun);
-  closeall();
-  icon = Icon{};
-  grid = Grid{};
-  script("p.con\n");
-  readcf(wetcon, unirun);
-  expectsame(made, filled(wetcon, unirun));
+  expectreadsback("p.con", filled(wetcon, unirun));
 }
 
 // Every prompt of a path, in order and exactly as the user sees it.

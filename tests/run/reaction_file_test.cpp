@@ -19,6 +19,7 @@ namespace {
 
 using setupfiles::dumpconsole;
 using setupfiles::exactly;
+using setupfiles::expectfatal;
 
 const std::string rxnprompt = "\n specify name of reaction file:\n\n";
 
@@ -302,25 +303,10 @@ TEST_F(ReactionFile, NoReactionsAndUnreadableCounts) {
   read(rxnfile(" 0 1", ""), nreac, wetrxn);
   EXPECT_EQ(nreac, 0);
   EXPECT_EQ(wetrxn, 1);
-  writefile("bad.rxn", rxnfile(" 1 0", block("bad", "   1   x   0   0", {})));
-  EXPECT_EXIT(
-      {
-        console("bad.rxn\n");
-        int n = 0;
-        int w = 0;
-        readrf(n, w);
-      },
-      ::testing::ExitedWithCode(2), "unit 41 \\(file bad\\.rxn\\).*item 2");
-  writefile("short.rxn",
-            rxnfile(" 2 0", block("only one", "   1   0   0   0", {spline("1", "QUARTZ")})));
-  EXPECT_EXIT(
-      {
-        console("short.rxn\n");
-        int n = 0;
-        int w = 0;
-        readrf(n, w);
-      },
-      ::testing::ExitedWithCode(2), "unit 41 \\(file short\\.rxn\\).*End of file");
+  expectfatal("bad.rxn", rxnfile(" 1 0", block("bad", "   1   x   0   0", {})), readrf,
+              "unit 41 \\(file bad\\.rxn\\).*item 2");
+  expectfatal("short.rxn", rxnfile(" 2 0", block("only one", "   1   0   0   0", {spline("1", "QUARTZ")})),
+              readrf, "unit 41 \\(file short\\.rxn\\).*End of file");
 }
 
 TEST_F(ReactionFile, SourceMenuAndFileNameAreAskedAgain) {

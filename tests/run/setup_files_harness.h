@@ -33,6 +33,21 @@ inline std::string exactly(const std::string& s) {
   return re + "$";
 }
 
+// Write text to file, then read it with reader (readcf or readrf) in a child process that must
+// end with the fatal status 2 and a diagnostic that matches pattern on standard error.
+inline void expectfatal(const std::string& file, const std::string& text, void (*reader)(int&, int&),
+                        const std::string& pattern) {
+  writefile(file, text);
+  EXPECT_EXIT(
+      {
+        console(file + "\n");
+        int a = 0;
+        int b = 0;
+        reader(a, b);
+      },
+      ::testing::ExitedWithCode(2), pattern);
+}
+
 // Fixture: a fresh scratch folder as working directory and fresh set-up records; the files
 // opened by a test are closed again afterwards.
 class SetupFiles : public ScratchTest {
