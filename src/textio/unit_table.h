@@ -49,5 +49,12 @@ void endoutline(int unit, Unit& u);
 void putrecord(int unit, Unit& u, int rec, std::string_view text);
 void getrecord(int unit, Unit& u, int rec, std::string& buf);
 
+// Flush the unit's output, close its file and leave it unconnected.
+void disconnect(int unit, Unit& u);
+// Write all n bytes of s to fd; false on a write error.
+bool writeall(int fd, const char* s, std::size_t n);
+// Fatal: a unit number outside 0..maxunit (reported without a unit record).
+[[noreturn]] void fatalunitno(int unit);
+
 // Fatal fault with a formatted description.
 [[noreturn]] void fatalf(int unit, const char* fmt, ...) __attribute__((format(printf, 2, 3)));

@@ -98,6 +98,9 @@ TEST_F(Files, InvalidCodesAndNamesTouchNothing) {
     EXPECT_FALSE(open(c.name, c.status, c.access, c.form, c.reclen)) << c.name << c.status << c.access << c.form;
     EXPECT_EQ(takestring(msgunit), openmsg);
   }
+  // A NUL inside the name would make the system open the file named by its first part.
+  EXPECT_FALSE(openf(msgunit, fileunit, Text<20>(std::string_view("made\0x.dat", 10)), 2, 1, 1, 0));
+  EXPECT_EQ(takestring(msgunit), openmsg);
   EXPECT_TRUE(fs::is_empty(dir));
   fs::create_directory("sub");
   EXPECT_FALSE(open("sub", 1));  // a directory is not a file

@@ -1,0 +1,83 @@
+// Opening files on units: openf with its status, access and form codes.
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "textio/format.h"
+#include "textio/unit_table.h"
+#include "textio/units.h"
+
+namespace {
+
+constexpr std::size_t readchunk = 1 << 16;  // bytes read at a time when a file is loaded
+
+// Load a whole file into an input unit; false on failure.
+bool loadfile(int fd, std::string& data) {
+  char buf[readchunk];
+  for (;;) {
+    ssize_t k = ::read(fd, buf, sizeof buf);
+    if (k < 0 && errno == EINTR) continue;
+    if (k < 0) return false;
+    if (k == 0) return true;
+    data.append(buf, static_cast<std::size_t>(k));
+  }
+}
+
+// Open the file for the given status and access; the descriptor or -1.
+int openfile(const std::string& path, int status, int access) {
+  int flags = status == 1 ? O_RDONLY : ((access == 2 ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL);
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Connect unitno to the file, closing what it was connected to; false when the file cannot
+// be opened as asked (the unit is then left unconnected).
+bool connectfile(int unitno, const std::string& path, int status, int access, int reclen) {
+  if (access == 2 && reclen < 1) return false;
+  Unit& slot = unitref(unitno);
+  disconnect(unitno, slot);
+  int fd = openfile(path, status, access);
+  if (fd < 0) return false;
+  Unit u;
+  u.name = path;
+  if (access == 2) {
+    u.mode = Unit::direct;
+    u.fd = fd;
+    u.reclen = reclen;
+    u.writable = status == 2;
+  } else if (status == 1) {
+    u.mode = Unit::seqin;
+    bool ok = loadfile(fd, u.data);
+    ::close(fd);
+    if (!ok) return false;
+  } else {
+    u.mode = Unit::seqout;
+    u.fd = fd;
+    u.crlf = true;
+  }
+  slot = std::move(u);
+  return true;
+}
+
+}  // namespace
+
+bool openf(int msgunit, int unitno, const Text<20>& name, int status, int access, int form, int reclen) {
+  auto valid = [](int code) { return code == 1 || code == 2; };
+  std::string path(name.trimmed());
+  // A name holding a NUL is refused: the system would cut it there and open another file.
+  if (valid(status) && valid(access) && valid(form) && path.find_first_not_of(' ') != std::string::npos &&
+      path.find('\0') == std::string::npos && connectfile(unitno, path, status, access, reclen))
+    return true;
+  fmtwrt(msgunit, "(/,' nonexistant file or invalid specifications',' ... try again',/)");
+  return false;
+}
+

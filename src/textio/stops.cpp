@@ -1,0 +1,69 @@
+// Orderly and fatal stops: flushing, the diagnostic on standard error, the stop hook.
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "textio/unit_table.h"
+#include "textio/units.h"
+
+namespace {
+
+// Name at the start of diagnostics (a function-local static, usable during start-up).
+std::string& progname() {
+  static std::string name = program_invocation_short_name;
+  return name;
+}
+
+StopHook stophook = nullptr;
+
+std::string where(int unit) {
+  const Unit& u = unitref(unit);
+  std::string s = progname() + ": unit " + std::to_string(unit);
+  if (!u.name.empty()) s += " (file " + u.name + ")";
+  return s;
+}
+
+}  // namespace
+
+void fatalf(int unit, const char* fmt, ...) {
+  char buf[512];
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  fatal(unit, buf);
+}
+
+void stoprun(int status) {
+  flushall();
+  if (stophook) stophook(status);
+  std::exit(status);
+}
+
+void fatal(int unit, std::string_view what) {
+  static bool infatal = false;
+  std::string msg = where(unit) + ": " + std::string(what) + "\n";
+  if (!infatal) {
+    infatal = true;  // a failing flush below must not recurse
+    flushall();
+  }
+  writeall(2, msg.data(), msg.size());
+  infatal = false;
+  if (stophook) stophook(2);
+  std::exit(2);
+}
+
+void setprogname(std::string_view name) { progname() = name; }
+
+void setstophook(StopHook hook) { stophook = hook; }
+
+void fatalunitno(int unit) {
+  std::string msg = progname() + ": unit " + std::to_string(unit) + ": invalid unit number\n";
+  flushall();
+  writeall(2, msg.data(), msg.size());
+  if (stophook) stophook(2);
+  std::exit(2);
+}
