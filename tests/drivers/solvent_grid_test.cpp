@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr double H2OMW = 18.0152;  // molar mass of water, g/mol
+
 // Water by one direct call: specs (°C, g/cm3, bar, cal/mol), state given in st.
 struct Water {
   H2oStates st;
@@ -47,6 +49,18 @@ class SolventGrid : public ::testing::Test {
     grid.nv2 = nv2;
     grid.niso = 1;
   }
+  // One-phase grid of the single isopleth iso, nv2 rows from v2min by v2inc, in the layout
+  // iopt, iplot.
+  static void onegrid(int iopt, int iplot, double iso, double v2min, double v2inc, int nv2) {
+    icon.iopt = iopt;
+    icon.iplot = iplot;
+    grid.isomin = grid.isomax = iso;
+    grid.niso = 1;
+    grid.v2min = v2min;
+    grid.v2inc = v2inc;
+    grid.v2max = v2min + (nv2 - 1) * v2inc;
+    grid.nv2 = nv2;
+  }
 };
 
 TEST_F(SolventGrid, DefaultSaturationGridStartsAtTheTriplePointAsOneBarLiquid) {
@@ -56,7 +70,7 @@ TEST_F(SolventGrid, DefaultSaturationGridStartsAtTheTriplePointAsOneBarLiquid) {
   EXPECT_EQ(lv1b.lv1bar, 1);
   const Water first = water(0, 2, H2oStates{0.01, 1.0, 0.0, 0.0});
   ASSERT_EQ(first.err, 0);
-  EXPECT_DOUBLE_EQ(h2ogrd.vwgrd(1, 1), 18.0152 / first.st(3));
+  EXPECT_DOUBLE_EQ(h2ogrd.vwgrd(1, 1), H2OMW / first.st(3));
   EXPECT_DOUBLE_EQ(h2ogrd.gwgrd(1, 1), first.pr(2 * gw - 1));
   for (int inc = 1; inc <= 4; ++inc) {
     EXPECT_EQ(h2ogrd.dvgrd(inc, 1), 1.0) << "row " << inc;  // liquid at 1 bar up to 75 °C
@@ -66,7 +80,7 @@ TEST_F(SolventGrid, DefaultSaturationGridStartsAtTheTriplePointAsOneBarLiquid) {
     const Water sat = water(1, 1, H2oStates{t, 0.0, 0.0, 0.0});
     ASSERT_EQ(sat.err, 0);
     EXPECT_DOUBLE_EQ(h2ogrd.dvgrd(inc, 1), sat.st(2)) << t << " °C";  // saturation pressure
-    EXPECT_DOUBLE_EQ(h2ogrd.vwgrd(inc, 1), 18.0152 / sat.st(4));      // liquid
+    EXPECT_DOUBLE_EQ(h2ogrd.vwgrd(inc, 1), H2OMW / sat.st(4));      // liquid
     EXPECT_DOUBLE_EQ(h2ogrd.cpwgrd(inc, 1), sat.pr(2 * cpw));
   }
   for (int inc = 1; inc <= 15; ++inc) {
@@ -91,10 +105,10 @@ TEST_F(SolventGrid, OneBarPointAtTheBoilingPointStoresTheLiquid) {
   ASSERT_EQ(w.isat, 1);
   geth2o(0);
   EXPECT_EQ(lv1b.lv1bar, 1);
-  EXPECT_DOUBLE_EQ(h2ogrd.vwgrd(1, 1), 18.0152 / w.st(4));
+  EXPECT_DOUBLE_EQ(h2ogrd.vwgrd(1, 1), H2OMW / w.st(4));
   EXPECT_DOUBLE_EQ(h2ogrd.gwgrd(1, 1), w.pr(2 * gw));
   EXPECT_DOUBLE_EQ(h2ogrd.dvgrd(1, 1), w.st(2));
-  EXPECT_NEAR(18.0152 / h2ogrd.vwgrd(2, 1), 0.94, 0.01);  // 124.6324 °C on the curve
+  EXPECT_NEAR(H2OMW / h2ogrd.vwgrd(2, 1), 0.94, 0.01);  // 124.6324 °C on the curve
   EXPECT_EQ(icon.isat, 1);
 }
 
@@ -109,13 +123,7 @@ TEST_F(SolventGrid, PressureAsSaturationVariableStartsAtTheTriplePointPressure) 
 }
 
 TEST_F(SolventGrid, IsochoreCrossingTheDomeMarksItsLowTemperatureRows) {
-  icon.iopt = 1;
-  icon.iplot = 1;
-  grid.isomin = grid.isomax = 0.5;
-  grid.niso = 1;
-  grid.v2min = 100.0;
-  grid.v2inc = 100.0;
-  grid.nv2 = 5;
+  onegrid(1, 1, 0.5, 100.0, 100.0, 5);
   geth2o(0);
   for (int inc = 1; inc <= 3; ++inc) {
     EXPECT_EQ(badtd.domflg(inc, 1), 1) << "row " << inc;
@@ -125,19 +133,13 @@ TEST_F(SolventGrid, IsochoreCrossingTheDomeMarksItsLowTemperatureRows) {
     EXPECT_EQ(badtd.domflg(inc, 1), 0) << "row " << inc;
     const Water w = water(0, 1, H2oStates{inc * 100.0, 0.0, 0.5, 0.0});
     EXPECT_DOUBLE_EQ(h2ogrd.dvgrd(inc, 1), w.st(2));  // the pressure of the point
-    EXPECT_NEAR(h2ogrd.vwgrd(inc, 1), 18.0152 / 0.5, 1e-9);
+    EXPECT_NEAR(h2ogrd.vwgrd(inc, 1), H2OMW / 0.5, 1e-9);
   }
   EXPECT_EQ(icon.isat, 0);
 }
 
 TEST_F(SolventGrid, PointBeyondTheWaterEquationsIsFlaggedAndNotStored) {
-  icon.iopt = 2;
-  icon.iplot = 1;
-  grid.isomin = grid.isomax = 1000.0;
-  grid.niso = 1;
-  grid.v2min = 2200.0;
-  grid.v2inc = 100.0;
-  grid.nv2 = 2;
+  onegrid(2, 1, 1000.0, 2200.0, 100.0, 2);
   geth2o(0);
   EXPECT_EQ(badtd.errflg(1, 1), 0);
   EXPECT_EQ(badtd.errflg(2, 1), 1);  // 2200 °C lies within the equations, 2300 °C beyond
@@ -184,7 +186,7 @@ TEST_F(SolventGrid, WaterAtTheReferenceStateAndNothingElseForUnivariantRuns) {
   geth2o(1);
   EXPECT_EQ(h2ogrd.vwgrd(1, 1), -7.0);
   EXPECT_NEAR(h2oss.h2o25(1), 0.997, 1e-3);
-  EXPECT_DOUBLE_EQ(h2oss.h2o25(2), 18.0152 / h2oss.h2o25(1));
+  EXPECT_DOUBLE_EQ(h2oss.h2o25(2), H2OMW / h2oss.h2o25(1));
   const Water w = water(0, 2, H2oStates{25.0, 1.0, 0.0, 0.0});
   EXPECT_DOUBLE_EQ(h2oss.h2o25(9), w.pr(2 * gw - 1));
   EXPECT_DOUBLE_EQ(h2oss.h2o25(13), w.pr(2 * xbw - 1));

@@ -51,6 +51,16 @@ class PlotFiles : public ::testing::Test {
              r.xhsvcp, r.xcp);
     }
   }
+  // The saturation curve in temperature: one table of nv2 rows.
+  static void saturation(int nv2, int layout, int npltf) {
+    icon.isat = 1;
+    icon.iopt = 1;
+    icon.iplot = 3;
+    grid.niso = 1;
+    grid.nv2 = nv2;
+    plottr.pltopt = layout;
+    plottr.npltf = npltf;
+  }
   // Isobars of temperature rows: niso tables of nv2 rows from 500 bar, 100 °C.
   static void isobars(int niso, int nv2, int layout, int npltf) {
     icon.iopt = 2;
@@ -128,23 +138,17 @@ TEST_F(PlotFiles, GenericOnePhaseWritesOneBlockPerIsobarAndSkipsMarkedRows) {
 }
 
 TEST_F(PlotFiles, GenericSaturationPlotsAgainstTheIndependentVariable) {
-  icon.isat = 1;
-  icon.iopt = 1;
-  icon.iplot = 3;
-  grid.niso = 1;
-  grid.nv2 = 2;
-  plottr.pltopt = 1;
-  plottr.npltf = 8;
+  saturation(2, 1, 8);
   strings(8);
   // Saturation rows: T, P, liquid density.
   feed({{1, 1, 25, 0.0317, 0.997, 2, -2728.5, 100, 1, 2, 3},
         {1, 2, 50, 0.1235, 0.988, 1.5, -2500, 100, 1, 2, 3}});
   EXPECT_EQ(take(1), crlflines({"", " TEMP(degC), logK         ", "", "  0.2500000E+02  0.2000000E+01",
-                            "  0.5000000E+02  0.1500000E+01"}));
+                                "  0.5000000E+02  0.1500000E+01"}));
   EXPECT_EQ(take(7), crlflines({"", " TEMP(degC), PRES(bars)", "", "  0.2500000E+02  0.3170000E-01",
-                            "  0.5000000E+02  0.1235000E+00"}));
+                                "  0.5000000E+02  0.1235000E+00"}));
   EXPECT_EQ(take(8), crlflines({"", " TEMP(degC), DH2O(g/cc)", "", "  0.2500000E+02  0.9970000E+00",
-                            "  0.5000000E+02  0.9880000E+00"}));
+                                "  0.5000000E+02  0.9880000E+00"}));
 }
 
 // KaleidaGraph, 3 isobars of 5 temperatures from 0 °C: log K = 10 iso + inc, the other
@@ -174,24 +178,24 @@ TEST_F(PlotFiles, KaleidaGraphOnePhaseWritesTheMatricesAtTheLastRow) {
   EXPECT_EQ(take(1), crlflines({"", " P-T grid: logK         ", "", columns}));  // headings only so far
   feed({rows.back()});
   EXPECT_EQ(take(1), crlflines({" 0.0000000E+00   0.1100000E+02   0.2100000E+02   0.3100000E+02",
-                            " 0.1000000E+03   0.1200000E+02   0.2200000E+02   0.0000000E+00",
-                            " 0.2000000E+03   0.1300000E+02   0.2300000E+02   0.3300000E+02",
-                            " 0.3000000E+03   0.1400000E+02   0.2400000E+02   0.3400000E+02",
-                            " 0.4000000E+03   0.1500000E+02   0.2500000E+02   0.3500000E+02"}));
+                                " 0.1000000E+03   0.1200000E+02   0.2200000E+02   0.0000000E+00",
+                                " 0.2000000E+03   0.1300000E+02   0.2300000E+02   0.3300000E+02",
+                                " 0.3000000E+03   0.1400000E+02   0.2400000E+02   0.3400000E+02",
+                                " 0.4000000E+03   0.1500000E+02   0.2500000E+02   0.3500000E+02"}));
   // delta Cp: missing for the TRANSITION row (1, 3), the delta-G-only row (2, 4) and the dome.
   EXPECT_EQ(take(5), crlflines({"", " P-T grid: delCp (cal/K)", "", columns,
-                            " 0.0000000E+00  -0.1100000E+02  -0.2100000E+02  -0.3100000E+02",
-                            " 0.1000000E+03  -0.1200000E+02  -0.2200000E+02   0.0000000E+00",
-                            " 0.2000000E+03   0.0000000E+00  -0.2300000E+02  -0.3300000E+02",
-                            " 0.3000000E+03  -0.1400000E+02   0.0000000E+00  -0.3400000E+02",
-                            " 0.4000000E+03  -0.1500000E+02  -0.2500000E+02  -0.3500000E+02"}));
+                                " 0.0000000E+00  -0.1100000E+02  -0.2100000E+02  -0.3100000E+02",
+                                " 0.1000000E+03  -0.1200000E+02  -0.2200000E+02   0.0000000E+00",
+                                " 0.2000000E+03   0.0000000E+00  -0.2300000E+02  -0.3300000E+02",
+                                " 0.3000000E+03  -0.1400000E+02   0.0000000E+00  -0.3400000E+02",
+                                " 0.4000000E+03  -0.1500000E+02  -0.2500000E+02  -0.3500000E+02"}));
   // The third table column: density.
   EXPECT_EQ(take(7), crlflines({"", " P-T grid: D(g/cc)", "", columns,
-                            " 0.0000000E+00   0.1100000E+00   0.2100000E+00   0.3100000E+00",
-                            " 0.1000000E+03   0.1200000E+00   0.2200000E+00   0.0000000E+00",
-                            " 0.2000000E+03   0.1300000E+00   0.2300000E+00   0.3300000E+00",
-                            " 0.3000000E+03   0.1400000E+00   0.2400000E+00   0.3400000E+00",
-                            " 0.4000000E+03   0.1500000E+00   0.2500000E+00   0.3500000E+00"}));
+                                " 0.0000000E+00   0.1100000E+00   0.2100000E+00   0.3100000E+00",
+                                " 0.1000000E+03   0.1200000E+00   0.2200000E+00   0.0000000E+00",
+                                " 0.2000000E+03   0.1300000E+00   0.2300000E+00   0.3300000E+00",
+                                " 0.3000000E+03   0.1400000E+00   0.2400000E+00   0.3400000E+00",
+                                " 0.4000000E+03   0.1500000E+00   0.2500000E+00   0.3500000E+00"}));
   // delta G is kept by the delta-G-only row; delta H, S and V are not.
   struct Cell {
     int file, line;
@@ -215,29 +219,23 @@ TEST_F(PlotFiles, KaleidaGraphOnePhaseWritesTheMatricesAtTheLastRow) {
 }
 
 TEST_F(PlotFiles, KaleidaGraphSaturationStartsEachReactionWithAnEmptyBuffer) {
-  icon.isat = 1;
-  icon.iopt = 1;
-  icon.iplot = 3;
-  grid.niso = 1;
-  grid.nv2 = 2;
+  saturation(2, 2, 1);
   grid.v2min = 0;
   grid.v2inc = 25;
-  plottr.pltopt = 2;
-  plottr.npltf = 1;
   strings(1);
   std::vector<Row> rows = {{1, 1, 0.01, 0.006117, 0.9998, 1, 2, 3, 4, 5, 6},
                            {1, 2, 25, 0.0317, 0.997, 1, 2, 3, 4, 5, 6}};
   feed(rows);
   const std::string heading =
       crlflines({"",
-             "T(degC)  P(bars)  D(g/cc)  logK           delG (cal)     delH (cal)     delS (cal/K)   "
-             "delCp (cal/K)  delV (cc)    "});
+                 "T(degC)  P(bars)  D(g/cc)  logK           delG (cal)     delH (cal)     delS (cal/K)   "
+                 "delCp (cal/K)  delV (cc)    "});
   EXPECT_EQ(take(1), heading + crlflines({" 0.1000000E-01   0.6117000E-02   0.9998000E+00   0.1000000E+01   "
-                                      "0.2000000E+01   0.3000000E+01   0.4000000E+01   0.5000000E+01   "
-                                      "0.6000000E+01",
-                                      " 0.2500000E+02   0.3170000E-01   0.9970000E+00   0.1000000E+01   "
-                                      "0.2000000E+01   0.3000000E+01   0.4000000E+01   0.5000000E+01   "
-                                      "0.6000000E+01"}));
+                                          "0.2000000E+01   0.3000000E+01   0.4000000E+01   0.5000000E+01   "
+                                          "0.6000000E+01",
+                                          " 0.2500000E+02   0.3170000E-01   0.9970000E+00   0.1000000E+01   "
+                                          "0.2000000E+01   0.3000000E+01   0.4000000E+01   0.5000000E+01   "
+                                          "0.6000000E+01"}));
   // Next reaction: the second row is beyond the aqueous-species range; none of its cells may
   // keep the previous reaction's values.
   rows[1].xall = 1;
@@ -287,11 +285,11 @@ TEST_F(UnivariantPlots, GenericWritesOneLogKBlockPerValueAtTheLastRow) {
   EXPECT_EQ(take(1), "");  // nothing before the last row
   feed({r.back()});
   EXPECT_EQ(take(1), crlflines({"", " LOG K = -0.20000E+01 ; PRES(bars), TEMP(degC) = ", "",
-                            "  0.5000000E+03  0.1100000E+03", "  0.1000000E+04  0.2100000E+03",  //
-                            "", " LOG K = -0.10000E+01 ; PRES(bars), TEMP(degC) = ", "",
-                            "  0.5000000E+03  0.1200000E+03",  //
-                            "", " LOG K =  0.00000E+00 ; PRES(bars), TEMP(degC) = ", "",
-                            "  0.5000000E+03  0.1300000E+03", "  0.1000000E+04  0.2300000E+03"}));
+                                "  0.5000000E+03  0.1100000E+03", "  0.1000000E+04  0.2100000E+03",  //
+                                "", " LOG K = -0.10000E+01 ; PRES(bars), TEMP(degC) = ", "",
+                                "  0.5000000E+03  0.1200000E+03",  //
+                                "", " LOG K =  0.00000E+00 ; PRES(bars), TEMP(degC) = ", "",
+                                "  0.5000000E+03  0.1300000E+03", "  0.1000000E+04  0.2300000E+03"}));
 }
 
 TEST_F(UnivariantPlots, GenericRowsOfALaterReactionReplaceEveryCell) {
@@ -300,11 +298,11 @@ TEST_F(UnivariantPlots, GenericRowsOfALaterReactionReplaceEveryCell) {
   // Not found at (1, 1), beyond the aqueous-species range at (2, 3): both are left out.
   feed(rows({{1, 1}}, {{2, 3}}));
   EXPECT_EQ(take(1), crlflines({"", " LOG K = -0.20000E+01 ; PRES(bars), TEMP(degC) = ", "",
-                            "  0.1000000E+04  0.2100000E+03",  //
-                            "", " LOG K = -0.10000E+01 ; PRES(bars), TEMP(degC) = ", "",
-                            "  0.5000000E+03  0.1200000E+03", "  0.1000000E+04  0.2200000E+03",  //
-                            "", " LOG K =  0.00000E+00 ; PRES(bars), TEMP(degC) = ", "",
-                            "  0.5000000E+03  0.1300000E+03"}));
+                                "  0.1000000E+04  0.2100000E+03",  //
+                                "", " LOG K = -0.10000E+01 ; PRES(bars), TEMP(degC) = ", "",
+                                "  0.5000000E+03  0.1200000E+03", "  0.1000000E+04  0.2200000E+03",  //
+                                "", " LOG K =  0.00000E+00 ; PRES(bars), TEMP(degC) = ", "",
+                                "  0.5000000E+03  0.1300000E+03"}));
 }
 
 TEST_F(UnivariantPlots, GenericRunWithMoreLogKValuesThanTheBufferKeepsTheFirst21) {
@@ -327,9 +325,9 @@ TEST_F(UnivariantPlots, KaleidaGraphIsothermsWriteOneLinePerIsopleth) {
   for (Row& row : r) std::swap(row.t, row.p);
   feed(r);
   EXPECT_EQ(take(1), crlflines({"", " T-logK grid: P(bars)", "",
-                            "T(degC)  P(logK =-0.2000E+01)  P(logK =-0.1000E+01)  P(logK = 0.0000E+00)",
-                            " 0.5000000E+03   0.1100000E+03   0.1200000E+03   0.0000000E+00",
-                            " 0.1000000E+04   0.2100000E+03   0.2200000E+03   0.2300000E+03"}));
+                                "T(degC)  P(logK =-0.2000E+01)  P(logK =-0.1000E+01)  P(logK = 0.0000E+00)",
+                                " 0.5000000E+03   0.1100000E+03   0.1200000E+03   0.0000000E+00",
+                                " 0.1000000E+04   0.2100000E+03   0.2200000E+03   0.2300000E+03"}));
 }
 
 TEST_F(PlotFiles, FilesThatWereNotCreatedAreSkipped) {
@@ -382,7 +380,7 @@ class PlotNames : public PlotFiles {
   }
   static std::string reaction(int r) {
     return crlflines({"", "", " REACTION " + std::string(r < 10 ? " " : "") + std::to_string(r),
-                  " TITLE: " + reac1.rtitle(r).str()});
+                      " TITLE: " + reac1.rtitle(r).str()});
   }
   std::filesystem::path dir, home;
 };

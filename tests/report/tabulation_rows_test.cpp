@@ -87,14 +87,14 @@ TEST_F(TableRows, MarkerRowsShowOnlyTheFirstTwoColumnsAndNoProperties) {
   icon.univar = 1;
   row(1, 3, 300.0, 500.0, 0.0, 0, 0, 0, notrn, nocnt, 0);
   EXPECT_EQ(out(), crlflines({"",
-                          cols2(500.0, 100.0) + sp(23) + " T-DH2O FALLS WITHIN LIQ-VAP T-DH2O DOME ",
-                          "",
-                          cols2(500.0, 200.0) + sp(14) +
-                              " *** BEYOND RANGE OF APPLICABILITY OF H2O EQUATION OF STATE **",
-                          "",
-                          sp(2) + f(9, 3, 500.0) + sp(26) + f(10, 3, lk) + sp(4) + " LOG K NOT FOUND: " +
-                              f(10, 3, 0.0) + " <= T <= " + f(10, 3, 1000.0),
-                          ""}));
+                              cols2(500.0, 100.0) + sp(23) + " T-DH2O FALLS WITHIN LIQ-VAP T-DH2O DOME ",
+                              "",
+                              cols2(500.0, 200.0) + sp(14) +
+                                  " *** BEYOND RANGE OF APPLICABILITY OF H2O EQUATION OF STATE **",
+                              "",
+                              sp(2) + f(9, 3, 500.0) + sp(26) + f(10, 3, lk) + sp(4) + " LOG K NOT FOUND: " +
+                                  f(10, 3, 0.0) + " <= T <= " + f(10, 3, 1000.0),
+                              ""}));
 }
 
 TEST_F(TableRows, LogKNotFoundNamesPressureOnIsothermsAndTheBracket) {
@@ -105,11 +105,11 @@ TEST_F(TableRows, LogKNotFoundNamesPressureOnIsothermsAndTheBracket) {
   row(1, 1, 300.0, 1000.0, 0.0, 0, 0, 0, notrn, nocnt, 0);
   row(1, 2, 300.0, 2000.0, 0.0, 0, 0, 0, notrn, nocnt, 1);
   EXPECT_EQ(out(), crlflines({"",
-                          sp(2) + f(9, 3, 300.0) + sp(26) + f(10, 3, lk) + sp(4) + " LOG K NOT FOUND: " +
-                              f(10, 3, 500.0) + " <= P <= " + f(10, 3, 5000.0),
-                          "",
-                          datarow(300.0, 2000.0, 0.0, lk, dG, dH, dS, dV, dCp),
-                          ""}));
+                              sp(2) + f(9, 3, 300.0) + sp(26) + f(10, 3, lk) + sp(4) + " LOG K NOT FOUND: " +
+                                  f(10, 3, 500.0) + " <= P <= " + f(10, 3, 5000.0),
+                              "",
+                              datarow(300.0, 2000.0, 0.0, lk, dG, dH, dS, dV, dCp),
+                              ""}));
 }
 
 TEST_F(TableRows, CautionsAreWrittenOnceInEachTableBeforeTheFirstRowThatNeedsThem) {
@@ -121,14 +121,14 @@ TEST_F(TableRows, CautionsAreWrittenOnceInEachTableBeforeTheFirstRowThatNeedsThe
   const std::string tcaut = "   *** CAUTION: BEYOND T LIMIT OF CP COEFFS FOR A MINERAL OR GAS ***";
   const std::string pcaut = "   *** CAUTION: BEYOND P LIMIT OF APPROXIMATIONS IN MINERAL/GAS EQNS ***";
   EXPECT_EQ(out(), crlflines({"",
-                          cols3(12000.0, 200.0, 0.0) + pcaut, "",
-                          datarow(12000.0, 200.0, 0.0, lk, dG, dH, dS, dV, dCp), "",
-                          cols3(12000.0, 400.0, 0.0) + tcaut, "",
-                          datarow(12000.0, 400.0, 0.0, lk, dG, dH, dS, dV, dCp), "",
-                          datarow(12000.0, 500.0, 0.0, lk, dG, dH, dS, dV, dCp), "",
-                          "",
-                          cols3(5000.0, 600.0, 0.0) + tcaut, "",
-                          datarow(5000.0, 600.0, 0.0, lk, dG, dH, dS, dV, dCp), ""}));
+                              cols3(12000.0, 200.0, 0.0) + pcaut, "",
+                              datarow(12000.0, 200.0, 0.0, lk, dG, dH, dS, dV, dCp), "",
+                              cols3(12000.0, 400.0, 0.0) + tcaut, "",
+                              datarow(12000.0, 400.0, 0.0, lk, dG, dH, dS, dV, dCp), "",
+                              datarow(12000.0, 500.0, 0.0, lk, dG, dH, dS, dV, dCp), "",
+                              "",
+                              cols3(5000.0, 600.0, 0.0) + tcaut, "",
+                              datarow(5000.0, 600.0, 0.0, lk, dG, dH, dS, dV, dCp), ""}));
 }
 
 TEST_F(TableRows, TwoTransitionsOnAnIsobarAreNumberedInTheOrderCrossed) {
@@ -149,9 +149,9 @@ TEST_F(TableRows, TwoTransitionsOnAnIsobarAreNumberedInTheOrderCrossed) {
   const std::string tag = sp(11) + " PHASE TRANSITION #";
   const std::string name = " for " + Text<20>("TESTMIN").str();
   EXPECT_EQ(out(), crlflines({"", datarow(500.0, 200.0, 0.0, lk, dG, dH, dS, dV, dCp), "",
-                          cols3(500.0, 226.85, 0.0) + tag + "1" + name, "",
-                          cols3(500.0, 326.85, 0.0) + tag + "2" + name, "",
-                          datarow(500.0, 400.0, 0.0, lk, dG, dH, dS, dV, dCp), ""}));
+                              cols3(500.0, 226.85, 0.0) + tag + "1" + name, "",
+                              cols3(500.0, 326.85, 0.0) + tag + "2" + name, "",
+                              datarow(500.0, 400.0, 0.0, lk, dG, dH, dS, dV, dCp), ""}));
 }
 
 // The transition numbers of the crossings follow the change of phase between the two rows,
@@ -198,15 +198,15 @@ TEST_F(TableRows, RowsThatHoldOnlySomeProperties) {
   pttran.TtrP(1, 1) = 848.0;
   row(1, 3, 560.0, 1000.0, 0.0);  // within 25 K of the transition
   EXPECT_EQ(out(), crlflines({"",
-                          cols3(300.0, 375.0, 0.6) +
-                              "   *** BEYOND RANGE OF APPLICABILITY OF AQUEOUS SPECIES EQNS ***",
-                          "",
-                          cols3(800.0, 450.0, 0.5) + sp(1) + f(10, 3, lk) + sp(2) + f(10, 0, dG) + sp(3) +
-                              "*** DELTA G ONLY (CHARGED AQUEOUS SPECIES) ***",
-                          "",
-                          cols3(1000.0, 560.0, 0.0) + sp(1) + f(10, 3, lk) + sp(2) + f(10, 0, dG) + sp(2) +
-                              f(10, 0, dH) + sp(2) + f(9, 1, dS) + sp(3) + f(9, 1, dV) + sp(2) + "  TRANSITION",
-                          ""}));
+                              cols3(300.0, 375.0, 0.6) +
+                                  "   *** BEYOND RANGE OF APPLICABILITY OF AQUEOUS SPECIES EQNS ***",
+                              "",
+                              cols3(800.0, 450.0, 0.5) + sp(1) + f(10, 3, lk) + sp(2) + f(10, 0, dG) + sp(3) +
+                                  "*** DELTA G ONLY (CHARGED AQUEOUS SPECIES) ***",
+                              "",
+                              cols3(1000.0, 560.0, 0.0) + sp(1) + f(10, 3, lk) + sp(2) + f(10, 0, dG) + sp(2) +
+                                  f(10, 0, dH) + sp(2) + f(9, 1, dS) + sp(3) + f(9, 1, dV) + sp(2) + "  TRANSITION",
+                              ""}));
 }
 
 TEST_F(TableRows, ColumnsFollowTheLayoutAndWideValuesPrintAsAsterisks) {
@@ -218,9 +218,9 @@ TEST_F(TableRows, ColumnsFollowTheLayoutAndWideValuesPrintAsAsterisks) {
   icon.isat = 0;  // a one-phase layout whose third role is code 4 shows 0 there
   report(1, 1, 2, Arr1<double, 3>{30.0, 2.0, 0.5}, notrn, 0, nocnt, dV, dS, dCp, dH, dG, lk, 0, 0, 0);
   EXPECT_EQ(out(), crlflines({"",
-                          cols3(25.0, 1.0, 0.997) + sp(1) + f(10, 3, lk) + sp(2) + "**********" + sp(2) +
-                              f(10, 0, dH) + sp(2) + f(9, 1, dS) + sp(3) + f(9, 1, dV) + sp(3) + f(9, 1, dCp),
-                          "", datarow(30.0, 2.0, 0.0, lk, dG, dH, dS, dV, dCp), ""}));
+                              cols3(25.0, 1.0, 0.997) + sp(1) + f(10, 3, lk) + sp(2) + "**********" + sp(2) +
+                                  f(10, 0, dH) + sp(2) + f(9, 1, dS) + sp(3) + f(9, 1, dV) + sp(3) + f(9, 1, dCp),
+                              "", datarow(30.0, 2.0, 0.0, lk, dG, dH, dS, dV, dCp), ""}));
 }
 
 // Range flags of blanks at single points; a row of the table is the point and the expected
