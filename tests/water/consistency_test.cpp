@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "water_state.h"
 
@@ -51,6 +52,34 @@ double deriv4(double fm2, double fm1, double fp1, double fp2, double h) {
   return (8.0 * (fp1 - fm1) - (fp2 - fm2)) / (12.0 * h);
 }
 
+// Results at x - 2h, x - h, x + h, x + 2h of one variable, call(offset) giving each; every one
+// must be a one-phase state in the region icrit of the state checked.
+template <class Call>
+void around(WaterResult (&r)[4], double h, int icrit, Call call) {
+  const int k[4] = {-2, -1, 1, 2};
+  for (int i = 0; i < 4; ++i) {
+    r[i] = call(k[i] * h);
+    ASSERT_EQ(r[i].error, 0);
+    ASSERT_EQ(r[i].isat, 0);
+    ASSERT_EQ(r[i].icrit, icrit) << "a difference point left the region of the state";
+  }
+}
+
+// A returned property and the difference it must equal.
+struct Check {
+  const char* what;
+  double returned, difference;
+};
+
+// Every check of the named state within the relative tolerance tol; each is printed.
+void expectchecks(const char* state, std::initializer_list<Check> checks, double tol) {
+  for (const Check& k : checks) {
+    std::printf("  %-34s %-28s returned %.10e difference %.10e rel %.2e\n", state, k.what, k.returned,
+                k.difference, rel(k.returned, k.difference));
+    EXPECT_LT(rel(k.returned, k.difference), tol) << state << ": " << k.what;
+  }
+}
+
 class Consistency : public ::testing::TestWithParam<State> {};
 
 TEST_P(Consistency, DerivativesMatchDifferences) {
@@ -60,43 +89,28 @@ TEST_P(Consistency, DerivativesMatchDifferences) {
   ASSERT_EQ(c.isat, 0);
   EXPECT_EQ(c.icrit, s.icrit);
   WaterResult at[4], ap[4];
-  const int k[4] = {-2, -1, 1, 2};
-  for (int i = 0; i < 4; ++i) {
-    at[i] = h2otp(s.t + k[i] * s.ht, s.p);
-    ap[i] = h2otp(s.t, s.p + k[i] * s.hp);
-    for (const WaterResult* r : {&at[i], &ap[i]}) {
-      ASSERT_EQ(r->error, 0);
-      ASSERT_EQ(r->isat, 0);
-      ASSERT_EQ(r->icrit, s.icrit) << "a difference point left the region of the state";
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(around(at, s.ht, s.icrit, [&](double dx) { return h2otp(s.t + dx, s.p); }));
+  ASSERT_NO_FATAL_FAILURE(around(ap, s.hp, s.icrit, [&](double dx) { return h2otp(s.t, s.p + dx); }));
   const double tk = s.t + tk0, d = c.states(3);
   const auto dt = [&](int i) { return deriv4(at[0].v(i), at[1].v(i), at[2].v(i), at[3].v(i), s.ht); };
   const auto dp = [&](int i) { return deriv4(ap[0].v(i), ap[1].v(i), ap[2].v(i), ap[3].v(i), s.hp); };
   const double dddt = deriv4(at[0].states(3), at[1].states(3), at[2].states(3), at[3].states(3), s.ht);
   const double dddp = deriv4(ap[0].states(3), ap[1].states(3), ap[2].states(3), ap[3].states(3), s.hp);
-  struct Check {
-    const char* what;
-    double returned, difference;
-  };
   // G is in cal/mol and P in bar, so (dG/dP)T * 10/efac is the volume in cm3/g.
-  const Check checks[] = {
-      {"S = -(dG/dT)P", c.v(sw), -dt(gw)},
-      {"V = (dG/dP)T", 1.0 / d, dp(gw) * 10.0 / efac},
-      {"Cp = T (dS/dT)P", c.v(cpw), tk * dt(sw)},
-      {"Cp = (dH/dT)P", c.v(cpw), dt(hw)},
-      {"alpha = -(1/rho)(drho/dT)P", c.v(alw), -dddt / d},
-      {"beta = (1/rho)(drho/dP)T", c.v(bew), dddp / d},
-      {"(dalpha/dT)P", c.v(dalwdt), dt(alw)},
-      {"Y = (dZ/dT)P", c.v(ybw), dt(zbw)},
-      {"Q = (dZ/dP)T", c.v(qbw), dp(zbw)},
-      {"X = (dY/dT)P", c.v(xbw), dt(ybw)},
-  };
-  for (const Check& k : checks) {
-    std::printf("  %-30s %-28s returned %.10e difference %.10e rel %.2e\n", s.name, k.what, k.returned,
-                k.difference, rel(k.returned, k.difference));
-    EXPECT_LT(rel(k.returned, k.difference), s.tol) << s.name << ": " << k.what;
-  }
+  expectchecks(s.name,
+               {
+                   {"S = -(dG/dT)P", c.v(sw), -dt(gw)},
+                   {"V = (dG/dP)T", 1.0 / d, dp(gw) * 10.0 / efac},
+                   {"Cp = T (dS/dT)P", c.v(cpw), tk * dt(sw)},
+                   {"Cp = (dH/dT)P", c.v(cpw), dt(hw)},
+                   {"alpha = -(1/rho)(drho/dT)P", c.v(alw), -dddt / d},
+                   {"beta = (1/rho)(drho/dP)T", c.v(bew), dddp / d},
+                   {"(dalpha/dT)P", c.v(dalwdt), dt(alw)},
+                   {"Y = (dZ/dT)P", c.v(ybw), dt(zbw)},
+                   {"Q = (dZ/dP)T", c.v(qbw), dp(zbw)},
+                   {"X = (dY/dT)P", c.v(xbw), dt(ybw)},
+               },
+               s.tol);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, Consistency, ::testing::ValuesIn(states));
@@ -155,37 +169,24 @@ TEST_P(DensityConsistency, DerivativesMatchDifferences) {
   ASSERT_EQ(c.isat, 0);
   EXPECT_EQ(c.icrit, s.icrit);
   WaterResult at[4], ad[4];
-  const int k[4] = {-2, -1, 1, 2};
-  for (int i = 0; i < 4; ++i) {
-    at[i] = h2o(0, 1, s.t + k[i] * s.ht, 0.0, s.d);
-    ad[i] = h2o(0, 1, s.t, 0.0, s.d + k[i] * s.hd);
-    for (const WaterResult* r : {&at[i], &ad[i]}) {
-      ASSERT_EQ(r->error, 0);
-      ASSERT_EQ(r->isat, 0);
-      ASSERT_EQ(r->icrit, s.icrit);
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      around(at, s.ht, s.icrit, [&](double dx) { return h2o(0, 1, s.t + dx, 0.0, s.d); }));
+  ASSERT_NO_FATAL_FAILURE(
+      around(ad, s.hd, s.icrit, [&](double dx) { return h2o(0, 1, s.t, 0.0, s.d + dx); }));
   const double tk = s.t + tk0;
   const auto dt = [&](int i) { return deriv4(at[0].v(i), at[1].v(i), at[2].v(i), at[3].v(i), s.ht); };
   const auto dd = [&](int i) { return deriv4(ad[0].v(i), ad[1].v(i), ad[2].v(i), ad[3].v(i), s.hd); };
   const double dpdt = deriv4(at[0].states(2), at[1].states(2), at[2].states(2), at[3].states(2), s.ht);
-  struct Check {
-    const char* what;
-    double returned, difference;
-  };
   // A in cal/mol, rho in g/cm3: rho**2 (dA/drho) * 10/efac is the pressure in bar.
-  const Check checks[] = {
-      {"S = -(dA/dT)rho", c.v(sw), -dt(aw)},
-      {"P = rho^2 (dA/drho)T", c.states(2), s.d * s.d * dd(aw) * 10.0 / efac},
-      {"Cv = T (dS/dT)rho", c.v(cvw), tk * dt(sw)},
-      {"Cv = (dU/dT)rho", c.v(cvw), dt(uw)},
-      {"(dP/dT)rho = alpha/beta", c.v(albew), dpdt},
-  };
-  for (const Check& k : checks) {
-    std::printf("  %-34s %-24s returned %.10e difference %.10e rel %.2e\n", s.name, k.what, k.returned,
-                k.difference, rel(k.returned, k.difference));
-    EXPECT_LT(rel(k.returned, k.difference), s.tol) << s.name << ": " << k.what;
-  }
+  expectchecks(s.name,
+               {
+                   {"S = -(dA/dT)rho", c.v(sw), -dt(aw)},
+                   {"P = rho^2 (dA/drho)T", c.states(2), s.d * s.d * dd(aw) * 10.0 / efac},
+                   {"Cv = T (dS/dT)rho", c.v(cvw), tk * dt(sw)},
+                   {"Cv = (dU/dT)rho", c.v(cvw), dt(uw)},
+                   {"(dP/dT)rho = alpha/beta", c.v(albew), dpdt},
+               },
+               s.tol);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, DensityConsistency, ::testing::ValuesIn(dstates));
