@@ -1,6 +1,7 @@
 // Output editing of single fields: Iw, Fw.d, Ew.d, Aw and the free-format real field.
 // Decimal digits come from exact conversion of the binary value, rounded to nearest with
 // exact ties going to the even digit.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -18,7 +19,7 @@ constexpr int listwidth = 25;      // columns of a free-format real
 constexpr int listfixed = 20;      // columns holding the digits in fixed-point form
 constexpr double listlow = 0.1;    // fixed-point form for listlow <= |x| < listhigh
 constexpr double listhigh = 1e17;
-constexpr int smallbuf = 400;      // enough for any double in fixed form with few decimals
+constexpr int smallbuf = 400;      // digits of a scientific form held on the stack
 
 constexpr int maxpow10 = 300;
 constexpr int maxfastdigits = 18;  // decimals handled by exact integer arithmetic
@@ -27,9 +28,13 @@ constexpr int expoffset = 1075;    // exponent bias plus fraction bits: a = m * 
 
 // 10^k as an integer, 0 <= k <= maxfastdigits.
 std::uint64_t ipow10(int k) {
-  std::uint64_t p = 1;
-  while (k-- > 0) p *= 10;
-  return p;
+  static constexpr auto table = [] {
+    std::array<std::uint64_t, maxfastdigits + 1> t{};
+    t[0] = 1;
+    for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+    return t;
+  }();
+  return table[static_cast<std::size_t>(k)];
 }
 
 // 10^k for 0 <= k < maxpow10.
@@ -130,25 +135,39 @@ bool scaledint(double a, int d, std::uint64_t& q) {
   return true;
 }
 
-// Fixed-point digits of a with d decimals into buf: "iii.fff" ("iii" when d = 0, at least one
-// integer digit); returns the length.
-int fixeddigits(double a, int d, char* buf, std::size_t cap) {
-  std::uint64_t q;
-  if (!scaledint(a, d, q)) {
-    auto r = std::to_chars(buf, buf + cap, a, std::chars_format::fixed, d);
-    return static_cast<int>(r.ptr - buf);
-  }
-  char dig[24];
-  auto r = std::to_chars(dig, dig + sizeof dig, q);
-  auto n = static_cast<int>(r.ptr - dig);
-  int intlen = n > d ? n - d : 1;
-  int len = 0;
-  for (int i = 0; i < intlen; ++i) buf[len++] = n > d ? dig[i] : '0';
-  if (d == 0) return len;
-  buf[len++] = '.';
-  for (int i = 0; i < d - n; ++i) buf[len++] = '0';
-  for (int i = n > d ? n - d : 0; i < n; ++i) buf[len++] = dig[i];
-  return len;
+// Field of Fw.d for a value whose magnitude rounded to d decimals is q / 10^d.
+void fixedfield(std::string& s, int w, int d, bool neg, std::uint64_t q) {
+  std::uint64_t whole = q / ipow10(d);
+  int intlen = 0;
+  for (std::uint64_t v = whole; v > 0; v /= 10) ++intlen;
+  int need = (neg ? 1 : 0) + intlen + 1 + d;
+  if (need > w) return stars(s, w);
+  std::size_t end = s.size() + static_cast<std::size_t>(w);
+  s.resize(end, ' ');
+  char* p = s.data() + end;  // filled from the right
+  for (int k = 0; k < d; ++k, q /= 10) *--p = static_cast<char>('0' + q % 10);
+  *--p = '.';
+  for (; whole > 0; whole /= 10) *--p = static_cast<char>('0' + whole % 10);
+  if (intlen == 0 && need < w) *--p = '0';
+  if (neg) *--p = '-';
+}
+
+// Field of Fw.d from the exact decimal expansion of a (any magnitude and digit count).
+void fixedslow(std::string& s, int w, int d, bool neg, double a) {
+  std::vector<char> buf(static_cast<std::size_t>(d) + 340);
+  auto r = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::fixed, d);
+  auto len = static_cast<int>(r.ptr - buf.data());
+  int intlen = d > 0 ? len - d - 1 : len;
+  bool noint = intlen == 1 && buf[0] == '0';
+  int need = (neg ? 1 : 0) + (noint ? 0 : intlen) + 1 + d;
+  if (need > w) return stars(s, w);
+  bool zero = noint && need < w;
+  s.append(static_cast<std::size_t>(w - need - (zero ? 1 : 0)), ' ');
+  if (neg) s += '-';
+  if (zero) s += '0';
+  if (!noint) s.append(buf.data(), static_cast<std::size_t>(intlen));
+  s += '.';
+  if (d > 0) s.append(buf.data() + intlen + 1, static_cast<std::size_t>(d));
 }
 
 // Free-format fixed-point form of the digits dig of a value d.ddd x 10^e (-1 <= e <= 16).
@@ -194,27 +213,11 @@ void editf(std::string& s, int w, int d, double x) {
   double a = std::fabs(x);
   // Integer digits alone overflow the field: no need to convert.
   if (w < maxpow10 && a >= pow10(w)) return stars(s, w);
-  char small[smallbuf];
-  std::vector<char> large;
-  char* buf = small;
-  std::size_t cap = sizeof small;
-  if (d > smallbuf - 330) {
-    large.resize(static_cast<std::size_t>(d) + 340);
-    buf = large.data();
-    cap = large.size();
-  }
-  int len = fixeddigits(a, d, buf, cap);
-  int intlen = d > 0 ? len - d - 1 : len;
-  bool noint = intlen == 1 && buf[0] == '0';
-  int need = (neg ? 1 : 0) + (noint ? 0 : intlen) + 1 + d;
-  if (need > w) return stars(s, w);
-  bool zero = noint && need < w;
-  s.append(static_cast<std::size_t>(w - need - (zero ? 1 : 0)), ' ');
-  if (neg) s += '-';
-  if (zero) s += '0';
-  if (!noint) s.append(buf, static_cast<std::size_t>(intlen));
-  s += '.';
-  if (d > 0) s.append(buf + intlen + 1, static_cast<std::size_t>(d));
+  std::uint64_t q;
+  if (scaledint(a, d, q))
+    fixedfield(s, w, d, neg, q);
+  else
+    fixedslow(s, w, d, neg, a);
 }
 
 void edite(std::string& s, int w, int d, double x) {
