@@ -15,9 +15,10 @@ import math
 import os
 import random
 import struct
-import subprocess
 import sys
 import tempfile
+
+from fortran_relay import run_fortran, text_literal
 
 # Format templates used by the reads and writes of the programs.
 PROGRAM_TEMPLATES = [
@@ -500,16 +501,8 @@ def f_int(i):
     return '(-2147483647-1)' if i == -2147483648 else '(%d)' % i
 
 
-def f_text(s):
-    return "'" + s.replace("'", "''") + "'"
-
-
-def f_fmt(t):
-    return '"' + t.replace('"', '""') + '"'
-
-
 def f_item(it):
-    return {'r': f_real, 'i': f_int, 't': f_text}[it[0]](it[1])
+    return {'r': f_real, 'i': f_int, 't': text_literal}[it[0]](it[1])
 
 
 def fixture_item(it):
@@ -524,7 +517,7 @@ MARK = "write(10,'(a)') '@@'"
 def emit_write(prog, case, fmt, items):
     prog.append(MARK)
     args = ', '.join(f_item(it) for it in items)
-    prog.append('write(10, %s) %s' % (f_fmt(fmt), args) if fmt else 'write(10, *) %s' % args)
+    prog.append('write(10, %s) %s' % (text_literal(fmt, '"'), args) if fmt else 'write(10, *) %s' % args)
 
 
 def emit_read(prog, n, fmt, kinds, listed):
@@ -536,7 +529,7 @@ def emit_read(prog, n, fmt, kinds, listed):
     vars_ = []
     for k, kind in enumerate(kinds, 1):
         vars_.append('xr(%d)' % k if kind == 'r' else 'xi(%d)' % k if kind == 'i' else 'ct(%d)(1:%s)' % (k, kind[1:]))
-    prog.append('read(11, %s, iostat=ios) %s' % ('*' if listed else f_fmt(fmt), ', '.join(vars_)))
+    prog.append('read(11, %s, iostat=ios) %s' % ('*' if listed else text_literal(fmt, '"'), ', '.join(vars_)))
     prog.append('close(11)')
     prog.append(MARK)
     prog.append("if (ios /= 0) then\n write(10,'(a)') 'x'\nelse")
@@ -775,14 +768,7 @@ def run_oracle(cases, work):
                 f.write(''.join(l + '\n' for l in lines))
             emit_read(prog, n, t, items, kind == 'L')
     prog += [MARK, 'close(10)', 'end program oracle']
-    src = os.path.join(work, 'oracle.f90')
-    with open(src, 'w') as f:
-        f.write('\n'.join(prog) + '\n')
-    cc = subprocess.run(['gfortran', '-O0', '-w', '-ffree-line-length-none', '-fno-range-check', '-o',
-                         os.path.join(work, 'oracle'), src], capture_output=True, text=True)
-    if cc.returncode != 0:
-        sys.exit(cc.stderr[:5000])
-    subprocess.run([os.path.join(work, 'oracle')], cwd=work, check=True)
+    run_fortran('\n'.join(prog) + '\n', work, ['-O0', '-w', '-fno-range-check'])
     with open(os.path.join(work, 'out.txt'), newline='\n') as f:
         out = f.read().split('\n')
     blocks, cur = [], None
