@@ -13,9 +13,8 @@
 
 namespace {
 
-using setupfiles::dumpconsole;
-using setupfiles::exactly;
 using setupfiles::expectfatal;
+using setupfiles::expectstopafter;
 using setupfiles::SetupFiles;
 
 const std::string nameprompt = "\n specify file name:\n\n";
@@ -46,16 +45,7 @@ Readout readcond(const std::string& data) {
 // Run readcf on the data lines in a child process that must stop with status 0 after writing
 // exactly the name prompt and msg.
 void expectstop(const std::string& data, const std::string& msg) {
-  writefile("cond.con", confile(data));
-  EXPECT_EXIT(
-      {
-        console("cond.con\n");
-        setstophook(dumpconsole);
-        int w = 0;
-        int u = 0;
-        readcf(w, u);
-      },
-      ::testing::ExitedWithCode(0), exactly(nameprompt + msg));
+  expectstopafter("cond.con", confile(data), readcf, nameprompt + msg);
 }
 
 // The isopleth and increment ranges of grid with their counts.

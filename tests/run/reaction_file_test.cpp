@@ -17,9 +17,10 @@
 
 namespace {
 
-using setupfiles::dumpconsole;
 using setupfiles::exactly;
+using setupfiles::expectexit;
 using setupfiles::expectfatal;
+using setupfiles::expectstopafter;
 
 const std::string rxnprompt = "\n specify name of reaction file:\n\n";
 
@@ -83,16 +84,7 @@ class ReactionFile : public setupfiles::SetupFiles {
 
   // readrf on the file must stop with status 0 after exactly the prompt and msg.
   static void expectstop(const std::string& text, const std::string& msg) {
-    writefile("rx.rxn", text);
-    EXPECT_EXIT(
-        {
-          console("rx.rxn\n");
-          setstophook(dumpconsole);
-          int n = 0;
-          int w = 0;
-          readrf(n, w);
-        },
-        ::testing::ExitedWithCode(0), exactly(rxnprompt + msg));
+    expectstopafter("rx.rxn", text, readrf, rxnprompt + msg);
   }
 };
 
@@ -254,17 +246,8 @@ TEST_F(ReactionFile, MissingSpeciesInReactionThreeStopsAfterTwoWereRead) {
       block("second", "   0   1   0   0", {spline("1.000", "H+")}) +
       block("third", "   0   2   0   0", {spline("1.000", "Na+"), spline("1.000", "NOSUCHION")}) +
       block("fourth", "   1   0   0   0", {spline("1.000", "QUARTZ")});
-  writefile("rx.rxn", rxnfile(" 4 1", blocks));
-  EXPECT_EXIT(
-      {
-        console("rx.rxn\n");
-        setstophook(dumptitles);
-        int n = 0;
-        int w = 0;
-        readrf(n, w);
-      },
-      ::testing::ExitedWithCode(0),
-      exactly(rxnprompt + notfound(" 3", "NOSUCHION") + "[first][second]"));
+  expectexit("rx.rxn", rxnfile(" 4 1", blocks), readrf, 0,
+             exactly(rxnprompt + notfound(" 3", "NOSUCHION") + "[first][second]"), dumptitles);
 }
 
 TEST_F(ReactionFile, CountsBeyondTheRecordsAreRejectedBeforeTheirLinesAreRead) {

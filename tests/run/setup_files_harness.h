@@ -33,19 +33,35 @@ inline std::string exactly(const std::string& s) {
   return re + "$";
 }
 
-// Write text to file, then read it with reader (readcf or readrf) in a child process that must
-// end with the fatal status 2 and a diagnostic that matches pattern on standard error.
-inline void expectfatal(const std::string& file, const std::string& text, void (*reader)(int&, int&),
-                        const std::string& pattern) {
+// A reader of a set-up file named on the console: readcf or readrf.
+using SetupReader = void (*)(int&, int&);
+
+// Write text to file, then read it with reader in a child process, with hook as its stop hook
+// when given: the child must exit with status, and its standard error must match pattern.
+inline void expectexit(const std::string& file, const std::string& text, SetupReader reader, int status,
+                       const std::string& pattern, StopHook hook = nullptr) {
   writefile(file, text);
   EXPECT_EXIT(
       {
         console(file + "\n");
+        if (hook != nullptr) setstophook(hook);
         int a = 0;
         int b = 0;
         reader(a, b);
       },
-      ::testing::ExitedWithCode(2), pattern);
+      ::testing::ExitedWithCode(status), pattern);
+}
+
+// The read must end with the fatal status 2 and a diagnostic that matches pattern.
+inline void expectfatal(const std::string& file, const std::string& text, SetupReader reader,
+                        const std::string& pattern) {
+  expectexit(file, text, reader, 2, pattern);
+}
+
+// The read must stop in an orderly way (status 0) after writing exactly shown on the console.
+inline void expectstopafter(const std::string& file, const std::string& text, SetupReader reader,
+                            const std::string& shown) {
+  expectexit(file, text, reader, 0, exactly(shown), dumpconsole);
 }
 
 // Fixture: a fresh scratch folder as working directory and fresh set-up records; the files
