@@ -80,4 +80,60 @@ TEST(ReactionBlock, ZeroCoefficientsLongFormulasAndWideReactionNumbers) {
   EXPECT_NE(s.find("      -1250.      -1500."), std::string::npos);
 }
 
+// The transition rows show as much of each transition's data as is known: the first row of a
+// mineral with the heat of its first transition alone, a post-transition row without any,
+// one with heat, volume and slope, and the last phase up to the Cp limit.
+TEST(ReactionBlock, TransitionRowsShowTheKnownTransitionData) {
+  const int r = 1;
+  icon = Icon{};
+  icon.iopt = 2;
+  icon.iplot = 1;
+  plottr = Plottr{};
+  reac1.rtitle(r) = "transitions";
+  reac2.nm(r) = 1;
+  reac2.ng(r) = reac2.na(r) = reac2.nw(r) = 0;
+  reac2.cmin(r, 1) = 1.0;
+  reac2.trnrxn(r) = 1;
+  minref = Minref{};
+  mnames.mname(1) = "THREEPHASE";
+  mnames.mform(1) = "Tp";
+  minref.Gfmin(1) = -1000.0;
+  minref.Hfmin(1) = -1100.0;
+  minref.ntr(1) = 3;
+  for (int ph = 1; ph <= 4; ++ph) {
+    minref.cpm(1, ph, 1) = 10.0 * ph;      // a
+    minref.cpm(2, ph, 1) = 0.001 * ph;     // b, printed times 1e3
+    minref.cpm(3, ph, 1) = -100000.0 * ph; // c, printed times 1e-5
+  }
+  const double nul = null.nullmg;
+  const double ttr[3] = {500.0, 800.0, 1000.0}, htr[3] = {400.0, nul, 300.0}, vtr[3] = {nul, nul, 0.2},
+               slope[3] = {nul, nul, 0.5};
+  for (int t = 1; t <= 3; ++t) {
+    minref.Ttr(t, 1) = ttr[t - 1];
+    minref.Htr(t, 1) = htr[t - 1];
+    minref.Vtr(t, 1) = vtr[t - 1];
+    minref.dPdTtr(t, 1) = slope[t - 1];
+  }
+  minref.tmaxm(1) = 1500.0;
+  h2oss.h2o25 = Arr1<double, 13>{0.997, 18.068, 4.5e-5, 2.6e-4, 9.6e-6, 16.712, 17.996, -68317.0, -56688.0,
+                                 -0.0128, 5.9e-7, -5.8e-5, -3.1e-7};
+  capturetab();
+  wrtrxn(r);
+  const std::string s = takestring(io.tfunit);
+  releasetab();
+  // Trailing skips write no blanks.
+  const std::string rows[] = {
+      "  THREEPHASE              10.000       1.000      -1.000      226.85          400.",
+      "    post-transition 1     20.000       2.000      -2.000      526.85",
+      "    post-transition 2     30.000       3.000      -3.000      726.85          300.           0.200     "
+      "      0.500",
+      "    post-transition 3     40.000       4.000      -4.000     1226.85",
+  };
+  std::size_t at = 0;
+  for (const std::string& row : rows) {
+    at = s.find("\r\n" + row + "\r\n", at);
+    EXPECT_NE(at, std::string::npos) << row << "\n" << s;
+  }
+}
+
 }  // namespace
