@@ -36,25 +36,34 @@ std::string expected(int isat, int iopt, double t, double p, double d, int lvsop
 }
 
 TEST(H2oprops, WritesTheValuesOfH2o92ForEachRequest) {
+  // Accepted requests: the input line and the call it stands for (a missing sixth field is
+  // lvsopt 1).
+  struct Request {
+    const char* line;
+    int isat, iopt;
+    double t, p, d;
+    int lvsopt;
+  };
+  const std::vector<Request> requests = {
+      {"0 2 25 1 0", 0, 2, 25, 1, 0, 1},
+      {"1 1 100 0 0", 1, 1, 100, 0, 0, 1},
+      {"0 1 25 0 0.5", 0, 1, 25, 0, 0.5, 1},
+      {"0 2 376.85 230 0", 0, 2, 376.85, 230, 0, 1},
+      {"0 2 376.85 230 0 0", 0, 2, 376.85, 230, 0, 0},
+      {"1 2 0 200 0 1", 1, 2, 0, 200, 0, 1},
+  };
+  std::string input;
+  for (const Request& q : requests) input += std::string(q.line) + "\n";
   const auto dir = scratchdir("h2oprops_values");
-  const RunResult r = runprogram(H2OPROPS_EXE, dir,
-                                 "0 2 25 1 0\n"
-                                 "1 1 100 0 0\n"
-                                 "0 1 25 0 0.5\n"
-                                 "0 2 376.85 230 0\n"
-                                 "0 2 376.85 230 0 0\n"
-                                 "1 2 0 200 0 1\n"
-                                 "0 2 -10 1 0\n");
+  const RunResult r = runprogram(H2OPROPS_EXE, dir, input + "0 2 -10 1 0\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   const std::vector<std::string> out = lines(r.out);
-  ASSERT_EQ(out.size(), 7u);
-  EXPECT_EQ(out[0], expected(0, 2, 25, 1, 0, 1));
-  EXPECT_EQ(out[1], expected(1, 1, 100, 0, 0, 1));
-  EXPECT_EQ(out[2], expected(0, 1, 25, 0, 0.5, 1));
-  EXPECT_EQ(out[3], expected(0, 2, 376.85, 230, 0, 1));
-  EXPECT_EQ(out[4], expected(0, 2, 376.85, 230, 0, 0));
-  EXPECT_EQ(out[5], expected(1, 2, 0, 200, 0, 1));
+  ASSERT_EQ(out.size(), requests.size() + 1);
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    const Request& q = requests[i];
+    EXPECT_EQ(out[i], expected(q.isat, q.iopt, q.t, q.p, q.d, q.lvsopt)) << q.line;
+  }
   EXPECT_EQ(out[6].substr(0, 6), "1 0 0 ");  // refused: error 1
   EXPECT_EQ(out[1].substr(0, 6), "0 1 0 ");  // saturation: isat 1, outside the critical region
   EXPECT_EQ(out[3].substr(0, 6), "0 0 1 ");  // inside the critical region
