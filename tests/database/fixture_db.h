@@ -5,10 +5,13 @@
 // transitions is non-zero in the file.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "database/open_db.h"
 #include "database/record_layout.h"
 #include "textio/format.h"
 #include "textio/units.h"
@@ -130,3 +133,18 @@ inline void writefixture(const char* name) {
 }
 
 }  // namespace fixture
+
+// Fixture of the lookup and loading tests: the fixture database written in a fresh folder of
+// the test's own and opened on the database unit, the console captured and its text so far
+// dropped; the database unit closed afterwards.
+class FixtureDb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::current_path(testdir("database_fixture"));
+    usestringout(io.conout, false);
+    fixture::writefixture("fixture.dat");
+    ASSERT_TRUE(opendb("fixture.dat"));
+    console();
+  }
+  void TearDown() override { closeu(io.dbunit); }
+};

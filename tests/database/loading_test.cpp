@@ -20,17 +20,12 @@ std::string nameline(const char* name, const char* form) {
   return " " + Text<20>(name).str() + Text<30>(form).str() + "\n";
 }
 
-class Loading : public ::testing::Test {
+class Loading : public FixtureDb {
  protected:
   void SetUp() override {
-    std::filesystem::current_path(testdir("database_loading"));
-    usestringout(io.conout, false);
-    fixture::writefixture("fixture.dat");
-    ASSERT_TRUE(opendb("fixture.dat"));
-    console();
+    FixtureDb::SetUp();
     minref.cpm.fill(99.0);  // stale values of an earlier reaction
   }
-  void TearDown() override { closeu(io.dbunit); }
 };
 
 TEST_F(Loading, MineralWithoutTransitionEchoesTheStoredVolumeTerms) {

@@ -9,17 +9,7 @@
 
 namespace {
 
-class Lookup : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::filesystem::current_path(testdir("database_lookup"));
-    usestringout(io.conout, false);
-    fixture::writefixture("fixture.dat");
-    ASSERT_TRUE(opendb("fixture.dat"));
-    console();
-  }
-  void TearDown() override { closeu(io.dbunit); }
-};
+using Lookup = FixtureDb;
 
 struct Found {
   const char* name;
