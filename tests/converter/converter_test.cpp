@@ -36,6 +36,18 @@ class Converter : public ::testing::Test {
     closeu(io.daunit);
     return textdb::records(readfile("out.dat"));
   }
+  // out.dat holds the directory (counts, first records) and then every record of b as built.
+  std::vector<std::string> expectcopy(const textdb::Built& b, const std::string& counts,
+                                      const std::string& firsts) {
+    const auto rec = output();
+    EXPECT_EQ(rec.size(), 2 + b.records.size());
+    if (rec.size() != 2 + b.records.size()) return rec;
+    EXPECT_EQ(rec[0], counts);
+    EXPECT_EQ(rec[1], firsts);
+    for (std::size_t k = 0; k < b.records.size(); ++k)
+      EXPECT_EQ(rec[k + 2], textdb::rstrip(b.records[k])) << "record " << k + 3;
+    return rec;
+  }
 };
 
 TEST_F(Converter, TailReadsTheTrailerWritesTheDirectoryAndPositionsAtTheFirstHeading) {
@@ -81,12 +93,7 @@ TEST_F(Converter, EveryClassIsCopiedAndEmptyClassesSkipTheirHeadings) {
             "  starting min4 transfer \n  starting gas transfer \n"
             "  starting aqueous species transfer \n"
             "A1                  \nA2                  \n");
-  const auto rec = output();
-  ASSERT_EQ(rec.size(), 2 + b.records.size());
-  EXPECT_EQ(rec[0], "    2    0    0    1    1    2");
-  EXPECT_EQ(rec[1], "    3   17   17   17   27   33");
-  for (std::size_t k = 0; k < b.records.size(); ++k)
-    EXPECT_EQ(rec[k + 2], textdb::rstrip(b.records[k])) << "record " << k + 3;
+  expectcopy(b, "    2    0    0    1    1    2", "    3   17   17   17   27   33");
 }
 
 TEST_F(Converter, EntriesOfEveryLengthAreCopiedToTheirRecords) {
@@ -100,12 +107,8 @@ TEST_F(Converter, EntriesOfEveryLengthAreCopiedToTheirRecords) {
                                 {textdb::aqueous("A1", 1.0)}});
   open(b.text);
   kelvaconv::trnsfr();
-  const auto rec = output();
+  const auto rec = expectcopy(b, "    1    1    1    1    1    1", "    3   10   18   27   37   43");
   ASSERT_EQ(rec.size(), 2 + b.records.size());
-  EXPECT_EQ(rec[0], "    1    1    1    1    1    1");
-  EXPECT_EQ(rec[1], "    3   10   18   27   37   43");
-  for (std::size_t k = 0; k < b.records.size(); ++k)
-    EXPECT_EQ(rec[k + 2], textdb::rstrip(b.records[k])) << "record " << k + 3;
   const std::pair<std::size_t, const char*> firsts[] = {{3, "M1"},  {10, "M2"}, {18, "M3"},
                                                         {27, "M4"}, {37, "G1"}, {43, "A1"}};
   for (const auto& [r, name] : firsts) EXPECT_EQ(rec[r - 1].substr(1, 2), name) << "record " << r;
