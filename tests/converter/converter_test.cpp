@@ -18,7 +18,7 @@ using kelvaconv::io;
 class Converter : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::current_path(textdb::testdir("converter_inprocess"));
+    std::filesystem::current_path(scratchdir("converter_inprocess"));
     usestringout(io.conout, false);
   }
   void TearDown() override {

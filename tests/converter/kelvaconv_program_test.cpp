@@ -15,7 +15,7 @@ const std::string outprompt = "\n specify name of OUTPUT direct-access THERMODYN
 const std::string openfailure = "\n nonexistant file or invalid specifications ... try again\n\n";
 
 TEST(KelvaconvProgram, ConvertsTheShippedTextDatabaseToTheDefaultDatabase) {
-  auto dir = textdb::testdir("kelvaconv_shipped");
+  auto dir = scratchdir("kelvaconv_shipped");
   std::filesystem::copy_file(std::string(VELTRAQ_SOURCE_DIR) + "/data/kelvahp.txt", dir / "kelvahp.txt");
   const RunResult r = runprogram(KELVACONV_EXE, dir, "kelvahp.txt\ndkelvahp.dat\n");
   EXPECT_EQ(r.status, 0) << r.err;
@@ -29,7 +29,7 @@ TEST(KelvaconvProgram, ConvertsTheShippedTextDatabaseToTheDefaultDatabase) {
 }
 
 TEST(KelvaconvProgram, AsksAgainForAMissingInputAndAnExistingOutput) {
-  auto dir = textdb::testdir("kelvaconv_names");
+  auto dir = scratchdir("kelvaconv_names");
   const auto b = textdb::build({}, {{}, {}, {}, {}, {textdb::gas("G1", 1.0)}, {}});
   writefile(dir / "in.txt", b.text);
   writefile(dir / "old.dat", "keep me");
@@ -48,7 +48,7 @@ TEST(KelvaconvProgram, AsksAgainForAMissingInputAndAnExistingOutput) {
 TEST(KelvaconvProgram, CountsThatDoNotMatchTheEntriesMakeAReadFail) {
   // The trailer claims two minerals where there is one: the second is read from the headings
   // of the next sections and the gas entry, until a name lands in a numeric field.
-  auto dir = textdb::testdir("kelvaconv_mismatch");
+  auto dir = scratchdir("kelvaconv_mismatch");
   const auto b = textdb::build({" header"}, {{textdb::mineral("M1", 0, 1.0)}, {}, {}, {},
                                              {textdb::gas("G1", 1.0)}, {}});
   std::string text = b.text;

@@ -16,11 +16,6 @@
 
 namespace textdb {
 
-// A fresh scratch folder of its own for the running test (tests may run in parallel).
-inline std::filesystem::path testdir(const std::string& prefix) {
-  return scratchdir(prefix + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-}
-
 inline constexpr int lunit = 60;  // string unit the lines are made on
 
 // One line under tmpl, without its line end.

@@ -47,7 +47,7 @@ bool sumentropy(std::string_view f, double& sum) {
 class DefaultDb : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto dir = testdir("database_default");
+    auto dir = scratchdir("database_default");
     std::filesystem::copy_file(DEFAULT_DB, dir / "dkelvahp.dat");
     std::filesystem::current_path(dir);
     usestringout(io.conout, false);

@@ -140,7 +140,7 @@ inline void writefixture(const char* name) {
 class FixtureDb : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::current_path(testdir("database_fixture"));
+    std::filesystem::current_path(scratchdir("database_fixture"));
     usestringout(io.conout, false);
     fixture::writefixture("fixture.dat");
     ASSERT_TRUE(opendb("fixture.dat"));

@@ -1,6 +1,6 @@
-// Opening a direct-access database for the lookup and loading tests: a fresh scratch folder
-// as the current folder, the file opened on the calculator's database unit and its directory
-// read into rlimit, the console captured in a string.
+// Opening a direct-access database for the lookup and loading tests: the file opened on the
+// calculator's database unit and its directory read into rlimit, the console captured in a
+// string.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,11 +13,6 @@
 #include "run/records.h"
 #include "textio/format.h"
 #include "textio/units.h"
-
-// A fresh scratch folder of its own for the running test (tests may run in parallel).
-inline std::filesystem::path testdir(const std::string& prefix) {
-  return scratchdir(prefix + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-}
 
 // Open name (in the current folder) on io.dbunit and read its directory.
 inline bool opendb(const char* name) {
