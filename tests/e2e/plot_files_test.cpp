@@ -21,6 +21,13 @@ namespace fs = std::filesystem;
 const fs::path fixtures = fs::path(VELTRAQ_SOURCE_DIR) / "tests" / "e2e" / "fixtures" / "plots";
 const char* const suffixes[7] = {".kxy", ".gxy", ".hxy", ".sxy", ".cxy", ".vxy", ".dxy"};
 
+// The names of the seven plot files of one set: prefix and each suffix.
+std::vector<std::string> plotnames(const std::string& prefix) {
+  std::vector<std::string> names;
+  for (const char* s : suffixes) names.push_back(prefix + s);
+  return names;
+}
+
 // Run veltraq in dir on the default database with fixture files con and rxn, tabulation file
 // run.tab, and the plot-file answers (layout menu choice and prefix).
 RunResult veltraq(const fs::path& dir, const std::string& con, const std::string& rxn,
@@ -91,8 +98,7 @@ TEST(PlotRuns, GenericIsobarsWriteTwoBlocksPerFileAndTransitionRowsSkipCxy) {
   const fs::path dir = scratchdir("plot_generic_isobars");
   const RunResult r = veltraq(dir, "isobars.con", "quartz.rxn", "2\ng\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  std::vector<std::string> names;
-  for (const char* s : suffixes) names.push_back(std::string("g") + s);
+  const std::vector<std::string> names = plotnames("g");
   expectgolden(dir, "generic_isobars", names);
   EXPECT_FALSE(fs::exists(dir / "g.2xy"));
   // Every pair is a table row: x the temperature, y the property, rounded as in the table.
@@ -128,8 +134,7 @@ TEST(PlotRuns, GenericIsochoresWriteNothingForDomeAndRangeRows) {
   const fs::path dir = scratchdir("plot_generic_isochores");
   const RunResult r = veltraq(dir, "isochores.con", "halite.rxn", "2\nh\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  std::vector<std::string> names;
-  for (const char* s : suffixes) names.push_back(std::string("h") + s);
+  const std::vector<std::string> names = plotnames("h");
   expectgolden(dir, "generic_isochores", names);
   const std::vector<Row> rows = pointrows(tablerows(readfile(dir / "run.tab"), 1));
   ASSERT_EQ(rows.size(), 15u);
@@ -156,9 +161,7 @@ TEST(PlotRuns, KaleidaGraphWritesAMatrixPerFileAndASetOfFilesPerReaction) {
   const fs::path dir = scratchdir("plot_kaleida_isochores");
   const RunResult r = veltraq(dir, "isochores3.con", "three.rxn", "3\nkg\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  std::vector<std::string> first;
-  for (const char* s : suffixes) first.push_back(std::string("kgR01") + s);
-  expectgolden(dir, "kaleida_isochores", first);
+  expectgolden(dir, "kaleida_isochores", plotnames("kgR01"));
   expectgolden(dir, "kaleida_isochores", {"kgR03.kxy", "kgR03.dxy"});
   for (int reac = 1; reac <= 3; ++reac) {
     const std::vector<Row> rows = pointrows(tablerows(readfile(dir / "run.tab"), reac));
@@ -282,8 +285,7 @@ TEST(PlotRuns, SaturationAndEq36RunsPlotAgainstTheIndependentVariable) {
   fs::remove(dir / "run.tab");
   r = runprogram(VELTRAQ_EXE, dir, "y\n1\n3\n1\nquartz.rxn\nrun.tab\n2\ne\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  std::vector<std::string> names;
-  for (const char* s : suffixes) names.push_back(std::string("e") + s);
+  const std::vector<std::string> names = plotnames("e");
   names.push_back("e.2xy");
   expectgolden(dir, "generic_eq36", names);
   const auto b = blocks(dir / "e.2xy", 1);
