@@ -285,7 +285,7 @@ TEST(PlotRuns, SaturationAndEq36RunsPlotAgainstTheIndependentVariable) {
   fs::remove(dir / "run.tab");
   r = runprogram(VELTRAQ_EXE, dir, "y\n1\n3\n1\nquartz.rxn\nrun.tab\n2\ne\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> names = plotnames("e");
+  std::vector<std::string> names = plotnames("e");
   names.push_back("e.2xy");
   expectgolden(dir, "generic_eq36", names);
   const auto b = blocks(dir / "e.2xy", 1);
