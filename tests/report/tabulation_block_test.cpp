@@ -15,12 +15,19 @@
 
 namespace {
 
-TEST(ReactionBlock, ZeroCoefficientsLongFormulasAndWideReactionNumbers) {
-  const int r = 100;
+// Isobars of temperature rows, no plot files, and water at 25 °C, 1 bar as h2ostd stores it.
+void isobarrun() {
   icon = Icon{};
   icon.iopt = 2;
   icon.iplot = 1;
   plottr = Plottr{};
+  h2oss.h2o25 = Arr1<double, 13>{0.997, 18.068, 4.5e-5, 2.6e-4, 9.6e-6, 16.712, 17.996, -68317.0, -56688.0,
+                                 -0.0128, 5.9e-7, -5.8e-5, -3.1e-7};
+}
+
+TEST(ReactionBlock, ZeroCoefficientsLongFormulasAndWideReactionNumbers) {
+  const int r = 100;
+  isobarrun();
   reac1.rtitle(r) = "a test reaction";
   reac2.nm(r) = 1;
   reac2.ng(r) = 1;
@@ -47,8 +54,6 @@ TEST(ReactionBlock, ZeroCoefficientsLongFormulasAndWideReactionNumbers) {
   gasref.SPrTrg(1) = 40.0;
   gasref.cpg(1, 1) = 7.0;
   gasref.tmaxg(1) = 1500.0;
-  h2oss.h2o25 = Arr1<double, 13>{0.997, 18.068, 4.5e-5, 2.6e-4, 9.6e-6, 16.712, 17.996, -68317.0, -56688.0,
-                                 -0.0128, 5.9e-7, -5.8e-5, -3.1e-7};
   capturetab();
   wrtrxn(r);
   const std::string s = takestring(io.tfunit);
@@ -85,10 +90,7 @@ TEST(ReactionBlock, ZeroCoefficientsLongFormulasAndWideReactionNumbers) {
 // one with heat, volume and slope, and the last phase up to the Cp limit.
 TEST(ReactionBlock, TransitionRowsShowTheKnownTransitionData) {
   const int r = 1;
-  icon = Icon{};
-  icon.iopt = 2;
-  icon.iplot = 1;
-  plottr = Plottr{};
+  isobarrun();
   reac1.rtitle(r) = "transitions";
   reac2.nm(r) = 1;
   reac2.ng(r) = reac2.na(r) = reac2.nw(r) = 0;
@@ -115,8 +117,6 @@ TEST(ReactionBlock, TransitionRowsShowTheKnownTransitionData) {
     minref.dPdTtr(t, 1) = slope[t - 1];
   }
   minref.tmaxm(1) = 1500.0;
-  h2oss.h2o25 = Arr1<double, 13>{0.997, 18.068, 4.5e-5, 2.6e-4, 9.6e-6, 16.712, 17.996, -68317.0, -56688.0,
-                                 -0.0128, 5.9e-7, -5.8e-5, -3.1e-7};
   capturetab();
   wrtrxn(r);
   const std::string s = takestring(io.tfunit);
