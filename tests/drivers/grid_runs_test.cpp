@@ -22,8 +22,7 @@ constexpr double T1 = 700.0, SLOPE1 = 10.0, T2 = 900.0;
 class Crossings : public ::testing::Test {
  protected:
   void SetUp() override {
-    icon = Icon{};
-    grid = Grid{};
+    freshrun();
     minref = Minref{};
     minsp = Minsp{};
     minref.ntr(1) = 2;

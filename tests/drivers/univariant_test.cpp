@@ -71,12 +71,10 @@ std::vector<double> numbers(const std::string& line) {
 class Univariant : public ::testing::Test {
  protected:
   void SetUp() override {
-    icon = Icon{};
+    freshrun();
     icon.iopt = 2;
     icon.iplot = 1;
     icon.univar = 1;
-    grid = Grid{};
-    plottr = Plottr{};
     reac2.nm(1) = 1;
     reac2.na(1) = reac2.ng(1) = reac2.nw(1) = 0;
     reac2.ch2o(1) = 0;

@@ -48,11 +48,9 @@ constexpr double dV = -1.5, dS = 2.25, dCp = 3.5, dH = -1234.0, dG = -5678.0, lk
 class TableRows : public ::testing::Test {
  protected:
   void SetUp() override {
-    icon = Icon{};
+    freshrun();
     icon.iopt = 2;
     icon.iplot = 1;
-    grid = Grid{};
-    plottr = Plottr{};
     reac2.nm(1) = reac2.na(1) = reac2.ng(1) = reac2.nw(1) = reac2.trnrxn(1) = 0;
     minref = Minref{};
     minsp = Minsp{};
