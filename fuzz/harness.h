@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -41,14 +42,22 @@ int guarded(F body) {
   return status;
 }
 
-// A private scratch folder for this process, on a memory file system when there is one.
+// A private scratch folder for this process, on a memory file system when there is one;
+// removed when the fuzzer exits.
 inline const std::string& scratch() {
   static const std::string dir = [] {
-    std::string t =
-        access("/dev/shm", W_OK) == 0 ? "/dev/shm/veltraq-fuzz-XXXXXX" : "/tmp/veltraq-fuzz-XXXXXX";
+    std::string t = access("/dev/shm", W_OK) == 0 ? "/dev/shm/veltraq-fuzz-XXXXXX"
+                                                  : "/tmp/veltraq-fuzz-XXXXXX";
     if (!mkdtemp(t.data())) std::abort();
     return t;
   }();
+  static const bool cleanup = [] {
+    return std::atexit([] {
+             std::error_code ec;
+             std::filesystem::remove_all(scratch(), ec);
+           }) == 0;
+  }();
+  (void)cleanup;
   return dir;
 }
 
