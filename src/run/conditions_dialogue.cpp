@@ -18,8 +18,6 @@ const Arr1<Text<6>, 2> ptype1{Text<6>("CHORIC"), Text<6>("BARIC ")};
 const Arr1<Text<1>, 2> ptype2{Text<1>("D"), Text<1>("P")};
 const Arr1<Text<1>, 2> tp{Text<1>("T"), Text<1>("P")};
 
-constexpr const char* ILLDEF =
-    "(/,' Ill-defined ',' min,max,increment  trio',/,' Revise specifications.')";
 constexpr const char* ISOMSG =
     "(/,' Number of specified isopleths',' (',i4,') exceeds MAXINC (',i3,').',/,"
     "' Revise specifications.')";
@@ -41,7 +39,7 @@ constexpr const char* INCMNU =
 bool trioin(double vmin, double vmax, double vinc, int& count, int limit, const char* limtmpl) {
   int n = 0;
   if (countrange(vmin, vmax, vinc, n) != 0) {
-    fmtwrt(io.conout, ILLDEF);
+    fmtwrt(io.conout, illdef);
     return false;
   }
   if (limit > 0 && n > limit) {
@@ -242,9 +240,7 @@ void makecf(int& wetcon, int& unirun) {
     unicon();
   else
     tabcon();
-  icon.lvsopt = 1;
-  icon.epsopt = 4;
-  icon.gfnopt = 3;
+  fixopt();
   unirun = icon.univar == 1 ? 1 : 0;
   saveif.hascf = askyn("(/,' would you like to save these reaction-independent',/,"
                        "' parameters to a file (y/n):',/)");

@@ -19,15 +19,6 @@ constexpr double eqtemp[neqpts] = {0.01, 25.0, 60.0, 100.0, 150.0, 200.0, 250.0,
 constexpr double eqpres[neqpts] = {1.01322, 1.01322, 1.01322, 1.01322,
                                    4.75717, 15.5365, 39.73649, 85.83784};
 
-constexpr const char* illdef =
-    "(/,' Ill-defined ',' min,max,increment  trio',/,' Revise specifications.')";
-
-// The fixed run-time switches of the water and aqueous equations.
-void fixopt() {
-  icon.lvsopt = 1;
-  icon.epsopt = 4;
-  icon.gfnopt = 3;
-}
 
 // Write a limit message to console output and end the run in an orderly way.
 [[noreturn]] void limstp(const char* tmpl, std::initializer_list<Out> items = {}) {
@@ -228,4 +219,12 @@ void readcf(int& wetcon, int& unirun) {
   } else {
     rdgrid();
   }
+}
+
+// The fixed run-time switches of the water and aqueous equations: critical-region equation
+// on, dielectric formulation 4, g-function formulation 3.
+void fixopt() {
+  icon.lvsopt = 1;
+  icon.epsopt = 4;
+  icon.gfnopt = 3;
 }

@@ -8,3 +8,8 @@
 // divide the range to within 1e-6 of a whole number of steps, or a step that points away
 // from vmax.  Equal ends always give count 1.
 int countrange(double vmin, double vmax, double vinc, int& count);
+
+// Message of an ill-defined trio, written by the file reader (then a stop) and by the dialogue
+// (then the question again).
+inline constexpr const char* illdef =
+    "(/,' Ill-defined ',' min,max,increment  trio',/,' Revise specifications.')";

@@ -8,6 +8,8 @@ void getcon(int& wetcon, int& unirun);
 void defaul(int& wetcon);
 void readcf(int& wetcon, int& unirun);
 void makecf(int& wetcon, int& unirun);
+// Set the fixed run-time switches lvsopt, epsopt, gfnopt of icon.
+void fixopt();
 // Reactions: a reaction file or the reaction dialogue.
 void getrxn(int& nreac, int& wetrxn);
 void readrf(int& nreac, int& wetrxn);
