@@ -1,6 +1,7 @@
 // Dielectric constant of H2O from a density polynomial with temperature-dependent
 // coefficients (formulation jn91), its derivatives, and the Born functions.
 #include "water/born.h"
+#include "water/unit_factors.h"
 
 namespace {
 constexpr double tref = 298.15;  // reference temperature of the formulation, K
@@ -15,7 +16,7 @@ constexpr int jnform = 4;                             // the formulation code th
 void born92(double t, double p, double d, double beta, double alpha, double daldt, double& eps, double& z,
             double& q, double& y, double& x, int epsopt) {
   eps = z = y = q = x = 0.0;
-  if (t - 273.15 > tmaxc || p > pmax || epsopt != jnform) return;
+  if (t - tzero > tmaxc || p > pmax || epsopt != jnform) return;
   double dedp = 0.0, dedt = 0.0, d2edt2 = 0.0;
   jn91(t, d, beta, alpha, daldt, eps, dedp, dedt, d2edt2);
   epsbrn(eps, dedp, dedt, d2edt2, z, q, y, x);

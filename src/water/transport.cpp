@@ -60,7 +60,7 @@ double dilute(const double (&c)[4], double t) {
 }  // namespace
 
 double viscos(double t, double p, double d, double beta) {
-  const double tc = t - 273.15;
+  const double tc = t - tzero;
   if (p > 5000.0 + tol || (p > 3500.0 + tol && tc > 150.0 + tol) || (p > 3000.0 + tol && tc > 600.0 + tol) ||
       tc > 900.0 + tol)
     return 0.0;
@@ -74,7 +74,7 @@ double viscos(double t, double p, double d, double beta) {
 }
 
 double thcond(double t, double p, double d, double alpha, double beta) {
-  const double tc = t - 273.15;
+  const double tc = t - tzero;
   if (p > 4000.0 + tol || (p > 2000.0 + tol && tc > 125.0 + tol) || (p > 1500.0 + tol && tc > 400.0 + tol) ||
       tc > 800.0 + tol)
     return 0.0;

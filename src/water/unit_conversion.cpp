@@ -20,7 +20,6 @@ constexpr double ffch[6] = {0.001, 1.0, 1.0, 0.23901, 0.23901, 0.000947244};
 // Triple-point reference values, J/g and J/(g K).
 constexpr double utr = -15766.0, str = 3.5144, htr = -15971.0, atr = -12870.0, gtr = -13073.0;
 
-constexpr double tzero = 273.15;  // 0 degC in K
 }  // namespace
 
 void unit(int tunit, int dunit, int punit, int eunit, int tripl) {

@@ -2,6 +2,8 @@
 // and the units the caller selected by code; set on every request.
 #pragma once
 
+inline constexpr double tzero = 273.15;  // 0 °C in K
+
 struct Units {
   double tfac = 1.0;   // per-degree quantities
   double dfac = 1.0;   // density: g/cm3 = caller's value * dfac

@@ -15,7 +15,6 @@
 #include "water/unit_factors.h"
 
 namespace {
-constexpr double tzero = 273.15;  // 0 degC, K
 
 bool inrange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
