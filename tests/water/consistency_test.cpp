@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <ostream>
 
 #include "water_state.h"
 
@@ -22,6 +23,8 @@ struct State {
   int icrit;       // expected critical-region membership
   double tol;      // relative tolerance of the derivative checks
 };
+// Test names show the state's name rather than its bytes.
+void PrintTo(const State& s, std::ostream* os) { *os << s.name; }
 
 // Relative difference, scaled by the larger magnitude.
 double rel(double a, double b) { return std::fabs(a - b) / std::max(std::fabs(a), std::fabs(b)); }
@@ -145,6 +148,7 @@ struct DensityState {
   int icrit;
   double tol;
 };
+void PrintTo(const DensityState& s, std::ostream* os) { *os << s.name; }
 
 // At constant density: S = -(dA/dT), P = rho**2 (dA/drho)T, Cv = T (dS/dT), (dP/dT) = alpha/beta.
 // These reach the isochoric heat capacity and the (T, density) paths of both equations.  No
