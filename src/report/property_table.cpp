@@ -44,10 +44,10 @@ void trnrows(const TransitionPoints& tpdtrn, const TransitionCounts& ptrans, int
              int id) {
   for (int i = 1; i <= nm; ++i) {
     for (int t = ptrans(i); t >= 1; --t) {
-      const double v[3] = {tpdtrn(i, t, 1), tpdtrn(i, t, 2), tpdtrn(i, t, 3)};
-      auto col = [&v](int code) { return code <= 3 ? v[code - 1] : 0.0; };
+      Arr1<double, 3> v;
+      for (int k = 1; k <= 3; ++k) v(k) = tpdtrn(i, t, k);
       fmtwrt(io.tfunit, "(3(2x,f9.3,1x),11x, ' PHASE TRANSITION #',i1,' for ', a20,/)",
-             {col(ia), col(ic), col(id), trnnum(i, t), mnames.mname(i)});
+             {tpdval(v, ia), tpdval(v, ic), tpdval(v, id), trnnum(i, t), mnames.mname(i)});
     }
   }
 }
