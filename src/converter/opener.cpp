@@ -1,7 +1,7 @@
 // The converter's banner and the dialogue that opens its two files.
 #include "converter/converter.h"
 #include "database/record_layout.h"
-#include "textio/fixed_text.h"
+#include "common/fixed_text.h"
 #include "textio/format.h"
 #include "textio/units.h"
 #include "textio/version.h"

@@ -4,8 +4,8 @@
 // template's layout, nothing else is changed.
 #include "converter/converter.h"
 #include "database/record_layout.h"
-#include "textio/arrays.h"
-#include "textio/fixed_text.h"
+#include "common/arrays.h"
+#include "common/fixed_text.h"
 #include "textio/format.h"
 #include "textio/freeform.h"
 

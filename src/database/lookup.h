@@ -1,7 +1,7 @@
 // Species lookup by name in the direct-access database and loading of a reaction's species.
 #pragma once
 
-#include "textio/fixed_text.h"
+#include "common/fixed_text.h"
 
 // Search species index first..last, whose entries begin at record firstrec, for name.
 // Returned: true with recno = first record of the entry and formula its scform; false with

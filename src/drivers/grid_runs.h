@@ -3,7 +3,7 @@
 #pragma once
 
 #include "report/tabulation.h"
-#include "textio/arrays.h"
+#include "common/arrays.h"
 
 // State point of a row: T (°C), P (bar), density of H2O (g/cm3; liquid on the saturation curve),
 // and a fourth entry that stays 0 (the state map's code 4 is read as code 3 minus isat).

@@ -4,7 +4,7 @@
 
 #include "run/records.h"
 #include "species/conversions.h"
-#include "textio/arrays.h"
+#include "common/arrays.h"
 
 using GridTable = Arr2<double, MAXINC, MAXISO>;
 using GridFlags = Arr2<int, MAXINC, MAXISO>;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "run/records.h"
-#include "textio/arrays.h"
+#include "common/arrays.h"
 
 // Plot value buffer (row, table, file); a cell left at 0 has no value.
 struct Pbuffr {

@@ -1,7 +1,7 @@
 // The tabulation file: header, per-reaction block and property table rows.
 #pragma once
 
-#include "textio/arrays.h"
+#include "common/arrays.h"
 
 using TransitionPoints = Arr3<double, 10, 3, 3>;  // (mineral slot, crossing, T/P/D)
 using TransitionCounts = Arr1<int, 10>;

@@ -4,7 +4,7 @@
 
 #include "report/option_summary.h"
 #include "run/records.h"
-#include "textio/fixed_text.h"
+#include "common/fixed_text.h"
 #include "textio/format.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "textio/fixed_text.h"
+#include "common/fixed_text.h"
 #include "textio/items.h"
 
 // Write the menu prompt (with its items) and read one integer until it lies in 1..nchoice.

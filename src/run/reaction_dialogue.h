@@ -3,7 +3,7 @@
 #pragma once
 
 #include "run/records.h"
-#include "textio/fixed_text.h"
+#include "common/fixed_text.h"
 
 inline constexpr int MAXBAD = 3 * MAXSPC;  // names not found held before a replacement step
 inline constexpr int MAXTOK = 20;          // characters of a typed coefficient or species name

@@ -3,8 +3,8 @@
 // Filled once during set-up and read by the calculation.
 #pragma once
 
-#include "textio/arrays.h"
-#include "textio/fixed_text.h"
+#include "common/arrays.h"
+#include "common/fixed_text.h"
 
 // Limits shared by several parts of the program.
 inline constexpr int MAXISO = 11;   // isopleths

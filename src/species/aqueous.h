@@ -2,7 +2,7 @@
 // the solvent g function of Shock et al. (1992) as modified.
 #pragma once
 
-#include "textio/fixed_text.h"
+#include "common/fixed_text.h"
 
 // Constants of the aqueous equations.
 struct Aqscon {

@@ -2,7 +2,7 @@
 // from the reference temperature, across the phase transitions of a mineral.
 #pragma once
 
-#include "textio/fixed_text.h"
+#include "common/fixed_text.h"
 
 // Heat capacity at T (K) from the physical coefficients a, b, c, d.  Returned: cal/(mol K).
 double cp(double T, double a, double b, double c, double d);

@@ -2,7 +2,7 @@
 // rises with pressure.
 #pragma once
 
-#include "textio/fixed_text.h"
+#include "common/fixed_text.h"
 
 // Quartz constants.
 struct Qtzcon {

@@ -4,8 +4,8 @@
 // Units: T in K, P in bar, energies cal/mol, S and Cp cal/(mol K), V cc/mol.
 #pragma once
 
-#include "textio/arrays.h"
-#include "textio/fixed_text.h"
+#include "common/arrays.h"
+#include "common/fixed_text.h"
 
 inline constexpr int NSLOT = 10;  // species slots per class
 

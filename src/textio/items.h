@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "textio/fixed_text.h"
+#include "common/fixed_text.h"
 
 // One value written: a text of fixed length, an integer or a real.
 struct Out {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "textio/fixed_text.h"
+#include "common/fixed_text.h"
 
 // Open unitno on the file name (trailing blanks dropped).
 // Given: msgunit, unit for the failure message; status 1 = must exist, 2 = must be new;

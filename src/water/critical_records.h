@@ -2,7 +2,7 @@
 // et al. 1983).  Units: K, MPa, kg/m3, kJ/kg; reduced quantities dimensionless.
 #pragma once
 
-#include "textio/arrays.h"
+#include "common/arrays.h"
 
 // Coefficients a(1..20), q(1..20) and the bounds x(1..11) of the critical region.
 struct Coefs {

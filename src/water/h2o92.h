@@ -2,7 +2,7 @@
 // phase or both coexisting phases, in the units selected by code.
 #pragma once
 
-#include "textio/arrays.h"
+#include "common/arrays.h"
 
 using H2oSpecs = Arr1<int, 10>;
 using H2oStates = Arr1<double, 4>;

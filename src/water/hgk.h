@@ -3,7 +3,7 @@
 // J/g; rtcurr must hold R T of the temperature in use.
 #pragma once
 
-#include "textio/arrays.h"
+#include "common/arrays.h"
 
 using DensPair = Arr1<double, 2>;
 

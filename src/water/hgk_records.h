@@ -2,7 +2,7 @@
 // Dimensionless working values are energies / RT and entropies and heat capacities / R.
 #pragma once
 
-#include "textio/arrays.h"
+#include "common/arrays.h"
 
 // Constants and the base-function working values.
 struct Aconst {

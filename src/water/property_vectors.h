@@ -2,7 +2,7 @@
 // units: the one-phase state or saturated vapour, and the saturated liquid.
 #pragma once
 
-#include "textio/arrays.h"
+#include "common/arrays.h"
 
 using WaterProps = Arr1<double, 23>;
 
