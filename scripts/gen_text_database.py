@@ -3,8 +3,9 @@
 
 Usage: gen_text_database.py [--data DIR] [--out FILE]
 
-DIR holds minerals.csv, gases.csv, aqueous.csv and elements.csv (default: ../shared/data
-beside the project folder); FILE is the text database written (default: data/kelvahp.txt).
+DIR holds the species tables minerals.csv, minerals_ds62.csv, gases.csv, aqueous.csv and
+elements.csv (default: data/sources of the project, where their README names the literature
+they come from); FILE is the text database written (default: data/kelvahp.txt).
 Every value of the tables is already in the stored scale of its field; this script only lays
 the entries out, line by line, under the record templates of the database (the same layout
 kelvaconv reads), so that a corrected value is changed in the tables alone.
@@ -20,7 +21,7 @@ import re
 import sys
 
 PROJECT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-DEFAULT_DATA = os.path.join(os.path.dirname(PROJECT), "shared", "data")
+DEFAULT_DATA = os.path.join(PROJECT, "data", "sources")
 DEFAULT_OUT = os.path.join(PROJECT, "data", "kelvahp.txt")
 
 DATE = "22.Dec.26"        # date of this compilation, the 9-character date field of every entry
@@ -29,6 +30,25 @@ NULLAQ = 999.0            # missing aqueous equation-of-state parameters
 TREF = 298.15             # K
 FORMTOL = 60.0            # cal/mol, formation check of the tables
 MAXTR = 3                 # phase transitions a mineral entry can carry
+
+# The mineral tables, in the order they are read, with what each holds (for the header).  The
+# entries of a class follow this order, so that the minerals of the first table keep the
+# records they had before the second was added.
+MINERAL_TABLES = [
+    ("minerals.csv", "minerals of the first compilation"),
+    ("minerals_ds62.csv", "further minerals of the dataset ds62"),
+]
+# What the mineral tables do not carry of the dataset ds62, and why (see data/sources/README.md).
+LEFT_OUT = [" Not carried from the dataset ds62: melts and fluids, phases with a Landau (lambda)",
+            " transition, phases with Mn, Zr or Cu, fractional formulae, diamond (its kappa'' does",
+            " not fit its field) and the ordered phases whose neglected ordering term exceeds",
+            " 100 cal/mol at 1000 K (sanidine, spinel, picrochromite, gehlenite, hercynite,",
+            " ankerite, leucite)."]
+OTHER_TABLES = [
+    ("gases.csv", "gases"),
+    ("aqueous.csv", "aqueous species"),
+    ("elements.csv", "element entropies of the formation check"),
+]
 
 SOURCES = [
     ("HP11", "Holland T.J.B. & Powell R. (2011) An improved and extended internally consistent",
@@ -221,12 +241,31 @@ def check_formation(name, gf, hf, sref, formula, charge, selem):
         raise DataError("%s fails the formation check by %.1f cal/mol" % (name, miss))
 
 
+def refcodes(rows):
+    """The reference codes of a table's rows, in the order of the source list."""
+    order = [src[0] for src in SOURCES]
+    codes = {r["ref"] for r in rows if r.get("ref")}
+    unknown = sorted(codes - set(order))
+    if unknown:
+        raise DataError("reference codes without a source: %s" % ", ".join(unknown))
+    return [c for c in order if c in codes]
+
+
 def read_csv(data, name):
     with open(os.path.join(data, name), newline="") as f:
         return list(csv.DictReader(f))
 
 
-def header(counts):
+def table_lines(tables):
+    """The species tables the file is made from: (file, rows, what the rows are, their ref codes)."""
+    h = [" Species tables (data/sources/ of the project) and the reference codes of their rows:"]
+    for name, rows, what, refs in tables:
+        t = "   %-18s %4d %s" % (name, rows, what)
+        h.append(t + (" (%s)" % ", ".join(refs) if refs else ""))
+    return h
+
+
+def header(counts, tables):
     """The lines before the first section: what the file is, units, sources, notes, layout."""
     h = [" kelvahp.txt: the shipped sequential text thermodynamic database of veltraq.",
          " kelvaconv converts it to the direct-access database dkelvahp.dat that veltraq reads.",
@@ -242,7 +281,8 @@ def header(counts):
          "",
          " Species: %d minerals without and %d with one phase transition, %d gases, %d aqueous"
          % (counts[0], counts[1], counts[4], counts[5]),
-         " species.  Reference codes (the reference line of each entry):"]
+         " species."] + table_lines(tables) + LEFT_OUT + [
+         " Reference codes (the reference line of each entry):"]
     for src in SOURCES:
         h.append("   %-10s %s" % (src[0], src[1]))
         h.extend("   %-10s %s" % ("", more) for more in src[2:])
@@ -300,10 +340,18 @@ AQLEGEND = [" entry lines: name, formula / abbreviation, elements / reference, d
 
 
 def build(data):
-    selem = {r["element"]: float(r["S_cal_per_mol_K_per_atom"]) for r in read_csv(data, "elements.csv")}
-    minerals = read_csv(data, "minerals.csv")
+    elements = read_csv(data, "elements.csv")
+    selem = {r["element"]: float(r["S_cal_per_mol_K_per_atom"]) for r in elements}
+    tables, minerals = [], []
+    for name, what in MINERAL_TABLES:
+        rows = read_csv(data, name)
+        tables.append((name, len(rows), what, refcodes(rows)))
+        minerals += rows
     gases = read_csv(data, "gases.csv")
     aqueous = read_csv(data, "aqueous.csv")
+    for name, what in OTHER_TABLES:
+        rows = {"gases.csv": gases, "aqueous.csv": aqueous, "elements.csv": elements}[name]
+        tables.append((name, len(rows), what, refcodes(rows)))
     names = set()
     for r in minerals + gases + aqueous:
         if r["name"] in names:
@@ -338,7 +386,7 @@ def build(data):
     counts.append(len(aqueous))
     body += section("aqueous species", AQLEGEND, entries)
 
-    head = header(counts) + notes(minerals + gases + aqueous) + layout_lines()
+    head = header(counts, tables) + notes(minerals + gases + aqueous) + layout_lines()
     return head + body + trailer(counts, len(head))
 
 

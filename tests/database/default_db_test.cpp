@@ -18,13 +18,13 @@ namespace {
 constexpr double formtol = 75.0;  // cal/mol
 constexpr double tref = 298.15;   // K
 
-// Entropies of the elements at 298.15 K, 1 bar, cal/(mol K) per atom (CODATA 1989; Fe from
-// the NIST-JANAF tables).
+// Entropies of the elements at 298.15 K, 1 bar, cal/(mol K) per atom (CODATA 1989; Fe and Cr
+// from the NIST-JANAF tables).
 const std::map<std::string, double> selement = {
-    {"Al", 6.76386}, {"Br", 18.18953}, {"C", 1.37189},  {"Ca", 9.94025},  {"Cl", 26.65882},
-    {"F", 24.23411}, {"Fe", 6.52964},  {"H", 15.61663}, {"K", 15.45889},  {"Li", 6.95985},
-    {"Mg", 7.80832}, {"N", 22.89783},  {"Na", 12.26099}, {"O", 24.51625}, {"S", 7.66109},
-    {"Si", 4.49570}};
+    {"Al", 6.76386}, {"Br", 18.18953}, {"C", 1.37189},  {"Ca", 9.94025},   {"Cl", 26.65882},
+    {"Cr", 5.64532}, {"F", 24.23411},  {"Fe", 6.52964}, {"H", 15.61663},   {"K", 15.45889},
+    {"Li", 6.95985}, {"Mg", 7.80832},  {"N", 22.89783}, {"Na", 12.26099},  {"O", 24.51625},
+    {"S", 7.66109},  {"Si", 4.49570},  {"Ti", 7.34226}};
 
 // Sum of the element entropies of an element formula such as CaMgC2O6 or HCO3(-1) (the
 // charge in parentheses is not part of the sum).  Returned: false for an unknown element.
@@ -120,6 +120,52 @@ TEST_F(DefaultDb, EverySpeciesIsFoundByNameLoadsAndSatisfiesTheFormationCheck) {
     rec = nxtrec(rec, mga, nm);
   }
   EXPECT_EQ(rec, rlimit.rec1a + 6 * rlimit.naqs);
+}
+
+// The species of the shipped tables: 156 minerals without and one with a transition (the 34
+// of the first compilation and 123 of the Holland & Powell dataset), 6 gases, 24 aqueous species.
+TEST_F(DefaultDb, HoldsTheSpeciesOfItsTables) {
+  const Rlimit& d = rlimit;
+  const int counts[6] = {d.nmin1, d.nmin2, d.nmin3, d.nmin4, d.ngas, d.naqs};
+  const int want[6] = {156, 1, 0, 0, 6, 24};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(counts[k], want[k]) << "class " << k + 1;
+  EXPECT_EQ(std::filesystem::file_size("dkelvahp.dat"), 1282u * DBRECL);
+}
+
+// Minerals of daily petrological work are found, with their formulas, among the minerals without
+// transition; ALBITE, the first of the first compilation, keeps record 3 (the dataset's minerals
+// follow those of the first compilation).
+TEST_F(DefaultDb, FindsThePhasesOfDailyWork) {
+  struct Phase {
+    const char* name;
+    const char* formula;
+  };
+  const Phase phases[] = {
+      {"ALBITE", "NaAlSi3O8"},
+      {"LAWSONITE", "CaAl2Si2O7(OH)2(H2O)"},
+      {"ZOISITE", "Ca2Al3Si3O12(OH)"},
+      {"GLAUCOPHANE", "Na2Mg3Al2Si8O22(OH)2"},
+      {"CLINOCHLORE", "Mg5Al(AlSi3O10)(OH)8"},
+      {"PHLOGOPITE", "KMg3(AlSi3O10)(OH)2"},
+      {"PARGASITE", "NaCa2Mg4Al3Si6O22(OH)2"},
+      {"HIGH_ALBITE", "NaAlSi3O8"},
+      {"MG_RINGWOODITE", "Mg2SiO4"},
+      {"RUTILE", "TiO2"},
+      {"ESKOLAITE", "Cr2O3"},
+  };
+  const int nm = nm1234();
+  for (const Phase& p : phases) {
+    SCOPED_TRACE(p.name);
+    Text<30> form;
+    int rec = 0;
+    ASSERT_TRUE(match(Text<20>(p.name), form, rec, rlimit.rec1m1, 1, rlimit.nmin1, nm));
+    EXPECT_EQ(form, p.formula);
+    EXPECT_LT(rec, rlimit.rec1m2);
+  }
+  Text<30> form;
+  int rec = 0;
+  ASSERT_TRUE(match(Text<20>("ALBITE"), form, rec, rlimit.rec1m1, 1, rlimit.nmin1, nm));
+  EXPECT_EQ(rec, 3);
 }
 
 TEST_F(DefaultDb, QuartzCarriesItsTransition) {

@@ -168,12 +168,13 @@ TEST_F(ReactionFile, ExampleReactionFileIsRead) {
   int nreac = 0, wetrxn = 0;
   readrf(nreac, wetrxn);
   EXPECT_EQ(takestring(6), rxnprompt);
-  EXPECT_EQ(nreac, 5);
+  EXPECT_EQ(nreac, 6);
   EXPECT_EQ(wetrxn, 1);
   EXPECT_EQ(reac1.rtitle(4), "CALCITE + QUARTZ = WOLLASTONITE + CO2,g");
-  const int counts[5][4] = {{1, 1, 0, 0}, {1, 2, 0, 0}, {0, 2, 1, 1}, {3, 0, 1, 0}, {0, 2, 0, 1}};
-  const int trn[5] = {1, 0, 0, 1, 0};
-  for (int r = 1; r <= 5; ++r) {
+  const int counts[6][4] = {{1, 1, 0, 0}, {1, 2, 0, 0}, {0, 2, 1, 1},
+                            {3, 0, 1, 0}, {0, 2, 0, 1}, {2, 0, 0, 1}};
+  const int trn[6] = {1, 0, 0, 1, 0, 0};
+  for (int r = 1; r <= 6; ++r) {
     SCOPED_TRACE(r);
     EXPECT_EQ(reac2.nm(r), counts[r - 1][0]);
     EXPECT_EQ(reac2.na(r), counts[r - 1][1]);
@@ -185,6 +186,8 @@ TEST_F(ReactionFile, ExampleReactionFileIsRead) {
   EXPECT_EQ(dbname(reac2.rgas(4, 1)), pad20("CO2,g"));
   EXPECT_EQ(dbname(reac2.raqs(5, 2)), pad20("OH-"));
   EXPECT_EQ(reac2.ch2o(5), -1.0);
+  EXPECT_EQ(dbname(reac2.rmin(6, 1)), pad20("LAWSONITE"));
+  EXPECT_EQ(reac2.ch2o(6), 2.0);
 }
 
 TEST_F(ReactionFile, CoefficientsFollowTheFixedColumns) {
