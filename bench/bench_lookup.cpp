@@ -1,0 +1,115 @@
+// Species lookup by name in the direct-access database: one name searched in its own class, as
+// the reaction-file reader does, and over every species, as the reaction dialogue does.  The
+// names stand at the start, middle and end of their classes in the shipped database and are
+// in every compilation of it, so that a database before and after a change of its contents
+// can be timed side by side:
+//   bench_lookup                          the database of this build tree (data/dkelvahp.dat)
+//   VELTRAQ_BENCH_DB=/path/old.dat bench_lookup
+// Counter records: records examined by one lookup.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "database/lookup.h"
+#include "database/record_layout.h"
+#include "run/records.h"
+#include "textio/format.h"
+#include "textio/units.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The database to time: VELTRAQ_BENCH_DB, else the one built beside this program.
+fs::path database() {
+  if (const char* p = std::getenv("VELTRAQ_BENCH_DB")) return fs::absolute(p);
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "data" / "dkelvahp.dat";
+}
+
+// The class a name is looked up in; Any is every species.
+enum class Range { Minerals, Gases, Aqueous, Any };
+
+// The database copied to a scratch folder and opened on the database unit, its directory read.
+class OpenDatabase {
+ public:
+  OpenDatabase() {
+    fs::create_directories(dir_);
+    fs::copy_file(database(), dir_ / "dkelvahp.dat", fs::copy_options::overwrite_existing);
+    fs::current_path(dir_);
+    usestringout(io.conout, false);
+    ok_ = openf(io.conout, io.dbunit, Text<20>("dkelvahp.dat"), 1, 2, 1, DBRECL);
+    if (!ok_) return;
+    fmtrd(io.dbunit, 1, dirfmt,
+          {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
+    fmtrd(io.dbunit, 2, dirfmt,
+          {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
+  }
+  ~OpenDatabase() {
+    closeu(io.dbunit);
+    useconsole();
+    fs::current_path(home_);
+    fs::remove_all(dir_);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  fs::path home_ = fs::current_path();
+  fs::path dir_ = fs::temp_directory_path() / ("veltraq_bench_lookup_" + std::to_string(getpid()));
+  bool ok_ = false;
+};
+
+// match's arguments for a search over range r: first record, first and last species index.
+struct Span {
+  int firstrec, first, last;
+};
+Span span(Range r, int nm) {
+  const int ng = rlimit.ngas, na = rlimit.naqs;
+  switch (r) {
+    case Range::Minerals: return {rlimit.rec1m1, 1, nm};
+    case Range::Gases: return {rlimit.rec1g, nm + 1, nm + ng};
+    case Range::Aqueous: return {rlimit.rec1a, nm + ng + 1, nm + ng + na};
+    case Range::Any: break;
+  }
+  return {rlimit.rec1m1, 1, nm + ng + na};
+}
+
+void lookup(benchmark::State& state, const char* name, Range range) {
+  OpenDatabase db;
+  if (!db.ok()) {
+    state.SkipWithError(("cannot open " + database().string()).c_str());
+    return;
+  }
+  const int nm = rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4;
+  const Span s = span(range, nm);
+  const Text<20> key(name);
+  Text<30> form;
+  int rec = 0;
+  if (!match(key, form, rec, s.firstrec, s.first, s.last, nm)) {
+    state.SkipWithError((std::string(name) + " is not in " + database().string()).c_str());
+    return;
+  }
+  int examined = 1;  // the name records the scan reads before it finds the name
+  for (int mga = s.first, r = s.firstrec; r != rec; r = nxtrec(r, mga, nm), ++mga) ++examined;
+  for (auto _ : state) {
+    match(key, form, rec, s.firstrec, s.first, s.last, nm);
+    benchmark::DoNotOptimize(rec);
+  }
+  state.counters["records"] = examined;
+  state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+// In their class, as a reaction file names them.
+BENCHMARK_CAPTURE(lookup, ALBITE_first_mineral, "ALBITE", Range::Minerals);
+BENCHMARK_CAPTURE(lookup, WOLLASTONITE, "WOLLASTONITE", Range::Minerals);
+BENCHMARK_CAPTURE(lookup, QUARTZ_last_mineral, "QUARTZ", Range::Minerals);
+BENCHMARK_CAPTURE(lookup, CO2g_gas, "CO2,g", Range::Gases);
+BENCHMARK_CAPTURE(lookup, H2aq_last_aqueous, "H2,aq", Range::Aqueous);
+// Over every species, as the reaction dialogue looks them up.
+BENCHMARK_CAPTURE(lookup, any_ALBITE, "ALBITE", Range::Any);
+BENCHMARK_CAPTURE(lookup, any_CO2g, "CO2,g", Range::Any);
+BENCHMARK_CAPTURE(lookup, any_H2aq_last_species, "H2,aq", Range::Any);
