@@ -1,0 +1,27 @@
+# Runs the text-database generator on a copy of the species tables TABLES in which FILE has the
+# text OLD replaced by NEW, and fails unless the generator stops with a message holding MESSAGE
+# and writes no text database.
+set(work ${WORKDIR}/${CASE})
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work}/tables)
+file(GLOB tables ${TABLES}/*.csv)
+file(COPY ${tables} DESTINATION ${work}/tables)
+file(READ ${work}/tables/${FILE} text)
+string(FIND "${text}" "${OLD}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "${FILE} does not hold the text to damage: ${OLD}")
+endif()
+string(REPLACE "${OLD}" "${NEW}" text "${text}")
+file(WRITE ${work}/tables/${FILE} "${text}")
+execute_process(COMMAND ${PYTHON} ${SCRIPT} --data ${work}/tables --out ${work}/kelvahp.txt
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "the generator accepted the damaged ${FILE}: ${out}")
+endif()
+string(FIND "${err}" "${MESSAGE}" found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "the generator stopped without saying \"${MESSAGE}\": ${err}")
+endif()
+if(EXISTS ${work}/kelvahp.txt)
+  message(FATAL_ERROR "the generator wrote a text database from the damaged ${FILE}")
+endif()
