@@ -35,7 +35,7 @@ MAXTR = 3                 # phase transitions a mineral entry can carry
 # entries of a class follow this order, so that the minerals of the first table keep the
 # records they had before the second was added.
 MINERAL_TABLES = [
-    ("minerals.csv", "minerals of the first compilation"),
+    ("minerals.csv", "minerals of the original set"),
     ("minerals_ds62.csv", "further minerals of the dataset ds62"),
 ]
 # What the mineral tables do not carry of the dataset ds62, and why (see data/sources/README.md).

@@ -123,7 +123,8 @@ TEST_F(DefaultDb, EverySpeciesIsFoundByNameLoadsAndSatisfiesTheFormationCheck) {
 }
 
 // The species of the shipped tables: 156 minerals without and one with a transition (the 34
-// of the first compilation and 123 of the Holland & Powell dataset), 6 gases, 24 aqueous species.
+// of the original set and 123 further ones of the Holland & Powell dataset), 6 gases, 24
+// aqueous species.
 TEST_F(DefaultDb, HoldsTheSpeciesOfItsTables) {
   const Rlimit& d = rlimit;
   const int counts[6] = {d.nmin1, d.nmin2, d.nmin3, d.nmin4, d.ngas, d.naqs};
@@ -133,8 +134,8 @@ TEST_F(DefaultDb, HoldsTheSpeciesOfItsTables) {
 }
 
 // Minerals of daily petrological work are found, with their formulas, among the minerals without
-// transition; ALBITE, the first of the first compilation, keeps record 3 (the dataset's minerals
-// follow those of the first compilation).
+// transition; ALBITE, the first of the original set, keeps record 3 (the further minerals follow
+// those of the original set).
 TEST_F(DefaultDb, FindsThePhasesOfDailyWork) {
   struct Phase {
     const char* name;

@@ -1,7 +1,7 @@
 // The full mineral set of the shipped database at work through the real program: univariant
-// runs along isotherms find the pressures of experimentally bracketed equilibria among the
-// Holland & Powell minerals (high albite, andalusite and the QUARTZ of the first compilation
-// with kyanite, sillimanite and jadeite) within their brackets.
+// runs along isotherms find the pressures of experimentally bracketed equilibria within their
+// brackets, among the Holland & Powell minerals (high albite and andalusite of the further set,
+// kyanite, sillimanite and jadeite of the original one) and the Helgeson et al. QUARTZ.
 #include <gtest/gtest.h>
 
 #include <filesystem>
