@@ -340,18 +340,15 @@ AQLEGEND = [" entry lines: name, formula / abbreviation, elements / reference, d
 
 
 def build(data):
-    elements = read_csv(data, "elements.csv")
-    selem = {r["element"]: float(r["S_cal_per_mol_K_per_atom"]) for r in elements}
     tables, minerals = [], []
     for name, what in MINERAL_TABLES:
         rows = read_csv(data, name)
         tables.append((name, len(rows), what, refcodes(rows)))
         minerals += rows
-    gases = read_csv(data, "gases.csv")
-    aqueous = read_csv(data, "aqueous.csv")
-    for name, what in OTHER_TABLES:
-        rows = {"gases.csv": gases, "aqueous.csv": aqueous, "elements.csv": elements}[name]
-        tables.append((name, len(rows), what, refcodes(rows)))
+    other = {name: read_csv(data, name) for name, _ in OTHER_TABLES}
+    tables += [(name, len(other[name]), what, refcodes(other[name])) for name, what in OTHER_TABLES]
+    gases, aqueous = other["gases.csv"], other["aqueous.csv"]
+    selem = {r["element"]: float(r["S_cal_per_mol_K_per_atom"]) for r in other["elements.csv"]}
     names = set()
     for r in minerals + gases + aqueous:
         if r["name"] in names:
