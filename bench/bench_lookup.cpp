@@ -5,12 +5,15 @@
 // can be timed side by side:
 //   bench_lookup                          the database of this build tree (data/dkelvahp.dat)
 //   VELTRAQ_BENCH_DB=/path/old.dat bench_lookup
-// Counter records: records examined by one lookup.
+// Counter records: records examined by one lookup.  Where the in-memory species table of the
+// database core is at hand, the same names are also looked up in it, and the reading of the
+// whole table is timed.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "database/lookup.h"
@@ -18,6 +21,10 @@
 #include "run/records.h"
 #include "textio/format.h"
 #include "textio/units.h"
+#if __has_include("database/species_table.h")
+#include "database/species_table.h"
+#define VELTRAQ_BENCH_TABLE 1
+#endif
 
 namespace {
 
@@ -101,6 +108,41 @@ void lookup(benchmark::State& state, const char* name, Range range) {
   state.SetItemsProcessed(state.iterations());
 }
 
+#ifdef VELTRAQ_BENCH_TABLE
+// The whole database read into the in-memory table.
+void table_read(benchmark::State& state) {
+  const fs::path path = database();
+  for (auto _ : state) {
+    auto t = thermo::read_species_file(path);
+    if (!t) {
+      state.SkipWithError(t.error().c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(t->entries.size());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// One name looked up in the in-memory table, in its class or over every species.
+void table_find(benchmark::State& state, const char* name, Range range) {
+  const auto t = thermo::read_species_file(database());
+  if (!t) {
+    state.SkipWithError(t.error().c_str());
+    return;
+  }
+  std::optional<thermo::SpeciesClass> cls;
+  if (range == Range::Minerals) cls = thermo::SpeciesClass::mineral;
+  if (range == Range::Gases) cls = thermo::SpeciesClass::gas;
+  if (range == Range::Aqueous) cls = thermo::SpeciesClass::aqueous;
+  if (t->find(name, cls) == nullptr) {
+    state.SkipWithError((std::string(name) + " is not in " + database().string()).c_str());
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(t->find(name, cls));
+  state.SetItemsProcessed(state.iterations());
+}
+#endif
+
 }  // namespace
 
 // In their class, as a reaction file names them.
@@ -113,3 +155,15 @@ BENCHMARK_CAPTURE(lookup, H2aq_last_aqueous, "H2,aq", Range::Aqueous);
 BENCHMARK_CAPTURE(lookup, any_ALBITE, "ALBITE", Range::Any);
 BENCHMARK_CAPTURE(lookup, any_CO2g, "CO2,g", Range::Any);
 BENCHMARK_CAPTURE(lookup, any_H2aq_last_species, "H2,aq", Range::Any);
+
+#ifdef VELTRAQ_BENCH_TABLE
+BENCHMARK(table_read)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(table_find, ALBITE_first_mineral, "ALBITE", Range::Minerals);
+BENCHMARK_CAPTURE(table_find, WOLLASTONITE, "WOLLASTONITE", Range::Minerals);
+BENCHMARK_CAPTURE(table_find, QUARTZ_last_mineral, "QUARTZ", Range::Minerals);
+BENCHMARK_CAPTURE(table_find, CO2g_gas, "CO2,g", Range::Gases);
+BENCHMARK_CAPTURE(table_find, H2aq_last_aqueous, "H2,aq", Range::Aqueous);
+BENCHMARK_CAPTURE(table_find, any_ALBITE, "ALBITE", Range::Any);
+BENCHMARK_CAPTURE(table_find, any_CO2g, "CO2,g", Range::Any);
+BENCHMARK_CAPTURE(table_find, any_H2aq_last_species, "H2,aq", Range::Any);
+#endif
