@@ -26,9 +26,9 @@ int askyn(const char* prompt) {
   }
 }
 
-void asknew(int unit, Text<20>& name) {
+void asknew(int unit, Fname& name) {
   do {
     fmtwrt(io.conout, "(/,' specify file name:',/)");
-    fmtrd(io.conin, "(a20)", {name});
+    fmtrd(io.conin, fnamefmt, {name});
   } while (!openf(io.conout, unit, name, 2, 1, 1, 0));
 }

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "common/file_name.h"
 #include "common/fixed_text.h"
 #include "textio/items.h"
 
@@ -14,4 +15,4 @@ int askmenu(const char* prompt, int nchoice, std::initializer_list<Out> items = 
 int askyn(const char* prompt);
 // Ask for the name of a new file and open it on unit (sequential, formatted), asking again
 // until the open succeeds.  Returned: name, the file's name.
-void asknew(int unit, Text<20>& name);
+void asknew(int unit, Fname& name);

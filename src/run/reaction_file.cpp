@@ -19,7 +19,7 @@ struct Clsrng {
 void openrf() {
   for (;;) {
     fmtwrt(io.conout, "(/,' specify name of reaction file:',/)");
-    fmtrd(io.conin, "(a20)", {fnames.rxnnam});
+    fmtrd(io.conin, fnamefmt, {fnames.rxnnam});
     if (openf(io.conout, io.rfunit, fnames.rxnnam, 1, 1, 1, 0)) return;
   }
 }
