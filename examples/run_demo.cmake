@@ -1,5 +1,7 @@
-# Runs veltraq on every answer script of the examples in one fresh folder and says where the
-# results are.  Every output file must be new, so the old folder is removed first.
+cmake_minimum_required(VERSION 3.25)
+# Runs veltraq on every answer script of the examples in one fresh folder, prints the start of
+# the first reaction's table of each run and says where the results are.  Every output file
+# must be new, so the old folder is removed first.
 file(REMOVE_RECURSE ${OUTDIR})
 file(MAKE_DIRECTORY ${OUTDIR})
 file(GLOB inputs ${EXAMPLES}/*.con ${EXAMPLES}/*.rxn)
@@ -9,9 +11,54 @@ endif()
 if(EXISTS ${DATABASE})
   file(COPY ${DATABASE} DESTINATION ${OUTDIR})
 endif()
+
+set(rows_shown 6)  # table rows printed for each run
+
+# Print the title and the first rows of the first reaction's table at elevated temperatures
+# and pressures in the tabulation file tab.
+function(show_first_table tab)
+  file(READ ${tab} text)
+  string(REPLACE "\r" "" text "${text}")
+  string(FIND "${text}" "REACTION  1 " at)
+  if(at LESS 0)
+    return()
+  endif()
+  string(SUBSTRING "${text}" ${at} -1 text)
+  string(FIND "${text}" "REACTION  2 " next)
+  if(next GREATER 0)
+    string(SUBSTRING "${text}" 0 ${next} text)
+  endif()
+  string(REGEX MATCH "\n\n\n([^\n]+)" title "${text}")
+  string(STRIP "${CMAKE_MATCH_1}" title)
+  string(FIND "${text}" "AT ELEVATED TEMPERATURES AND PRESSURES" at)
+  if(at LESS 0)
+    return()
+  endif()
+  string(SUBSTRING "${text}" ${at} -1 text)
+  string(REPLACE "\n" ";" lines "${text}")
+  list(REMOVE_AT lines 0)
+  set(out "first reaction of ${tab}: ${title}")
+  set(rows 0)
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" bare)
+    if(bare STREQUAL "")
+      continue()
+    endif()
+    string(APPEND out "\n${line}")
+    if(line MATCHES "^ *-?[0-9]")
+      math(EXPR rows "${rows} + 1")
+      if(rows EQUAL rows_shown)
+        break()
+      endif()
+    endif()
+  endforeach()
+  message(STATUS "${out}\n  ...")
+endfunction()
+
 file(GLOB scripts ${EXAMPLES}/*.answers)
 foreach(script ${scripts})
   get_filename_component(name ${script} NAME_WE)
+  file(GLOB before ${OUTDIR}/*.tab)
   execute_process(COMMAND ${VELTRAQ}
                   INPUT_FILE ${script}
                   OUTPUT_FILE ${OUTDIR}/${name}.console
@@ -21,6 +68,13 @@ foreach(script ${scripts})
     message(FATAL_ERROR "veltraq on ${name}.answers ended with status ${rc}; see ${OUTDIR}/${name}.console")
   endif()
   message(STATUS "ran veltraq < ${script}")
+  file(GLOB after ${OUTDIR}/*.tab)
+  if(before)
+    list(REMOVE_ITEM after ${before})
+  endif()
+  foreach(tab ${after})
+    show_first_table(${tab})
+  endforeach()
 endforeach()
 file(GLOB results ${OUTDIR}/*)
 message(STATUS "demo results are in ${OUTDIR}:")

@@ -118,17 +118,23 @@ void table(const std::vector<std::string_view>& lines, std::size_t from, std::si
     std::array<std::string, nstate> bystate;  // T, P, density
     for (std::size_t k = 0; k < nstate; ++k)
       if (idx[k] < nstate) bystate[idx[k]] = r.cell[k];
-    std::string line = std::to_string(reac) + "," + csvfield(title);
+    std::vector<std::string_view> cells;
     if (univariant) {
-      line += "," + r.cell[3];
-      for (std::size_t k = 0; k < 2; ++k) line += "," + r.cell[k];
-      line += "," + bystate[2];
+      cells = {r.cell[3], r.cell[0], r.cell[1], bystate[2]};
     } else {
-      for (const std::string& v : bystate) line += "," + v;
-      for (std::size_t k = 3; k < ncols; ++k) line += "," + r.cell[k];
+      cells.assign(bystate.begin(), bystate.end());
+      cells.insert(cells.end(), r.cell.begin() + nstate, r.cell.end());
     }
-    line += "," + csvfield(r.status.empty() ? "ok" : r.status);
-    out += line + "\n";
+    out += std::to_string(reac);
+    out += ',';
+    out += csvfield(title);
+    for (std::string_view c : cells) {
+      out += ',';
+      out += c;
+    }
+    out += ',';
+    out += csvfield(r.status.empty() ? "ok" : r.status);
+    out += '\n';
   }
 }
 
