@@ -1,17 +1,38 @@
 // Console questions shared by the set-up dialogues.
 #include "run/questions.h"
 
+#include <span>
+#include <string>
+
 #include "run/records.h"
 #include "textio/format.h"
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+void answer(const char* prompt, std::initializer_list<Out> pitems, std::initializer_list<In> items) {
+  const std::span<const In> want(items.begin(), items.size());
+  if (!isterminal(io.conin)) {
+    freerd(io.conin, want);
+    return;
+  }
+  std::string bad;
+  while (!freerd(io.conin, want, bad)) {
+    const std::string line = " expected " + bad + "; please answer again";
+    fmtwrt(io.conout, "(a)", {std::string_view(line)});
+    fmtwrt(io.conout, prompt, pitems);
+  }
+}
+
 int askmenu(const char* prompt, int nchoice, std::initializer_list<Out> items) {
   int ans = 0;
   for (;;) {
     fmtwrt(io.conout, prompt, items);
-    freerd(io.conin, {ans});
+    answer(prompt, items, {ans});
     if (ans >= 1 && ans <= nchoice) return ans;
+    if (isterminal(io.conin)) {
+      const std::string line = " " + std::to_string(ans) + " is not one of the choices 1 to " + std::to_string(nchoice);
+      fmtwrt(io.conout, "(a)", {std::string_view(line)});
+    }
   }
 }
 

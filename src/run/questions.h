@@ -7,7 +7,12 @@
 #include "common/fixed_text.h"
 #include "textio/items.h"
 
+// Read free-format values into items: the answer to the question just written (prompt with its
+// items).  At a terminal, a line that cannot be read gets one line saying what was expected and
+// the question again; from a script or a pipe it stops the run as freerd does.
+void answer(const char* prompt, std::initializer_list<Out> pitems, std::initializer_list<In> items);
 // Write the menu prompt (with its items) and read one integer until it lies in 1..nchoice.
+// At a terminal an answer out of range is named in one line before the menu comes again.
 // Returned: the answer.
 int askmenu(const char* prompt, int nchoice, std::initializer_list<Out> items = {});
 // Write the question and read one character until it is y, Y, n or N.

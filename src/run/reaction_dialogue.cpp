@@ -197,8 +197,9 @@ int toowid(int nreac) {
 int getnrx() {
   int nreac = 0;
   for (;;) {
-    fmtwrt(io.conout, "(/,' specify number of reactions to be processed: ',/)");
-    freerd(io.conin, {nreac});
+    const char* const ask = "(/,' specify number of reactions to be processed: ',/)";
+    fmtwrt(io.conout, ask);
+    answer(ask, {}, {nreac});
     if (nreac >= 1 && nreac <= MAXRXN) return nreac;
     if (nreac > MAXRXN)
       fmtwrt(io.conout, "(/,' at most ',i4,' reactions can be processed; try again',/)", {MAXRXN});

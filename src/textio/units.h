@@ -49,3 +49,7 @@ void usestringout(int unit, bool crlf);
 std::string takestring(int unit);
 // Reconnect units 5 and 6 to standard input and output.
 void useconsole();
+
+// True when the unit reads the console and the console is a terminal (a person answering,
+// not a script or a pipe).
+bool isterminal(int unit);
