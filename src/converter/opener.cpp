@@ -19,6 +19,7 @@ void opener() {
     fmtwrt(io.conout, "(/,' specify name of INPUT sequential-access',' THERMODYNAMIC DATABASE: ',/)");
     fmtrd(io.conin, fnamefmt, {fname});
   } while (!openf(io.conout, io.squnit, fname, 1, 1, 1, DBRECL));
+  numberlines(io.squnit);
   do {
     fmtwrt(io.conout, "(/,' specify name of OUTPUT direct-access',' THERMODYNAMIC DATABASE: ',/)");
     fmtrd(io.conin, fnamefmt, {fname});

@@ -31,12 +31,18 @@ bool getdf() {
     path = dbfile.trimmed();
   }
   for (int attempt = 1;; ++attempt) {
-    if (openf(io.conout, io.dbunit, path, 1, 2, 1, DBRECL)) {
+    const bool found = openf(io.conout, io.dbunit, path, 1, 2, 1, DBRECL);
+    if (found && isdirectdb(path)) {
       readdbdir();
       return true;
     }
+    if (found) closeu(io.dbunit);
     if (attempt == maxtry) break;
-    fmtwrt(io.conout, "(/,' Cannot find ',a20,/,' enter correct filename: ',/)", {dbfile});
+    if (found)
+      fmtwrt(io.conout, "(/,1x,a,' is not a direct-access thermodynamic database',/,' enter correct filename: ',/)",
+             {std::string_view(path)});
+    else
+      fmtwrt(io.conout, "(/,' Cannot find ',a20,/,' enter correct filename: ',/)", {dbfile});
     fmtrd(io.conin, fnamefmt, {dbfile});
     path = dbfile.trimmed();
   }

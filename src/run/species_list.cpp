@@ -20,6 +20,10 @@ int listspecies(const std::string& path, const std::string& text) {
     std::fprintf(stderr, "veltraq: cannot open the database %s\n", db.c_str());
     return 1;
   }
+  if (!isdirectdb(db)) {
+    std::fprintf(stderr, "veltraq: %s is not a direct-access thermodynamic database\n", db.c_str());
+    return 1;
+  }
   readdbdir();
   std::string out = "class    name                  formula\n";
   for (const Spname& s : dbspecies()) {

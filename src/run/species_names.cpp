@@ -1,10 +1,30 @@
 // The species of the open database: a walk over the name records of every entry.
 #include "run/species_names.h"
 
+#include <fstream>
+#include <string_view>
+
 #include "database/lookup.h"
 #include "database/record_layout.h"
 #include "run/records.h"
 #include "textio/format.h"
+
+bool isdirectdb(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::string rec(DBRECL, ' ');
+  if (!f.read(rec.data(), DBRECL)) return false;
+  constexpr std::size_t nfield = 6, fieldw = 5;  // the directory format (6(1x,i4))
+  for (std::size_t k = 0; k < nfield; ++k) {
+    const std::string_view fld = std::string_view(rec).substr(k * fieldw, fieldw);
+    const std::size_t b = fld.find_first_not_of(' ', 1);
+    if (fld[0] != ' ') return false;
+    if (b == std::string_view::npos) continue;
+    const std::string_view num = fld.substr(b);
+    const std::size_t d = num[0] == '-' ? 1 : 0;
+    if (d == num.size() || num.find_first_not_of("0123456789", d) != std::string_view::npos) return false;
+  }
+  return rec.find_first_not_of(' ', nfield * fieldw) == std::string::npos;
+}
 
 void readdbdir() {
   fmtrd(io.dbunit, 1, dirfmt,

@@ -12,6 +12,10 @@ struct Spname {
   int rec = 0;
 };
 
+// True when the file begins with the first directory record of a direct-access database: six
+// fields of a blank and a four-column integer, then blanks to the record length.  A text file
+// (a conditions or reaction file, the text database) fails at once.
+bool isdirectdb(const std::string& path);
 // Read records 1 and 2 of the database open on dbunit into the directory rlimit.
 void readdbdir();
 // Every species of the database open on dbunit (rlimit filled), in database order.

@@ -50,6 +50,10 @@ std::string takestring(int unit);
 // Reconnect units 5 and 6 to standard input and output.
 void useconsole();
 
+// Let the diagnostics of a sequential input unit name the line last read ("line N", or "after
+// line N" at the end of the file), for files whose lines a person finds by number.
+void numberlines(int unit);
+
 // True when the unit reads the console and the console is a terminal (a person answering,
 // not a script or a pipe).
 bool isterminal(int unit);

@@ -72,22 +72,28 @@ inline RunResult runterminal(const std::string& exe, const fs::path& dir, const 
     return true;
   };
   bool stuck = false;
+  std::size_t from = 0;  // where the text after the last answer's echo begins
+  auto waitfor = [&](auto done) {
+    while (!done())
+      if (!readmore()) return false;
+    return true;
+  };
   for (const TerminalStep& s : steps) {
-    while (!r.out.ends_with(s.cue))
-      if (!readmore()) {
-        stuck = true;
-        break;
-      }
-    if (stuck) break;
+    // The cue must be the end of what came after the last echo.
+    if (!waitfor([&] { return r.out.size() >= from + s.cue.size() && r.out.ends_with(s.cue); })) {
+      stuck = true;
+      break;
+    }
     const std::string line = s.answer + "\n";
+    from = r.out.size();  // the program waits for the answer: the echo comes next
     if (::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) break;
-    // The echo comes first; the cue of the next step must come after it.
-    while (!r.out.ends_with(line))
-      if (!readmore()) {
-        stuck = true;
-        break;
-      }
-    if (stuck) break;
+    // The echo may come in one piece with the program's next text.
+    std::size_t at = std::string::npos;
+    if (!waitfor([&] { return (at = r.out.find(line, from)) != std::string::npos; })) {
+      stuck = true;
+      break;
+    }
+    from = at + line.size();
   }
   if (stuck) ::kill(pid, SIGKILL);
   while (readmore()) {

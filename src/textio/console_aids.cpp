@@ -1,4 +1,4 @@
-// Whether a console unit is a person at a terminal.
+// Units as people meet them: whether the console is a terminal, and line numbers in diagnostics.
 #include <unistd.h>
 
 #include "textio/unit_table.h"
@@ -8,3 +8,5 @@ bool isterminal(int unit) {
   const Unit& u = unitref(unit);
   return u.mode == Unit::conin && u.fd >= 0 && ::isatty(u.fd) == 1;
 }
+
+void numberlines(int unit) { unitref(unit).numbered = true; }
