@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 #include "common/file_name.h"
 
@@ -38,8 +39,12 @@ bool containsnocase(const std::string& text, const std::string& part) {
   return std::search(text.begin(), text.end(), part.begin(), part.end(), eq) != text.end();
 }
 
-std::expected<RunOptions, std::string> parseoptions(std::span<const char* const> args) {
+RunOptions parseoptions(std::span<const char* const> args) {
   RunOptions o;
+  auto wrong = [&o](std::string what) {
+    o.error = std::move(what);
+    return o;
+  };
   bool list = false, help = false, version = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view a = args[i];
@@ -58,14 +63,14 @@ std::expected<RunOptions, std::string> parseoptions(std::span<const char* const>
       } else if (i + 1 < args.size()) {
         o.database = args[++i];
       } else {
-        return std::unexpected("option --database needs a path");
+        return wrong("option --database needs a path");
       }
-      if (o.database.empty()) return std::unexpected("option --database needs a path");
+      if (o.database.empty()) return wrong("option --database needs a path");
       if (o.database.size() > MAXFNAME)
-        return std::unexpected("option --database: the path is longer than " + std::to_string(MAXFNAME) +
+        return wrong("option --database: the path is longer than " + std::to_string(MAXFNAME) +
                                " characters");
     } else {
-      return std::unexpected("unknown argument '" + std::string(a) + "'");
+      return wrong("unknown argument '" + std::string(a) + "'");
     }
   }
   if (help)
@@ -74,6 +79,6 @@ std::expected<RunOptions, std::string> parseoptions(std::span<const char* const>
     o.mode = RunOptions::Mode::version;
   else if (list)
     o.mode = RunOptions::Mode::list;
-  if (list && o.csv) return std::unexpected("--csv and --list cannot be given together");
+  if (list && o.csv) return wrong("--csv and --list cannot be given together");
   return o;
 }

@@ -13,12 +13,13 @@
 
 int main(int argc, char** argv) {
   setprogname("veltraq");
-  const auto opts = parseoptions({const_cast<const char* const*>(argv) + 1, static_cast<std::size_t>(argc - 1)});
-  if (!opts) {
-    std::fprintf(stderr, "veltraq: %s (veltraq --help lists the options)\n", opts.error().c_str());
+  const RunOptions opts =
+      parseoptions({const_cast<const char* const*>(argv) + 1, static_cast<std::size_t>(argc - 1)});
+  if (!opts.error.empty()) {
+    std::fprintf(stderr, "veltraq: %s (veltraq --help lists the options)\n", opts.error.c_str());
     return 1;
   }
-  switch (opts->mode) {
+  switch (opts.mode) {
     case RunOptions::Mode::help:
       std::fputs(veltraqhelp, stdout);
       return 0;
@@ -26,12 +27,12 @@ int main(int argc, char** argv) {
       std::printf("veltraq %s\n", progversion);
       return 0;
     case RunOptions::Mode::list:
-      return listspecies(opts->database, opts->listtext);
+      return listspecies(opts.database, opts.listtext);
     case RunOptions::Mode::dialogue:
       break;
   }
-  dbchoice = opts->database;
+  dbchoice = opts.database;
   veltraq();
-  if (opts->csv) stoprun(writecsv());
+  if (opts.csv) stoprun(writecsv());
   stoprun(0);
 }
