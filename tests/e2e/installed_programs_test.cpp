@@ -109,9 +109,13 @@ TEST_F(Installed, CsvFileHoldsTheTabulationRows) {
   GTEST_SKIP() << "no Python interpreter";
 #else
   const fs::path fixtures = fs::path(VELTRAQ_SOURCE_DIR) / "tests/e2e/fixtures/tabulation";
-  for (const char* name : {"wet", "dry", "missing"}) {
+  // Isochores with every marker, a dry run with cautions and transitions, species with missing
+  // data, the saturation curve and the EQ3/6 grid.
+  for (const char* name : {"wet", "dry", "missing", "sat", "eq36"}) {
     SCOPED_TRACE(name);
-    for (const char* ext : {".con", ".rxn"}) fs::copy_file(fixtures / (std::string(name) + ext), work / (std::string(name) + ext));
+    for (const char* ext : {".con", ".rxn"})
+      if (fs::exists(fixtures / (std::string(name) + ext)))
+        fs::copy_file(fixtures / (std::string(name) + ext), work / (std::string(name) + ext));
     const std::string answers = readfile(fixtures / (std::string(name) + ".answers"));
     const std::string db = std::string(name) == "missing" ? (fixtures / "missing.txt").string() : "";
     if (!db.empty()) {
