@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
-# Runs veltraq on every answer script of the examples in one fresh folder, prints the start of
-# the first reaction's table of each run and says where the results are.  Every output file
+# Runs veltraq on every answer script of the examples in one fresh folder, says where the
+# results are and ends with the start of the first reaction's table of each run.  Every output file
 # must be new, so the old folder is removed first.
 file(REMOVE_RECURSE ${OUTDIR})
 file(MAKE_DIRECTORY ${OUTDIR})
@@ -72,12 +72,13 @@ foreach(script ${scripts})
   if(before)
     list(REMOVE_ITEM after ${before})
   endif()
-  foreach(tab ${after})
-    show_first_table(${tab})
-  endforeach()
+  list(APPEND tables ${after})
 endforeach()
 file(GLOB results ${OUTDIR}/*)
 message(STATUS "demo results are in ${OUTDIR}:")
 foreach(f ${results})
   message(STATUS "  ${f}")
+endforeach()
+foreach(tab ${tables})
+  show_first_table(${tab})
 endforeach()

@@ -17,7 +17,9 @@ void answer(const char* prompt, std::initializer_list<Out> pitems, std::initiali
   }
   std::string bad;
   while (!freerd(io.conin, want, bad)) {
-    const std::string line = " expected " + bad + "; please answer again";
+    std::string line(" expected ");
+    line += bad;
+    line += "; please answer again";
     fmtwrt(io.conout, "(a)", {std::string_view(line)});
     fmtwrt(io.conout, prompt, pitems);
   }
@@ -30,7 +32,10 @@ int askmenu(const char* prompt, int nchoice, std::initializer_list<Out> items) {
     answer(prompt, items, {ans});
     if (ans >= 1 && ans <= nchoice) return ans;
     if (isterminal(io.conin)) {
-      const std::string line = " " + std::to_string(ans) + " is not one of the choices 1 to " + std::to_string(nchoice);
+      std::string line(" ");
+      line += std::to_string(ans);
+      line += " is not one of the choices 1 to ";
+      line += std::to_string(nchoice);
       fmtwrt(io.conout, "(a)", {std::string_view(line)});
     }
   }

@@ -132,6 +132,18 @@ TEST_F(Installed, CsvFileHoldsTheTabulationRows) {
 #endif
 }
 
+// The CSV file is a new file like every output: an existing one is not replaced, and the run
+// that could not write it ends with status 1 after its tabulation file is complete.
+TEST_F(Installed, AnExistingCsvFileIsNotReplaced) {
+  writefile(work / "r.rxn", quartzrxn());
+  writefile(work / "out.tab.csv", "mine\n");
+  const RunResult r = run("--csv", toreaction + "r.rxn\nout.tab\n1\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(hastail(r.out, completed + "\n cannot write out.tab.csv: File exists\n\n")) << r.out;
+  EXPECT_EQ(readfile(work / "out.tab.csv"), "mine\n");
+  EXPECT_NE(readfile(work / "out.tab").find("QUARTZ = SiO2,aq"), std::string::npos);
+}
+
 TEST_F(Installed, UnivariantCsvHasTheColumnsOfItsTables) {
   const fs::path fixtures = fs::path(VELTRAQ_SOURCE_DIR) / "tests/e2e/fixtures/univariant";
   for (const char* f : {"isobars.con", "kysil_qtz.rxn"}) fs::copy_file(fixtures / f, work / f);
