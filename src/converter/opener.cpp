@@ -1,7 +1,7 @@
 // The converter's banner and the dialogue that opens its two files.
 #include "converter/converter.h"
 #include "database/record_layout.h"
-#include "common/fixed_text.h"
+#include "common/file_name.h"
 #include "textio/format.h"
 #include "textio/units.h"
 #include "textio/version.h"
@@ -14,14 +14,15 @@ void banner() { fmtwrt(io.conout, "(/,' kelvaconv version ',a,/)", {progversion}
 // characters).  Each question is asked again until its file opens.
 void opener() {
   banner();
-  Text<20> fname;
+  Fname fname;
   do {
     fmtwrt(io.conout, "(/,' specify name of INPUT sequential-access',' THERMODYNAMIC DATABASE: ',/)");
-    fmtrd(io.conin, "(a20)", {fname});
+    fmtrd(io.conin, fnamefmt, {fname});
   } while (!openf(io.conout, io.squnit, fname, 1, 1, 1, DBRECL));
+  numberlines(io.squnit);
   do {
     fmtwrt(io.conout, "(/,' specify name of OUTPUT direct-access',' THERMODYNAMIC DATABASE: ',/)");
-    fmtrd(io.conin, "(a20)", {fname});
+    fmtrd(io.conin, fnamefmt, {fname});
   } while (!openf(io.conout, io.daunit, fname, 2, 2, 1, DBRECL));
 }
 

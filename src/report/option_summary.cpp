@@ -8,7 +8,7 @@
 namespace {
 
 // Printed in place of a file name that was not saved.
-const Text<20> nosave("file not saved");
+const Fname nosave("file not saved");
 
 }  // namespace
 

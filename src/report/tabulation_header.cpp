@@ -9,10 +9,10 @@
 
 namespace {
 
-const Text<20> nosave("file not saved");
+const Fname nosave("file not saved");
 
 // The name of a file, or "file not saved" when the run has no named file for it.
-const Text<20>& named(int saved, const Text<20>& name) { return saved == 1 ? name : nosave; }
+const Fname& named(int saved, const Fname& name) { return saved == 1 ? name : nosave; }
 
 }  // namespace
 

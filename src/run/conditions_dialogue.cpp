@@ -55,7 +55,7 @@ void rdtrio(const char* prompt, std::initializer_list<Out> pitems, double& vmin,
             double& vinc, int& count, int limit, const char* limtmpl) {
   do {
     fmtwrt(io.conout, prompt, pitems);
-    freerd(io.conin, {vmin, vmax, vinc});
+    answer(prompt, pitems, {vmin, vmax, vinc});
   } while (!trioin(vmin, vmax, vinc, count, limit, limtmpl));
 }
 
@@ -63,9 +63,9 @@ void rdtrio(const char* prompt, std::initializer_list<Out> pitems, double& vmin,
 void satrng() {
   const bool temp = icon.iopt == 1;
   for (;;) {
-    fmtwrt(io.conout, "(/,' specify ',a10,' range:',/,' min, max, increment:',/)",
-           {stvars.satnam(icon.iopt)});
-    freerd(io.conin, {grid.v2min, grid.v2max, grid.v2inc});
+    const char* const ask = "(/,' specify ',a10,' range:',/,' min, max, increment:',/)";
+    fmtwrt(io.conout, ask, {stvars.satnam(icon.iopt)});
+    answer(ask, {stvars.satnam(icon.iopt)}, {grid.v2min, grid.v2max, grid.v2inc});
     if (temp && grid.v2max > TCRIT) {
       fmtwrt(io.conout,
              "(/,' Maximum saturation temperature ','(',f4.0,') > critical temperature',"
@@ -92,9 +92,9 @@ void rdodd(const char* prompt, std::initializer_list<Out> pitems, bool pairs) {
     int k = 1;
     for (; k <= MAXODD; ++k) {
       if (pairs)
-        freerd(io.conin, {grid.oddv1(k), grid.oddv2(k)});
+        answer(prompt, pitems, {grid.oddv1(k), grid.oddv2(k)});
       else
-        freerd(io.conin, {grid.oddv1(k)});
+        answer(prompt, pitems, {grid.oddv1(k)});
       if (grid.oddv1(k) == 0.0) break;
     }
     if (k > MAXODD) {
@@ -134,9 +134,9 @@ void unicon() {
   rdtrio("(/,' specify logK range: ',/,' Kmin, Kmax, Kincrement: ',/)", {}, grid.Kmin, grid.Kmax,
          grid.Kinc, grid.nlogk, 0, nullptr);
   for (;;) {
-    fmtwrt(io.conout, "(/,' specify bounding ',a10,' range:',/,1x,a1,'min, ',a1,'max: ',/)",
-           {headmp.inchdr(o, p), tp(p), tp(p)});
-    freerd(io.conin, {grid.v2min, grid.v2max});
+    const char* const ask = "(/,' specify bounding ',a10,' range:',/,1x,a1,'min, ',a1,'max: ',/)";
+    fmtwrt(io.conout, ask, {headmp.inchdr(o, p), tp(p), tp(p)});
+    answer(ask, {headmp.inchdr(o, p), tp(p), tp(p)}, {grid.v2min, grid.v2max});
     if (grid.v2max > grid.v2min) break;
     fmtwrt(io.conout, "(/,1x,a1,'min >= ',a1,'max ',/,1x,' revise specifications')", {tp(p), tp(p)});
   }

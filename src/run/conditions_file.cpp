@@ -79,7 +79,7 @@ void defeq() {
 void opencf() {
   for (;;) {
     fmtwrt(io.conout, "(/,' specify file name:',/)");
-    fmtrd(io.conin, "(a20)", {fnames.connam});
+    fmtrd(io.conin, fnamefmt, {fnames.connam});
     if (openf(io.conout, io.cfunit, fnames.connam, 1, 1, 1, 0)) return;
   }
 }

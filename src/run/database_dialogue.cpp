@@ -1,6 +1,10 @@
 // Choice and opening of the direct-access thermodynamic database, and reading its directory.
+#include <string>
+
 #include "database/record_layout.h"
+#include "run/default_database.h"
 #include "run/questions.h"
+#include "run/species_names.h"
 #include "run/records.h"
 #include "run/setup.h"
 #include "textio/format.h"
@@ -9,35 +13,38 @@
 namespace {
 
 constexpr int maxtry = 5;      // names the user may give before the dialogue gives up
-constexpr const char* defaultdb = "dkelvahp.dat";
-
-// Read records 1 and 2 of the open database into the directory rlimit.
-void readdirectory() {
-  fmtrd(io.dbunit, 1, dirfmt,
-        {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
-  fmtrd(io.dbunit, 2, dirfmt,
-        {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
-}
 
 }  // namespace
 
-// Database dialogue: the default database or a named one, five attempts in all.
+// Database dialogue: the default database or a named one, five attempts in all.  The default
+// is the database named on the command line, else the first found by finddefaultdb; its name
+// in the reports is the name as given, or the default name.
 // Returned: true when the database is open on dbunit and rlimit is filled.
 bool getdf() {
+  std::string path;
   if (askyn("(/,' would you like to use the default thermodynamic',' database? (y/n)',/)") == 1) {
-    dbfile = defaultdb;
+    path = dbchoice.empty() ? finddefaultdb() : dbchoice;
+    dbfile.assign(dbchoice.empty() ? std::string(defaultdb) : dbchoice);
   } else {
     fmtwrt(io.conout, "(/,' specify filename for thermodynamic database: ',/)");
-    fmtrd(io.conin, "(a20)", {dbfile});
+    fmtrd(io.conin, fnamefmt, {dbfile});
+    path = dbfile.trimmed();
   }
   for (int attempt = 1;; ++attempt) {
-    if (openf(io.conout, io.dbunit, dbfile, 1, 2, 1, DBRECL)) {
-      readdirectory();
+    const bool found = openf(io.conout, io.dbunit, path, 1, 2, 1, DBRECL);
+    if (found && isdirectdb(path)) {
+      readdbdir();
       return true;
     }
+    if (found) closeu(io.dbunit);
     if (attempt == maxtry) break;
-    fmtwrt(io.conout, "(/,' Cannot find ',a20,/,' enter correct filename: ',/)", {dbfile});
-    fmtrd(io.conin, "(a20)", {dbfile});
+    if (found)
+      fmtwrt(io.conout, "(/,1x,a,' is not a direct-access thermodynamic database',/,' enter correct filename: ',/)",
+             {std::string_view(path)});
+    else
+      fmtwrt(io.conout, "(/,' Cannot find ',a20,/,' enter correct filename: ',/)", {dbfile});
+    fmtrd(io.conin, fnamefmt, {dbfile});
+    path = dbfile.trimmed();
   }
   fmtwrt(io.conout,
          "(/,' I am tired of looking for this file;',/,' please do the legwork yourself!',//,"

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int nsuffx = 8;  // plot-file suffixes, one per plot file and unit pfunit(i)
+constexpr std::size_t sfxlen = 4;   // characters of a suffix (".kxy")
+constexpr std::size_t rxnlen = 3;   // characters of a reaction number in a name ("R01")
 
 // Plot-file suffixes in the order of the plot files.
 const Arr1<Text<4>, nsuffx> suffx{".kxy", ".gxy", ".hxy", ".sxy", ".cxy", ".vxy", ".dxy", ".2xy"};
@@ -26,7 +28,7 @@ constexpr const char* gridtx = ".[d,[2],k,g,h,s,c,v]xy";  // suffix text of a gr
 void opentf() {
   for (;;) {
     fmtwrt(io.conout, "(/,' specify name for tabulated output file:',/)");
-    fmtrd(io.conin, "(a20)", {fnames.tabnam});
+    fmtrd(io.conin, fnamefmt, {fnames.tabnam});
     if (openf(io.conout, io.tfunit, fnames.tabnam, 2, 1, 1, 0)) return;
   }
 }
@@ -41,11 +43,11 @@ void askpfx(bool onefil, std::string_view sfxtxt) {
   fmtwrt(io.conout, t.c_str());
 }
 
-// Read the prefix under tmpl into pfx; pfxlen := characters before its first blank.
-// Returned: the prefix itself.
+// Read the prefix (the line's first N characters) into pfx; pfxlen := characters before its
+// first blank.  Returned: the prefix itself.
 template <std::size_t N>
-std::string rdpfx(const char* tmpl, Text<N>& pfx) {
-  fmtrd(io.conin, tmpl, {pfx});
+std::string rdpfx(Text<N>& pfx) {
+  fmtrd(io.conin, "(a)", {pfx});
   const std::string_view v = pfx.view();
   const std::size_t blank = v.find(' ');
   plottr.pfxlen = static_cast<int>(blank == std::string_view::npos ? N : blank);
@@ -54,11 +56,11 @@ std::string rdpfx(const char* tmpl, Text<N>& pfx) {
 
 // Generic layout: one set of files for the whole run.
 void genplt() {
-  Text<16> prefx1;
+  Text<MAXFNAME - sfxlen> prefx1;
   const bool uni = icon.univar == 1;
   plottr.npltf = eq36.eqgrid == 1 ? 8 : uni ? 1 : icon.isat + 7;
   askpfx(uni, uni ? unisfx : gridtx);
-  const std::string pfx = rdpfx("(a16)", prefx1);
+  const std::string pfx = rdpfx(prefx1);
   if (uni) {
     fnames.pltnam(1).assign(pfx + unisfx);
     return;
@@ -68,12 +70,12 @@ void genplt() {
 
 // KaleidaGraph layout: one set of files per reaction, the reaction number after the prefix.
 void kgplt() {
-  Text<13> prefx2;
+  Text<MAXFNAME - sfxlen - rxnlen> prefx2;
   const bool one = icon.isat == 1 || eq36.eqgrid == 1;
   const bool uni = !one && icon.univar == 1;
   plottr.npltf = one || uni ? 1 : 7;
   askpfx(false, std::string(kgmark) + (one ? satsfx : uni ? unisfx : gridtx));
-  const std::string pfx = rdpfx("(a13)", prefx2) + kgrxn1;
+  const std::string pfx = rdpfx(prefx2) + kgrxn1;
   if (one || uni) {
     fnames.pltnam(1).assign(pfx + (one ? satsfx : unisfx));
     return;

@@ -9,6 +9,7 @@
 
 #include "database/lookup.h"
 #include "run/questions.h"
+#include "run/species_hints.h"
 #include "run/setup.h"
 #include "textio/format.h"
 #include "textio/freeform.h"
@@ -197,8 +198,9 @@ int toowid(int nreac) {
 int getnrx() {
   int nreac = 0;
   for (;;) {
-    fmtwrt(io.conout, "(/,' specify number of reactions to be processed: ',/)");
-    freerd(io.conin, {nreac});
+    const char* const ask = "(/,' specify number of reactions to be processed: ',/)";
+    fmtwrt(io.conout, ask);
+    answer(ask, {}, {nreac});
     if (nreac >= 1 && nreac <= MAXRXN) return nreac;
     if (nreac > MAXRXN)
       fmtwrt(io.conout, "(/,' at most ',i4,' reactions can be processed; try again',/)", {MAXRXN});
@@ -262,7 +264,10 @@ bool umaker(int reac, double coeff, const Text<20>& specie, const Text<30>& form
 
 void wrtbad(int& ibad, const Arr1<Text<20>, MAXBAD>& sbad) {
   fmtwrt(io.conout, "(/,' the following species were not',/,' found in database ',a20,/)", {dbfile});
-  for (int i = 1; i <= ibad; ++i) fmtwrt(io.conout, "(5x,a20)", {sbad(i)});
+  for (int i = 1; i <= ibad; ++i) {
+    fmtwrt(io.conout, "(5x,a20)", {sbad(i)});
+    suggest(sbad(i).trimmed(), 7);
+  }
   fmtwrt(io.conout,
          "(/,' input new [coeff  species] pairs',/,' to replace these incorrect entries',/,"
          "' (conclude with [0 done]) ',/)");
@@ -273,6 +278,7 @@ void chkrxn(int reac, int& ok) {
   fmtwrt(io.conout, "(/,' reaction ',i2,' stoichiometry:',/)", {reac});
   showsg(reac, -1);
   showsg(reac, 1);
+  chkbalance(reac);
   ok = askyn("(/,' is this correct? (y/n)',/)");
 }
 

@@ -3,6 +3,7 @@
 #include "database/lookup.h"
 #include "run/questions.h"
 #include "run/records.h"
+#include "run/species_hints.h"
 #include "run/setup.h"
 #include "textio/format.h"
 #include "textio/freeform.h"
@@ -19,7 +20,7 @@ struct Clsrng {
 void openrf() {
   for (;;) {
     fmtwrt(io.conout, "(/,' specify name of reaction file:',/)");
-    fmtrd(io.conin, "(a20)", {fnames.rxnnam});
+    fmtrd(io.conin, fnamefmt, {fnames.rxnnam});
     if (openf(io.conout, io.rfunit, fnames.rxnnam, 1, 1, 1, 0)) return;
   }
 }
@@ -51,6 +52,7 @@ void chkcnt(int r, const Text<15>& cls, int n, int nmax) {
          "(//,' Reaction ',i2,' species ',a20,/,' not found in database ',a20,//,"
          "' re-run with correct database or re-create',/,' reaction file from this database.',/)",
          {r, name, dbfile});
+  suggest(name.trimmed(), 1);
   stoprun(0);
 }
 
@@ -113,5 +115,8 @@ void readrf(int& nreac, int& wetrxn) {
   freerd(io.rfunit, {nreac, iwet});
   chkrxn(nreac);
   wetrxn = iwet == 1 ? 1 : 0;
-  for (int r = 1; r <= nreac; ++r) rdrxn(r, mins, aqs, gas, nm1234);
+  for (int r = 1; r <= nreac; ++r) {
+    rdrxn(r, mins, aqs, gas, nm1234);
+    chkbalance(r);
+  }
 }

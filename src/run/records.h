@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/arrays.h"
+#include "common/file_name.h"
 #include "common/fixed_text.h"
 
 // Limits shared by several parts of the program.
@@ -21,10 +22,10 @@ struct Io {
 };
 inline Io io;
 
-// File names, 20 characters each, blank-padded.
+// File names, blank-padded; layouts that show one in a 20-character field show its first 20.
 struct Fnames {
-  Text<20> connam, rxnnam, tabnam;
-  Arr1<Text<20>, 8> pltnam;
+  Fname connam, rxnnam, tabnam;
+  Arr1<Fname, 8> pltnam;
 };
 inline Fnames fnames;
 
@@ -42,7 +43,7 @@ struct Rlimit {
 inline Rlimit rlimit;
 
 // The database file that was opened.
-inline Text<20> dbfile;
+inline Fname dbfile;
 
 // Run-option switches.
 struct Icon {

@@ -1,10 +1,38 @@
 // veltraq: standard molal thermodynamic properties of minerals, gases, aqueous species and
 // reactions at elevated temperatures and pressures.
-#include "run/run_sequence.h"
-#include "textio/units.h"
+#include <cstdio>
+#include <string>
 
-int main() {
+#include "run/csv_output.h"
+#include "run/default_database.h"
+#include "run/options.h"
+#include "run/run_sequence.h"
+#include "run/species_list.h"
+#include "textio/units.h"
+#include "textio/version.h"
+
+int main(int argc, char** argv) {
   setprogname("veltraq");
+  const RunOptions opts =
+      parseoptions({const_cast<const char* const*>(argv) + 1, static_cast<std::size_t>(argc - 1)});
+  if (!opts.error.empty()) {
+    std::fprintf(stderr, "veltraq: %s (veltraq --help lists the options)\n", opts.error.c_str());
+    return 1;
+  }
+  switch (opts.mode) {
+    case RunOptions::Mode::help:
+      std::fputs(veltraqhelp, stdout);
+      return 0;
+    case RunOptions::Mode::version:
+      std::printf("veltraq %s\n", progversion);
+      return 0;
+    case RunOptions::Mode::list:
+      return listspecies(opts.database, opts.listtext);
+    case RunOptions::Mode::dialogue:
+      break;
+  }
+  dbchoice = opts.database;
   veltraq();
+  if (opts.csv) stoprun(writecsv());
   stoprun(0);
 }

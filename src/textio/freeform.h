@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 
 #include "textio/items.h"
 
@@ -10,6 +11,9 @@
 // line read is discarded.  A bad value or end of file stops the program (exit status 2).
 void freerd(int unit, std::initializer_list<In> items);
 void freerd(int unit, std::span<const In> items);
+// As freerd, but a token that is no value of its item's kind ends the read (the rest of that
+// line dropped) and returns false with bad saying what was expected and what was read.
+bool freerd(int unit, std::span<const In> items, std::string& bad);
 
 // Write one line: a leading blank, then the items separated by single blanks (none between
 // two texts); integers in 11 columns, reals with 17 significant digits in 25 columns.

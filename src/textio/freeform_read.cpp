@@ -18,15 +18,15 @@ bool isend(char c) { return isblank(c) || c == ',' || c == '/'; }
   fatal(unit, what + " (\"" + std::string(tok) + "\")");
 }
 
-// Store the value of token tok into item number item (from 1).
-void assign(int unit, const In& it, int item, std::string_view tok) {
-  if (it.kind == In::integer) {
-    if (scanlistint(tok, *it.i) != Scan::ok) badvalue(unit, it, item, tok);
-  } else if (it.kind == In::real) {
-    if (scanlistreal(tok, *it.d) != Scan::ok) badvalue(unit, it, item, tok);
-  } else {
-    fatal(unit, "item " + std::to_string(item) + " of a free-format read is not a number");
-  }
+// What an item expects, in words.
+std::string expected(const In& it) { return it.kind == In::integer ? "a whole number" : "a number"; }
+
+// Store the value of token tok into item number item (from 1).  Returned: false when the token
+// is no value of the item's kind.
+bool assign(int unit, const In& it, int item, std::string_view tok) {
+  if (it.kind == In::integer) return scanlistint(tok, *it.i) == Scan::ok;
+  if (it.kind == In::real) return scanlistreal(tok, *it.d) == Scan::ok;
+  fatal(unit, "item " + std::to_string(item) + " of a free-format read is not a number");
 }
 
 // Split "r*value" into its repeat count and value; r = 1 when there is no count.
@@ -46,7 +46,9 @@ bool repeat(std::string_view tok, long& r, std::string_view& value) {
   return r > 0;
 }
 
-void readlist(int unit, const In* items, std::size_t n) {
+// Read the n items; a token that is no value is fatal, or, when bad is given, ends the read
+// with false and the reason in bad (the rest of its line is dropped).
+bool readlist(int unit, const In* items, std::size_t n, std::string* bad) {
   Unit& u = inunit(unit);
   std::string_view line;
   std::size_t i = 0, col = 0;
@@ -61,7 +63,7 @@ void readlist(int unit, const In* items, std::size_t n) {
       continue;
     }
     char c = line[col];
-    if (c == '/') return;
+    if (c == '/') return true;
     if (c == ',') {
       ++col;
       if (nullcomma) ++i;
@@ -72,15 +74,27 @@ void readlist(int unit, const In* items, std::size_t n) {
     while (col < line.size() && !isend(line[col])) ++col;
     std::string_view tok = line.substr(b, col - b), value;
     long r;
-    if (!repeat(tok, r, value)) badvalue(unit, items[i], static_cast<int>(i) + 1, tok);
-    for (long k = 0; k < r && i < n; ++k, ++i)
-      if (!value.empty()) assign(unit, items[i], static_cast<int>(i) + 1, value);
+    bool ok = repeat(tok, r, value);
+    for (long k = 0; ok && k < r && i < n; ++k) {
+      if (!value.empty()) ok = assign(unit, items[i], static_cast<int>(i) + 1, value);
+      if (ok) ++i;
+    }
+    if (!ok) {
+      if (bad == nullptr) badvalue(unit, items[i], static_cast<int>(i) + 1, tok);
+      *bad = expected(items[i]) + ", not \"" + std::string(tok) + "\"";
+      return false;
+    }
     nullcomma = false;
   }
+  return true;
 }
 
 }  // namespace
 
-void freerd(int unit, std::initializer_list<In> items) { readlist(unit, items.begin(), items.size()); }
+void freerd(int unit, std::initializer_list<In> items) { readlist(unit, items.begin(), items.size(), nullptr); }
 
-void freerd(int unit, std::span<const In> items) { readlist(unit, items.data(), items.size()); }
+void freerd(int unit, std::span<const In> items) { readlist(unit, items.data(), items.size(), nullptr); }
+
+bool freerd(int unit, std::span<const In> items, std::string& bad) {
+  return readlist(unit, items.data(), items.size(), &bad);
+}

@@ -70,9 +70,9 @@ bool connectfile(int unitno, const std::string& path, int status, int access, in
 
 }  // namespace
 
-bool openf(int msgunit, int unitno, const Text<20>& name, int status, int access, int form, int reclen) {
+bool openf(int msgunit, int unitno, std::string_view name, int status, int access, int form, int reclen) {
   auto valid = [](int code) { return code == 1 || code == 2; };
-  std::string path(name.trimmed());
+  std::string path(name.substr(0, name.find_last_not_of(' ') + 1));
   // A name holding a NUL is refused: the system would cut it there and open another file.
   if (valid(status) && valid(access) && valid(form) && path.find_first_not_of(' ') != std::string::npos &&
       path.find('\0') == std::string::npos && connectfile(unitno, path, status, access, reclen))

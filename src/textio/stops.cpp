@@ -22,7 +22,10 @@ StopHook stophook = nullptr;
 std::string where(int unit) {
   const Unit& u = unitref(unit);
   std::string s = progname() + ": unit " + std::to_string(unit);
-  if (!u.name.empty()) s += " (file " + u.name + ")";
+  if (!u.name.empty() && u.numbered)
+    s += " (file " + u.name + (u.eof ? ", after line " : ", line ") + std::to_string(u.starts.size()) + ")";
+  else if (!u.name.empty())
+    s += " (file " + u.name + ")";
   return s;
 }
 

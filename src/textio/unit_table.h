@@ -22,6 +22,7 @@ struct Unit {
   bool fdeof = false;        // console: no more input can be read
   bool skiplf = false;       // console: a lone CR ended the last line; skip a following LF
   std::vector<std::size_t> starts;  // offsets of the lines read so far (for backspu)
+  bool numbered = false;     // diagnostics name the line last read
   // Output.
   std::string out;
   // Fixed-length records.

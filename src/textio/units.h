@@ -12,7 +12,11 @@
 //        access 1 = sequential, 2 = fixed-length records of reclen characters;
 //        form 1 = formatted, 2 = unformatted.
 // Returned: true when opened; false after writing the "nonexistant file" message.
-bool openf(int msgunit, int unitno, const Text<20>& name, int status, int access, int form, int reclen);
+bool openf(int msgunit, int unitno, std::string_view name, int status, int access, int form, int reclen);
+template <std::size_t N>
+bool openf(int msgunit, int unitno, const Text<N>& name, int status, int access, int form, int reclen) {
+  return openf(msgunit, unitno, name.trimmed(), status, access, form, reclen);
+}
 
 // Close a unit (output is flushed); closing an unconnected unit does nothing.
 void closeu(int unit);
@@ -45,3 +49,11 @@ void usestringout(int unit, bool crlf);
 std::string takestring(int unit);
 // Reconnect units 5 and 6 to standard input and output.
 void useconsole();
+
+// Let the diagnostics of a sequential input unit name the line last read ("line N", or "after
+// line N" at the end of the file), for files whose lines a person finds by number.
+void numberlines(int unit);
+
+// True when the unit reads the console and the console is a terminal (a person answering,
+// not a script or a pipe).
+bool isterminal(int unit);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "textio/version.h"
 #include "water/h2o92.h"
 
 namespace {
@@ -57,7 +58,64 @@ void report(const Request& q) {
 bool blank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
 }  // namespace
 
-int main() {
+// Command-line options: --help, --version, --header.
+namespace options {
+
+const char* const help =
+    "Usage: h2oprops [--header]\n"
+    "       h2oprops --help | --version\n"
+    "\n"
+    "Properties of water at the states read from standard input, one per line:\n"
+    "  isat iopt T P D [lvsopt]\n"
+    "isat 0 one phase, 1 the saturation curve; iopt 1 given T and D, 2 given T and P (on the\n"
+    "saturation curve 1 given T, 2 given P); T in degC, P in bar, D in g/cm3 (unused fields may\n"
+    "be 0); lvsopt 1 (default) the critical-region equation near the critical point, 0 not.\n"
+    "Each state gives one line of 53 values: error (0 computed, 1 refused), isat, icrit, the\n"
+    "state T P D Dliq and the 23 properties of the phase (or vapour) each followed by that of\n"
+    "the saturated liquid, in degC, bar, g/cm3 and cal/mol units.\n"
+    "\n"
+    "Options:\n"
+    "  --header   first print a line naming the 53 columns\n"
+    "  --help     print this text and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "Exit status: 0 every line answered, 1 a bad command line, 2 a malformed request line\n"
+    "(reported on standard error; the other lines are still answered).\n";
+
+// Names of the 23 properties in the order of their indices (h2o92.h).
+const char* const propnames[23] = {"A",     "G",     "S",     "U",     "H",      "Cv",    "Cp",
+                                   "sound", "alpha", "beta",  "eps",   "visc",   "tcond", "surften",
+                                   "tdiff", "Prandtl", "kvisc", "albe", "ZBorn", "YBorn", "QBorn",
+                                   "daldT", "XBorn"};
+
+// The header line: the 53 column names, blank-separated; a liquid value has the suffix _liq.
+std::string header() {
+  std::string h = "error isat icrit T P D Dliq";
+  for (const char* n : propnames) h += std::string(" ") + n + " " + n + "_liq";
+  return h + "\n";
+}
+
+}  // namespace options
+
+int main(int argc, char** argv) {
+  bool withheader = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::fputs(options::help, stdout);
+      return 0;
+    }
+    if (a == "--version") {
+      std::printf("h2oprops %s\n", progversion);
+      return 0;
+    }
+    if (a != "--header") {
+      std::fprintf(stderr, "h2oprops: unknown argument '%s' (h2oprops --help lists the options)\n", a.c_str());
+      return 1;
+    }
+    withheader = true;
+  }
+  if (withheader) std::fputs(options::header().c_str(), stdout);
   std::string line;
   int lineno = 0, status = 0;
   while (std::getline(std::cin, line)) {

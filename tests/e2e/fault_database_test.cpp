@@ -98,9 +98,9 @@ std::string twoaqueous(std::string t) {
 
 const TextCase textcases[] = {
     {"cut", cutaqueous,
-     "kelvaconv: unit 43 (file in.txt): Bad integer for item 1 in list input (\"-12119.4\")\n", 0},
+     "kelvaconv: unit 43 (file in.txt, line 36): Bad integer for item 1 in list input (\"-12119.4\")\n", 0},
     {"count_beyond_entries", twoaqueous,
-     "kelvaconv: unit 43 (file in.txt): Bad value during floating point read (item 1, field \"    "
+     "kelvaconv: unit 43 (file in.txt, line 51): Bad value during floating point read (item 1, field \"    "
      "min4: \")\n",
      29},
 };

@@ -62,7 +62,9 @@ TEST(FaultInput, ReactionFileShortOfItsBlocksOrCutInALine) {
   EXPECT_TRUE(hastail(r.out, rxnprompt + "\n\n Reaction  1 species SiO2                \n"
                                          " not found in database dkelvahp.dat        \n\n"
                                          " re-run with correct database or re-create\n"
-                                         " reaction file from this database.\n\n"))
+                                         " reaction file from this database.\n\n"
+                                         " closest names in the database: SiO2,aq (aqueous), LIME (mineral), "
+                                         "S2,g (gas), Li+ (aqueous), Ca+2 (aqueous)\n"))
       << r.out;
   EXPECT_EQ(listdir(dir), (std::set<std::string>{"dkelvahp.dat", "r.rxn"}));
 }
@@ -154,7 +156,8 @@ struct TextCase {
 std::string notfound(const std::string& name20) {
   return rxnprompt + "\n\n Reaction  1 species " + name20 +
          "\n not found in database dkelvahp.dat        \n\n"
-         " re-run with correct database or re-create\n reaction file from this database.\n\n";
+         " re-run with correct database or re-create\n reaction file from this database.\n\n"
+         " closest names in the database: QUARTZ (mineral)\n";
 }
 
 const TextCase textcases[] = {

@@ -20,7 +20,8 @@ TEST(SetupReactions, SpeciesMissingFromReactionThreeStopsTheRun) {
   EXPECT_TRUE(endswith(r.out, rxnprompt + "\n\n Reaction  3 species Chloride            \n"
                                           " not found in database dkelvahp.dat        \n\n"
                                           " re-run with correct database or re-create\n"
-                                          " reaction file from this database.\n\n"))
+                                          " reaction file from this database.\n\n"
+                                          " closest names in the database: CALCITE (mineral), DOLOMITE (mineral)\n"))
       << r.out;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(filesin(dir), before);  // no tabulation file: the output step was never reached

@@ -72,16 +72,20 @@ TEST(RunSequence, ALetterWhereANumberIsExpectedIsFatal) {
   EXPECT_NE(r.err.find("unit 5"), std::string::npos);
 }
 
-TEST(RunSequence, UnreadableDirectoryIsFatalAndNamesTheFile) {
+// A directory record that cannot be read is no database of this kind: refused by name, and the
+// question comes again (here the answers end, so the console read stops the run).
+TEST(RunSequence, UnreadableDirectoryIsRefusedAndNamesTheFile) {
   auto dir = scratchdir("spine_baddir");
   std::string bad = emptydatabase();
   bad.replace(1, 4, "  x ");
   writefile(dir / "dkelvahp.dat", bad);
   const RunResult r = runprogram(VELTRAQ_EXE, dir, "y\n");
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("unit 42"), std::string::npos);
-  EXPECT_NE(r.err.find("dkelvahp.dat"), std::string::npos);
-  EXPECT_NE(r.err.find("Bad value during integer read"), std::string::npos);
+  EXPECT_NE(r.out.find("\n dkelvahp.dat is not a direct-access thermodynamic database\n enter correct filename: \n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.err.find("unit 42"), std::string::npos);
+  EXPECT_NE(r.err.find("unit 5"), std::string::npos);
 }
 
 }  // namespace

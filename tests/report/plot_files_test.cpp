@@ -370,7 +370,7 @@ class PlotNames : public PlotFiles {
   static void names(const std::string& prefix, const std::string& stamp, int n) {
     const char* suffx[8] = {".kxy", ".gxy", ".hxy", ".sxy", ".cxy", ".vxy", ".dxy", ".2xy"};
     plottr.pfxlen = static_cast<int>(prefix.size());
-    for (int i = 1; i <= n; ++i) fnames.pltnam(i) = Text<20>(prefix + stamp + suffx[i - 1]);
+    for (int i = 1; i <= n; ++i) fnames.pltnam(i) = Fname(prefix + stamp + suffx[i - 1]);
   }
   static std::string slurp(const std::string& name) {
     std::ifstream f(name, std::ios::binary);

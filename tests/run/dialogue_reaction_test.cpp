@@ -129,7 +129,9 @@ TEST_F(ReactionDialogue, EntryRejectsBadPairsListsUnknownNamesAndKeepsTheLastH2O
       nreac, wetrxn);
   EXPECT_EQ(countof(out, ILLDEF), 3) << out;
   EXPECT_NE(out.find("\n the following species were not\n found in database tiny.dat            \n\n"
-                     "     SIO2,AQ             \n\n input new [coeff  species] pairs\n"
+                     "     SIO2,AQ             \n"
+                     "       closest names in the database: SiO2,aq (aqueous)\n"
+                     "\n input new [coeff  species] pairs\n"
                      " to replace these incorrect entries\n (conclude with [0 done]) \n\n"),
             std::string::npos)
       << out;

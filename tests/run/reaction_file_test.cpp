@@ -93,11 +93,19 @@ std::string pad20(std::string s) {
   return s;
 }
 
-// The stop message for a species not found in reaction r.
-std::string notfound(const std::string& r, const std::string& name) {
+// The stop message for a species not found in reaction r, with the line of the closest names
+// (given as they follow the words "closest names in the database:"; empty for none close).
+std::string notfound(const std::string& r, const std::string& name, const std::string& closest) {
   return "\n\n Reaction " + r + " species " + pad20(name) + "\n not found in database " +
          pad20("dkelvahp.dat") +
-         "\n\n re-run with correct database or re-create\n reaction file from this database.\n\n";
+         "\n\n re-run with correct database or re-create\n reaction file from this database.\n\n" +
+         (closest.empty() ? " no close names in the database (veltraq --list prints every species)\n"
+                          : " closest names in the database: " + closest + "\n");
+}
+
+// The console line of a reaction that is not balanced.
+std::string unbalanced(const std::string& r, const std::string& title, const std::string& off) {
+  return " reaction " + r + " (" + title + ") is not balanced (products minus reactants): " + off + "\n";
 }
 
 TEST_F(ReactionFile, FindsEverySpeciesInItsClassAndFlagsTransitions) {
@@ -115,7 +123,7 @@ TEST_F(ReactionFile, FindsEverySpeciesInItsClassAndFlagsTransitions) {
   reac2.trnrxn(1) = reac2.trnrxn(3) = 7;
   reac2.ch2o(1) = 9.0;
   const std::string out = read(rxnfile("  3  1", blocks), nreac, wetrxn);
-  EXPECT_EQ(out, rxnprompt);
+  EXPECT_EQ(out, rxnprompt + unbalanced("2", "quartz solubility", "O +7.5, Ca +2.5, C +2.5"));
   EXPECT_EQ(nreac, 3);
   EXPECT_EQ(wetrxn, 1);
   EXPECT_EQ(saveif.hasrf, 1);
@@ -219,18 +227,25 @@ TEST_F(ReactionFile, TenSpeciesOfAClassAreAccepted) {
 }
 
 TEST_F(ReactionFile, NamesMustMatchExactlyAndInTheirClass) {
-  const std::vector<std::pair<std::string, std::string>> wrong = {
-      {"   1   0   0   0", "quartz"},   // case
-      {"   1   0   0   0", " QUARTZ"},  // leading blank
-      {"   1   0   0   0", "QUAR TZ"},  // inner blank
-      {"   1   0   0   0", "CO2,g"},    // a gas among the minerals
-      {"   0   1   0   0", "CO2,g"},    // a gas among the aqueous species
-      {"   0   0   1   0", "CO2,aq"},   // an aqueous species among the gases
+  const std::string gases = "CO2,g (gas), O2,g (gas), CH4,g (gas), H2,g (gas), S2,g (gas)";
+  struct Wrong {
+    const char* counts;
+    const char* name;
+    std::string closest;  // the names suggested, from the whole database
   };
-  for (const auto& [counts, name] : wrong) {
-    SCOPED_TRACE(name);
-    const std::string blocks = block("wrong", counts, {spline("-1.000", name)});
-    expectstop(rxnfile(" 1 0", blocks), notfound(" 1", name));
+  const Wrong wrong[] = {
+      {"   1   0   0   0", "quartz", "QUARTZ (mineral)"},   // case
+      {"   1   0   0   0", " QUARTZ", "QUARTZ (mineral)"},  // leading blank
+      {"   1   0   0   0", "QUAR TZ", "QUARTZ (mineral)"},  // inner blank
+      {"   1   0   0   0", "CO2,g", gases},                 // a gas among the minerals
+      {"   0   1   0   0", "CO2,g", gases},                 // a gas among the aqueous species
+      {"   0   0   1   0", "CO2,aq",                        // an aqueous species among the gases
+       "CO2,aq (aqueous), O2,aq (aqueous), CO2,g (gas), SiO2,aq (aqueous), H2,aq (aqueous)"},
+  };
+  for (const Wrong& w : wrong) {
+    SCOPED_TRACE(w.name);
+    const std::string blocks = block("wrong", w.counts, {spline("-1.000", w.name)});
+    expectstop(rxnfile(" 1 0", blocks), notfound(" 1", w.name, w.closest));
   }
 }
 
@@ -250,7 +265,10 @@ TEST_F(ReactionFile, MissingSpeciesInReactionThreeStopsAfterTwoWereRead) {
       block("third", "   0   2   0   0", {spline("1.000", "Na+"), spline("1.000", "NOSUCHION")}) +
       block("fourth", "   1   0   0   0", {spline("1.000", "QUARTZ")});
   expectexit("rx.rxn", rxnfile(" 4 1", blocks), readrf, 0,
-             exactly(rxnprompt + notfound(" 3", "NOSUCHION") + "[first][second]"), dumptitles);
+             exactly(rxnprompt + unbalanced("1", "first", "Si -1, O -2") +
+                     unbalanced("2", "second", "H +1, charge +1") + notfound(" 3", "NOSUCHION", "") +
+                     "[first][second]"),
+             dumptitles);
 }
 
 TEST_F(ReactionFile, CountsBeyondTheRecordsAreRejectedBeforeTheirLinesAreRead) {
@@ -260,12 +278,13 @@ TEST_F(ReactionFile, CountsBeyondTheRecordsAreRejectedBeforeTheirLinesAreRead) {
            ")\n lies outside 0 to MAXRXN (3000).\n"
            " Revise reaction file.\n";
   };
+  // The counts of reaction 2 are read after the balance line of reaction 1.
   auto countmsg = [](const std::string& r, const std::string& cls, const std::string& n,
                      const std::string& lim) {
     std::string c = cls;
     c.resize(15, ' ');
-    return "\n Reaction " + r + ": number of " + c + "\n (" + n + ") lies outside 0 to " + lim +
-           ".\n Revise reaction file.\n";
+    return unbalanced("1", "fine", "Si -1, O -2") + "\n Reaction " + r + ": number of " + c + "\n (" + n +
+           ") lies outside 0 to " + lim + ".\n Revise reaction file.\n";
   };
   // The second reaction's species lines are missing: the count alone must stop the run.
   expectstop(rxnfile("3001 0", ok), nreacmsg("  3001"));
@@ -304,7 +323,9 @@ TEST_F(ReactionFile, SourceMenuAndFileNameAreAskedAgain) {
       "\n choose file option for specifying reactions \n      1 = use an existing reaction file\n"
       "      2 = build a new reaction file:\n\n";
   const std::string fail = "\n nonexistant file or invalid specifications ... try again\n\n";
-  EXPECT_EQ(takestring(6), menu + menu + menu + rxnprompt + fail + rxnprompt);
+  // The coefficient "1" reads as 0.001 under f9.3.
+  EXPECT_EQ(takestring(6), menu + menu + menu + rxnprompt + fail + rxnprompt +
+                               unbalanced("1", "one", "Si +0.001, O +0.002"));
   EXPECT_EQ(nreac, 1);
   EXPECT_EQ(fnames.rxnnam, "rx.rxn");
 }

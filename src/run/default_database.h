@@ -1,0 +1,26 @@
+// Where the calculator looks for its default database.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Name of the default database.
+inline constexpr const char* defaultdb = "dkelvahp.dat";
+// Environment variable naming a folder that holds the default database.
+inline constexpr const char* dataenv = "VELTRAQ_DATA";
+
+// Folders searched for the default database, in order: the working folder, the folder named by
+// VELTRAQ_DATA (when set and not empty), the installed share/veltraq beside the program's
+// folder, the data folder of the build tree the program was built in.
+// Given: exedir, folder of the running program (empty when unknown).
+std::vector<std::filesystem::path> dbfolders(const std::filesystem::path& exedir);
+// Folder of the running program; empty when the system does not tell.
+std::filesystem::path programdir();
+// The first regular file named defaultdb in the folders of dbfolders(programdir()).
+// Returned: its path (relative for the working folder); defaultdb itself when none holds it.
+std::string finddefaultdb();
+
+// The database that the answer y to the first question opens: the path given on the command
+// line, or empty for the search above.  Set by the program's entry before the dialogue.
+inline std::string dbchoice;

@@ -1,0 +1,55 @@
+// The species of the open database: a walk over the name records of every entry.
+#include "run/species_names.h"
+
+#include <fstream>
+#include <string_view>
+
+#include "database/lookup.h"
+#include "database/record_layout.h"
+#include "run/records.h"
+#include "textio/format.h"
+
+bool isdirectdb(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::string rec(DBRECL, ' ');
+  if (!f.read(rec.data(), DBRECL)) return false;
+  constexpr std::size_t nfield = 6, fieldw = 5;  // the directory format (6(1x,i4))
+  for (std::size_t k = 0; k < nfield; ++k) {
+    const std::string_view fld = std::string_view(rec).substr(k * fieldw, fieldw);
+    const std::size_t b = fld.find_first_not_of(' ', 1);
+    if (fld[0] != ' ') return false;
+    if (b == std::string_view::npos) continue;
+    const std::string_view num = fld.substr(b);
+    const std::size_t d = num[0] == '-' ? 1 : 0;
+    if (d == num.size() || num.find_first_not_of("0123456789", d) != std::string_view::npos) return false;
+  }
+  return rec.find_first_not_of(' ', nfield * fieldw) == std::string::npos;
+}
+
+void readdbdir() {
+  fmtrd(io.dbunit, 1, dirfmt,
+        {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
+  fmtrd(io.dbunit, 2, dirfmt,
+        {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
+}
+
+std::vector<Spname> dbspecies() {
+  const int nm1234 = rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4;
+  const int nmga = nm1234 + rlimit.ngas + rlimit.naqs;
+  std::vector<Spname> all;
+  all.reserve(static_cast<std::size_t>(nmga > 0 ? nmga : 0));
+  int irec = rlimit.rec1m1;
+  for (int mga = 1; mga <= nmga; ++mga) {
+    if (mga == nm1234 + 1) irec = rlimit.rec1g;
+    if (mga == nm1234 + rlimit.ngas + 1) irec = rlimit.rec1a;
+    Text<20> name;
+    Text<30> form;
+    fmtrd(io.dbunit, irec, namfmt, {name, form});
+    const int cls = mga <= nm1234 ? 1 : mga <= nm1234 + rlimit.ngas ? 2 : 3;
+    all.push_back({cls, std::string(name.trimmed()), std::string(form.trimmed()), irec});
+    irec = nxtrec(irec, mga, nm1234);
+  }
+  return all;
+}
+
+const char* clsword(int cls) { return cls == 1 ? "mineral" : cls == 2 ? "gas" : "aqueous"; }

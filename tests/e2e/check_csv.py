@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Check a --csv file against the tabulation file it was made from.
+
+Usage: check_csv.py FILE.tab FILE.csv
+
+Every row of the reaction tables at elevated temperatures and pressures must have its line in
+the CSV file: a row of numbers its values (in the columns its table heading names), a marker row
+its state values and its marker text as status.  Caution rows go into the status of the row
+after them.  Prints what differs and exits 1, else prints the number of rows and exits 0.
+"""
+import csv
+import re
+import sys
+
+HEADINGS = {"TEMP(degC)": "T_C", "PRES(bars)": "P_bar", "DH2O(g/cc)": "density"}
+PROPS = ["logK", "dG", "dH", "dS", "dV", "dCp"]
+NUMBER = re.compile(r"^-?\d+\.\d*$")
+
+
+def table_rows(tab):
+    """(reaction, state columns by name, values, marker words) of every table row."""
+    rows, reaction, heading, intable = [], 0, None, False
+    for line in tab.split("\r\n"):
+        m = re.match(r"^\*+ REACTION +(\d+) +\*+$", line)
+        if m:
+            reaction, intable, heading = int(m.group(1)), False, None
+            continue
+        if "AT ELEVATED TEMPERATURES AND PRESSURES" in line:
+            intable = True
+            continue
+        if not intable or not line.strip() or set(line.strip()) <= set("- "):
+            continue
+        if "LOG K" in line:
+            heading = [HEADINGS[w] for w in line.split()[:3]]
+            continue
+        if heading is None:
+            continue
+        words = line.split()
+        numbers = []
+        while words and NUMBER.match(words[0]):
+            numbers.append(words.pop(0))
+        rows.append((reaction, heading, numbers, " ".join(words).strip("* ")))
+    return rows
+
+
+def main():
+    tab = open(sys.argv[1], newline="", encoding="latin-1").read()
+    raw = open(sys.argv[2], "rb").read()
+    if b"\r" in raw:
+        print("CR in the CSV file")
+        return 1
+    with open(sys.argv[2], newline="", encoding="latin-1") as f:
+        records = list(csv.DictReader(f))
+    want = ["reaction", "title", "T_C", "P_bar", "density"] + PROPS + ["status"]
+    if not records or list(records[0].keys()) != want:
+        print("header", list(records[0].keys()) if records else None)
+        return 1
+    rows, pending, problems = table_rows(tab), None, []
+    lines = iter(records)
+    for reaction, heading, numbers, marker in rows:
+        if marker.startswith("CAUTION") and len(numbers) == 3:
+            pending = marker
+            continue
+        rec = next(lines, None)
+        if rec is None:
+            problems.append("CSV ends before the row %s" % numbers)
+            break
+        if int(rec["reaction"]) != reaction:
+            problems.append("reaction %s for a row of reaction %d" % (rec["reaction"], reaction))
+        cells = [rec[name] for name in heading] + [rec[p] for p in PROPS]
+        given = [c for c in cells if c != ""]
+        # A marker row leaves out state values it has no value for (a blank pressure column).
+        if numbers != given[: len(numbers)] or len(given) != len(numbers):
+            problems.append("values %s in the CSV, %s in the table" % (given, numbers))
+        status = marker if marker else (pending or "ok")
+        if rec["status"] != " ".join(status.split()):
+            problems.append("status %r in the CSV, %r in the table" % (rec["status"], status))
+        pending = None
+    if next(lines, None) is not None:
+        problems.append("CSV rows beyond the table rows")
+    for p in problems[:10]:
+        print(p)
+    print(len(records), "rows")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

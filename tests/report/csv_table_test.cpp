@@ -1,0 +1,83 @@
+// The CSV form of the reaction tables: a small tabulation text of every kind of row (values,
+// a caution before its row, marker rows, a transition row, a field too wide for its value),
+// the univariant columns, RFC 4180 quoting and a file without tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report/csv_table.h"
+
+namespace {
+
+const std::string heading =
+    "\r\n STANDARD STATE PROPERTIES OF THE REACTION AT ELEVATED TEMPERATURES AND PRESSURES \r\n\r\n\r\n"
+    "                                                   DELTA G     DELTA H     DELTA S     DELTA V    DELTA Cp \r\n";
+const std::string dashes =
+    "  ----------  ----------  ----------  ----------  ----------  ----------  ----------  ----------  ----------\r\n";
+
+std::string block(int n, const std::string& columns, const std::vector<std::string>& rows) {
+  std::string b = "************************************ REACTION  " + std::to_string(n) +
+                  "  ************************************\r\n\r\n\r\n\r\nsome title\r\n" + heading + columns + dashes;
+  for (const std::string& r : rows) b += "\r\n" + r + "\r\n";
+  return b + "\r\n\r\n";
+}
+
+const std::string gridcols =
+    "  PRES(bars)  TEMP(degC)  DH2O(g/cc)    LOG K       (cal)       (cal)      (cal/K)       (cc)      (cal/K)  \r\n";
+
+TEST(CsvTable, EveryKindOfRowOfAGridRun) {
+  const std::string tab =
+      "header of the file\r\n" +
+      block(1, gridcols,
+            {"   1000.000     100.000       1.000      -2.942       5023.       5327.        0.8        -9.6       -11.6",
+             "    500.000    1000.000       0.000    *** CAUTION: BEYOND T LIMIT OF CP COEFFS FOR A MINERAL OR GAS ***",
+             "    500.000    1000.000       0.000       4.335     -25252.      17884.       33.9       -20.7        -3.8",
+             "    500.000     600.000       0.000       2.865     -11447.      19243.       35.2       -20.7  TRANSITION",
+             "    500.000     587.811       0.000            PHASE TRANSITION #1 for QUARTZ              ",
+             "    300.000       0.000                *** BEYOND RANGE OF APPLICABILITY OF H2O EQUATION OF STATE **",
+             "    600.000     400.000       0.600     -11.263      34692.   *** DELTA G ONLY (CHARGED AQUEOUS SPECIES) ***",
+             "    500.000     700.000       0.500      -1.000  **********      100.        1.0         1.0         1.0"}) +
+      block(2, gridcols, {"   2000.000     200.000       0.900       1.000          1.          2.        3.0         4.0         5.0"});
+  const std::vector<std::string> titles = {"QUARTZ = SiO2,aq", "say \"hi\""};
+  EXPECT_EQ(tabcsv(tab, titles, false),
+            "reaction,title,T_C,P_bar,density,logK,dG,dH,dS,dV,dCp,status\n"
+            "1,\"QUARTZ = SiO2,aq\",100.000,1000.000,1.000,-2.942,5023.,5327.,0.8,-9.6,-11.6,ok\n"
+            "1,\"QUARTZ = SiO2,aq\",1000.000,500.000,0.000,4.335,-25252.,17884.,33.9,-20.7,-3.8,"
+            "CAUTION: BEYOND T LIMIT OF CP COEFFS FOR A MINERAL OR GAS\n"
+            "1,\"QUARTZ = SiO2,aq\",600.000,500.000,0.000,2.865,-11447.,19243.,35.2,-20.7,,TRANSITION\n"
+            "1,\"QUARTZ = SiO2,aq\",587.811,500.000,0.000,,,,,,,PHASE TRANSITION #1 for QUARTZ\n"
+            "1,\"QUARTZ = SiO2,aq\",0.000,300.000,,,,,,,,BEYOND RANGE OF APPLICABILITY OF H2O EQUATION OF STATE\n"
+            "1,\"QUARTZ = SiO2,aq\",400.000,600.000,0.600,-11.263,34692.,,,,,DELTA G ONLY (CHARGED AQUEOUS SPECIES)\n"
+            "1,\"QUARTZ = SiO2,aq\",700.000,500.000,0.500,-1.000,,100.,1.0,1.0,1.0,ok\n"
+            "2,\"say \"\"hi\"\"\",200.000,2000.000,0.900,1.000,1.,2.,3.0,4.0,5.0,ok\n");
+}
+
+TEST(CsvTable, UnivariantRunsHaveTheColumnsOfTheirTables) {
+  const std::string isotherms =
+      "  TEMP(degC)  PRES(bars)  DH2O(g/cc)    LOG K       (cal)       (cal)      (cal/K)       (cc)      (cal/K)  \r\n";
+  const std::string tab = block(
+      1, isotherms,
+      {"    300.000                              -3.000     LOG K NOT FOUND:    200.000 <= P <=   1200.000",
+       "    300.000     812.500       0.800      -2.000         10.         20.        1.0         2.0         3.0"});
+  EXPECT_EQ(tabcsv(tab, {}, true),
+            "reaction,title,logK,T_C,P_bar,density,status\n"
+            "1,,-3.000,300.000,,,LOG K NOT FOUND: 200.000 <= P <= 1200.000\n"
+            "1,,-2.000,300.000,812.500,0.800,ok\n");
+}
+
+TEST(CsvTable, AFileWithoutTablesGivesTheHeaderAlone) {
+  EXPECT_EQ(tabcsv("", {}, false), "reaction,title,T_C,P_bar,density,logK,dG,dH,dS,dV,dCp,status\n");
+  EXPECT_EQ(tabcsv("no tables\r\n", {}, true), "reaction,title,logK,P_bar,T_C,density,status\n");
+}
+
+TEST(CsvTable, FieldsAreQuotedOnlyWhenTheyMustBe) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {{"plain", "plain"}, {"a,b", "\"a,b\""}, {"say \"x\"", "\"say \"\"x\"\"\""},
+               {"two\nlines", "\"two\nlines\""}, {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(csvfield(c.in), c.out) << c.in;
+}
+
+}  // namespace
