@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -45,16 +46,19 @@ std::vector<std::string> names_containing(std::string_view text, std::span<const
 std::vector<std::string> closest_names(std::string_view name, std::span<const std::string> names, std::size_t n,
                                        std::size_t max_distance) {
   const std::string want = folded(name);
-  // (rank, list index): rank 0 for a match but for case, else 1 + the edit distance.
-  std::vector<std::pair<std::size_t, std::size_t>> ranked;
+  // (tier, edit distance, list index): tier 0 equal but for case, 1 beginning with the name,
+  // 2 containing it, 3 the others within max_distance edits.
+  std::vector<std::tuple<int, std::size_t, std::size_t>> ranked;
   for (std::size_t k = 0; k < names.size(); ++k) {
     const std::string f = folded(names[k]);
-    const std::size_t d = f == want ? 0 : levenshtein(want, f);
-    if (f != want && d > max_distance) continue;
-    ranked.emplace_back(f == want ? 0 : d + 1, k);
+    const std::size_t d = levenshtein(want, f);
+    const std::size_t at = want.empty() ? std::string::npos : f.find(want);
+    const int tier = f == want ? 0 : at == 0 ? 1 : at != std::string::npos ? 2 : 3;
+    if (tier == 3 && d > max_distance) continue;
+    ranked.emplace_back(tier, d, k);
   }
   std::stable_sort(ranked.begin(), ranked.end());
   std::vector<std::string> out;
-  for (std::size_t k = 0; k < ranked.size() && out.size() < n; ++k) out.push_back(names[ranked[k].second]);
+  for (std::size_t k = 0; k < ranked.size() && out.size() < n; ++k) out.push_back(names[std::get<2>(ranked[k])]);
   return out;
 }

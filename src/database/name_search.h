@@ -16,8 +16,8 @@ std::size_t name_distance(std::string_view a, std::string_view b);
 // every name.
 std::vector<std::string> names_containing(std::string_view text, std::span<const std::string> names);
 
-// Up to n names of the list closest to name: those equal to it but for case first, then the
-// others by increasing edit distance (ties in list order), leaving out names farther than
-// max_distance edits.
+// Up to n names of the list closest to name: those equal to it but for case first, then those
+// beginning with it, then those containing it, then the others within max_distance edits; in
+// each of these groups by increasing edit distance, ties in list order.
 std::vector<std::string> closest_names(std::string_view name, std::span<const std::string> names, std::size_t n,
                                        std::size_t max_distance = std::numeric_limits<std::size_t>::max());

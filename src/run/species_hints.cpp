@@ -66,14 +66,8 @@ void suggest(std::string_view name, int indent) {
   std::vector<std::string> names;
   for (const Spname& s : all) names.push_back(s.name);
   std::string line(static_cast<std::size_t>(indent), ' ');
-  // Equal but for case first, then names that contain the name, then the others by edit
-  // distance; those farther than half the name's length (and mindist) are no plausible intent.
-  std::vector<std::string> near = closest_names(name, names, nsuggest, 0);
-  std::vector<std::string> more = names_containing(name, names);
-  const std::vector<std::string> far = closest_names(name, names, nsuggest, std::max(mindist, name.size() / 2));
-  more.insert(more.end(), far.begin(), far.end());
-  for (const std::string& n : more)
-    if (near.size() < nsuggest && std::find(near.begin(), near.end(), n) == near.end()) near.push_back(n);
+  // Names farther than half the name's length (and mindist) are no plausible intent.
+  const std::vector<std::string> near = closest_names(name, names, nsuggest, std::max(mindist, name.size() / 2));
   if (near.empty()) {
     writeline(line + "no close names in the database (veltraq --list prints every species)");
     return;

@@ -84,14 +84,14 @@ struct SuggestCase {
   const char* line;
 };
 
-TEST_F(SpeciesHints, ClosestNamesComeByCaseThenContainingThenDistance) {
+TEST_F(SpeciesHints, ClosestNamesComeByCaseThenBeginningThenContainingThenDistance) {
   const SuggestCase cases[] = {
       {"Calcite", "  closest names in the database: CALCITE (mineral), ALBITE (mineral), HALITE (mineral), "
                   "BRUCITE (mineral), COESITE (mineral)\n"},
       {"SiO2", "  closest names in the database: SiO2,aq (aqueous), LIME (mineral), S2,g (gas), Li+ (aqueous), "
                "Ca+2 (aqueous)\n"},
-      {"Na", "  closest names in the database: Na+ (aqueous), NaCl,aq (aqueous), H+ (aqueous), "
-             "K+ (aqueous), F- (aqueous)\n"},
+      {"Na", "  closest names in the database: Na+ (aqueous), NaCl,aq (aqueous), NA_PHLOGOPITE (mineral), "
+             "ANALCIME (mineral), GREENALITE (mineral)\n"},
       {"XYZZYXYZZY", "  no close names in the database (veltraq --list prints every species)\n"},
   };
   for (const SuggestCase& c : cases) {
