@@ -6,5 +6,5 @@ int main() {
   setprogname("kelvaconv");
   kelvaconv::opener();
   kelvaconv::trnsfr();
-  stoprun(0);
+  stoprun(RUNDONE);
 }

@@ -6,5 +6,5 @@
 int main() {
   setprogname("veltraq");
   veltraq();
-  stoprun(0);
+  stoprun(RUNDONE);
 }

@@ -39,11 +39,16 @@ void fatalf(int unit, const char* fmt, ...) {
 
 void stoprun(int status) {
   flushall();
+  if (status != RUNDONE) dropfailed();
   if (stophook) stophook(status);
   std::exit(status);
 }
 
-void fatal(int unit, std::string_view what) {
+namespace {
+
+// The diagnostic "<program>: unit U (file F): what" on standard error, then the end of the
+// program with the given status.
+[[noreturn]] void diagstop(int unit, std::string_view what, int status) {
   static bool infatal = false;
   std::string msg = where(unit) + ": " + std::string(what) + "\n";
   if (!infatal) {
@@ -52,9 +57,16 @@ void fatal(int unit, std::string_view what) {
   }
   writeall(2, msg.data(), msg.size());
   infatal = false;
-  if (stophook) stophook(2);
-  std::exit(2);
+  dropfailed();
+  if (stophook) stophook(status);
+  std::exit(status);
 }
+
+}  // namespace
+
+void fatal(int unit, std::string_view what) { diagstop(unit, what, RUNFATAL); }
+
+void refuse(int unit, std::string_view what) { diagstop(unit, what, RUNSTOP); }
 
 void setprogname(std::string_view name) { progname() = name; }
 
@@ -64,6 +76,7 @@ void fatalunitno(int unit) {
   std::string msg = progname() + ": unit " + std::to_string(unit) + ": invalid unit number\n";
   flushall();
   writeall(2, msg.data(), msg.size());
-  if (stophook) stophook(2);
-  std::exit(2);
+  dropfailed();
+  if (stophook) stophook(RUNFATAL);
+  std::exit(RUNFATAL);
 }

@@ -184,7 +184,7 @@ TEST_F(Converter, TheDirectoryMustFitItsFourDigitFields) {
       EXPECT_EQ(output()[1].find('*'), std::string::npos);
     } else {
       EXPECT_EXIT(kelvaconv::tail(n[0], n[1], n[2], n[3], n[4], n[5], r[0], r[1], r[2], r[3], r[4], r[5]),
-                  ::testing::ExitedWithCode(2), "unit 43.*in.txt.*four-digit");
+                  ::testing::ExitedWithCode(1), "unit 43.*in.txt.*four-digit");
     }
   }
 }
@@ -194,7 +194,7 @@ TEST_F(Converter, AFileBeyondTheScanLimitStopsInsteadOfReadingDataAsTheTrailer) 
   std::string text(2 * static_cast<std::size_t>(kelvaconv::MAXLIN), ' ');
   for (std::size_t k = 1; k < text.size(); k += 2) text[k] = '\n';
   open(text + b.text);
-  EXPECT_EXIT(kelvaconv::trnsfr(), ::testing::ExitedWithCode(2), "unit 43.*trailer not found");
+  EXPECT_EXIT(kelvaconv::trnsfr(), ::testing::ExitedWithCode(1), "unit 43.*trailer not found");
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ TEST_F(Univariant, ATrialPointBeyondTheWaterEquationsStopsOnlyAReactionWithWater
   // The value 0.4 drives the search to the hot end: without water it is merely not found ...
   EXPECT_FALSE(foundk(1, 0, 0.4, 1000.0, 25.0, 3000.0, t, d));
   // ... with water the first trial point above 2250 °C stops the run: message to the console,
-  // then to the tabulation file, exit status 0.
+  // then to the tabulation file, exit status 1.
   const std::string head =
       "\n State conditions fall beyond validity limits of\n"
       " the Haar et al. (1984) H2O equation of state:\n"
@@ -219,7 +219,7 @@ TEST_F(Univariant, ATrialPointBeyondTheWaterEquationsStopsOnlyAReactionWithWater
         setstophook(dumpunits);
         foundk(1, 1, 0.4, 1000.0, 25.0, 3000.0, t, d);
       },
-      ::testing::ExitedWithCode(0),
+      ::testing::ExitedWithCode(1),
       "\\[console\\].*" + escaped(head) + tpat + escaped(tail) + "\\[table\\]" + escaped(crlf(head)) + tpat +
           escaped(crlf(tail)) + "\\[end\\]$");
 }

@@ -195,7 +195,7 @@ TEST_F(ReactionFile, CoefficientsFollowTheFixedColumns) {
                                     spline("25.", "CALCITE"), " -2 H2O H2O\r\n"});
   int nreac = 0, wetrxn = -1;
   read(rxnfile(" 1 0", blocks), nreac, wetrxn);
-  EXPECT_EQ(wetrxn, 0);
+  EXPECT_EQ(wetrxn, 1);  // the H2O term needs the solvent, whatever iwet says
   EXPECT_DOUBLE_EQ(reac2.cmin(1, 1), -0.001);
   EXPECT_DOUBLE_EQ(reac2.cmin(1, 2), 2.5);
   EXPECT_EQ(reac2.cmin(1, 3), 25.0);
@@ -246,7 +246,7 @@ TEST_F(ReactionFile, MissingSpeciesInReactionThreeStopsAfterTwoWereRead) {
       block("second", "   0   1   0   0", {spline("1.000", "H+")}) +
       block("third", "   0   2   0   0", {spline("1.000", "Na+"), spline("1.000", "NOSUCHION")}) +
       block("fourth", "   1   0   0   0", {spline("1.000", "QUARTZ")});
-  expectexit("rx.rxn", rxnfile(" 4 1", blocks), readrf, 0,
+  expectexit("rx.rxn", rxnfile(" 4 1", blocks), readrf, 1,
              exactly(rxnprompt + notfound(" 3", "NOSUCHION") + "[first][second]"), dumptitles);
 }
 
