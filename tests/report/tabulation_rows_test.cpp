@@ -236,6 +236,10 @@ TEST(Blanks, RangeFlagsOfSinglePoints) {
       {"charged, full row", 0, 0, 1, 1.0, 450.0, 2000.0, 0.8, {0, 0, 0, 0, 0}},
       {"charged, below 0.35", 0, 0, 1, 1.0, 100.0, 2000.0, 0.34, {1, 1, 0, 0, 0}},
       {"charged, 350 exactly", 0, 0, 1, 1.0, 350.0, 300.0, 0.6, {0, 0, 0, 0, 0}},
+      // Edges of the delta-G-only band: above 350 °C, below 1000 bar, both strict.
+      {"charged, 350 exactly at 800 bar", 0, 0, 1, 1.0, 350.0, 800.0, 0.7, {0, 0, 0, 0, 0}},
+      {"charged, just above 350 at 999.99 bar", 0, 0, 1, 1.0, 350.01, 999.99, 0.7, {0, 1, 0, 0, 0}},
+      {"charged, 1000 bar exactly", 0, 0, 1, -1.0, 450.0, 1000.0, 0.7, {0, 0, 0, 0, 0}},
       {"neutral, 0.04", 0, 0, 1, 0.0, 300.0, 100.0, 0.04, {1, 0, 0, 0, 0}},
       {"neutral, 375 and 300 bar", 0, 0, 1, 0.0, 375.0, 300.0, 0.6, {0, 0, 0, 0, 0}},
       {"neutral, above 5000 bar", 0, 0, 1, 0.0, 500.0, 5000.00002, 1.0, {1, 0, 0, 0, 0}},
@@ -270,6 +274,8 @@ TEST(Blanks, TransitionBandAroundTheNeighbouringTransitions) {
       {1, 1, 1, -25.0, 1}, {1, 1, 1, -25.01, 0}, {1, 2, 1, 25.0, 1}, {1, 2, 1, 25.01, 0},
       {2, 2, 2, -25.0, 1}, {2, 2, 1, 10.0, 1},   {2, 3, 2, 20.0, 1}, {2, 3, 1, 0.0, 0},
       {3, 2, 3, 0.0, 0},   {3, 4, 3, -5.0, 1},   {3, 1, 2, 0.0, 0},  {0, 1, 1, 0.0, 0},
+      // Both edges of the band of the next transition up, on two minerals.
+      {2, 2, 2, 25.0, 1},  {2, 2, 2, -25.01, 0}, {3, 3, 3, -10.0, 1}, {3, 3, 3, 25.01, 0},
   };
   const double T = 500.0, TK = T + 273.15;
   for (const Case& c : cases) {
