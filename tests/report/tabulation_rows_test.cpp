@@ -151,6 +151,14 @@ TEST_F(TableRows, TwoTransitionsOnAnIsobarAreNumberedInTheOrderCrossed) {
                               cols3(500.0, 226.85, 0.0) + tag + "1" + name, "",
                               cols3(500.0, 326.85, 0.0) + tag + "2" + name, "",
                               datarow(500.0, 400.0, 0.0, lk, dG, dH, dS, dV, dCp), ""}));
+  // Back down across both: transition 2 is met first, then 1.
+  tp(1, 2, 1) = 326.85;
+  tp(1, 1, 1) = 226.85;
+  minsp.mphase(1) = 1;
+  row(1, 3, 100.0, 500.0, 0.0, 0, 0, 1, tp, pt);
+  EXPECT_EQ(out(), crlflines({cols3(500.0, 326.85, 0.0) + tag + "2" + name, "",
+                              cols3(500.0, 226.85, 0.0) + tag + "1" + name, "",
+                              datarow(500.0, 100.0, 0.0, lk, dG, dH, dS, dV, dCp), ""}));
 }
 
 // The transition numbers of the crossings follow the change of phase between the two rows,
