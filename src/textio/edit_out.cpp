@@ -21,6 +21,16 @@ constexpr double listlow = 0.1;    // fixed-point form for listlow <= |x| < list
 constexpr double listhigh = 1e17;
 constexpr int smallbuf = 400;      // digits of a scientific form held on the stack
 
+// "00" to "99": the decimal digits of 0 to 99 in pairs.
+constexpr auto digpairs = [] {
+  std::array<char, 200> t{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    t[2 * i] = static_cast<char>('0' + i / 10);
+    t[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}();
+
 constexpr int maxpow10 = 300;
 constexpr int maxfastdigits = 18;  // decimals handled by exact integer arithmetic
 constexpr int mantbits = 53;       // bits of a double's significand
@@ -153,10 +163,19 @@ void fixedfield(std::string& s, int w, int d, bool neg, std::uint64_t q) {
   if (need > w) return stars(s, w);
   std::size_t end = s.size() + static_cast<std::size_t>(w);
   s.resize(end, ' ');
-  char* p = s.data() + end;  // filled from the right
-  for (int k = 0; k < d; ++k, q /= 10) *--p = static_cast<char>('0' + q % 10);
+  char* p = s.data() + end;  // filled from the right, two digits at a time
+  int k = 0;
+  for (; k + 2 <= d; k += 2, q /= 100) {
+    p -= 2;
+    std::memcpy(p, digpairs.data() + 2 * (q % 100), 2);
+  }
+  if (k < d) *--p = static_cast<char>('0' + q % 10);
   *--p = '.';
-  for (; whole > 0; whole /= 10) *--p = static_cast<char>('0' + whole % 10);
+  for (; whole >= 10; whole /= 100) {
+    p -= 2;
+    std::memcpy(p, digpairs.data() + 2 * (whole % 100), 2);
+  }
+  if (whole > 0) *--p = static_cast<char>('0' + whole);
   if (intlen == 0 && need < w) *--p = '0';
   if (neg) *--p = '-';
 }
