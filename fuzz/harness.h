@@ -25,8 +25,9 @@ struct Stopped {
 
 [[noreturn]] inline void throwstop(int status) { throw Stopped{status}; }
 
-// Run body with stops caught.  An orderly stop (0) and a fatal diagnostic (2) are the
-// outcomes the programs define; any other status is a fault and aborts the run.
+// Run body with stops caught.  A completed run (0), an orderly stop on a limit or refused
+// input (1) and a fatal diagnostic (2) are the outcomes the programs define; any other status
+// is a fault and aborts the run.
 // Returned: -1 when body returned, else the stop status.
 template <class F>
 int guarded(F body) {
@@ -38,7 +39,7 @@ int guarded(F body) {
     status = s.status;
   }
   setstophook(nullptr);
-  if (status != -1 && status != 0 && status != 2) std::abort();
+  if (status != -1 && status != RUNDONE && status != RUNSTOP && status != RUNFATAL) std::abort();
   return status;
 }
 

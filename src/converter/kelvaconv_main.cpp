@@ -45,5 +45,5 @@ int main(int argc, char** argv) {
   }
   kelvaconv::opener();
   kelvaconv::trnsfr();
-  stoprun(0);
+  stoprun(RUNDONE);
 }

@@ -11,7 +11,8 @@ namespace kelvaconv {
 void banner() { fmtwrt(io.conout, "(/,' kelvaconv version ',a,/)", {progversion}); }
 
 // The input must exist (sequential, formatted); the output must be new (records of DBRECL
-// characters).  Each question is asked again until its file opens.
+// characters).  Each question is asked again until its file opens.  A conversion that does
+// not complete removes the output it created.
 void opener() {
   banner();
   Fname fname;
@@ -24,6 +25,7 @@ void opener() {
     fmtwrt(io.conout, "(/,' specify name of OUTPUT direct-access',' THERMODYNAMIC DATABASE: ',/)");
     fmtrd(io.conin, fnamefmt, {fname});
   } while (!openf(io.conout, io.daunit, fname, 2, 2, 1, DBRECL));
+  dropiffail(io.daunit);
 }
 
 }  // namespace kelvaconv

@@ -13,12 +13,12 @@ namespace {
 constexpr int TRLLIN = 11;  // lines of the trailer
 
 // Read the input to its end, at most MAXLIN lines, and step back to the first trailer line.
-// A file longer than that has no reachable trailer: the run stops with a diagnostic.
+// A file longer than that has no reachable trailer: the input is refused with a diagnostic.
 void findtrailer() {
   rewindu(io.squnit);
   int eof = 0;
   for (int n = 0; n < MAXLIN && eof == 0; ++n) fmtrd(io.squnit, "()", {}, eof);
-  if (eof == 0) fatal(io.squnit, "no end of file within 1000000 lines: trailer not found");
+  if (eof == 0) refuse(io.squnit, "no end of file within 1000000 lines: trailer not found");
   // The first step back clears the end-of-file state, the others move back one line each.
   for (int k = 0; k <= TRLLIN; ++k) backspu(io.squnit);
 }
@@ -32,9 +32,9 @@ void readcount(int& n) {
 // True when the count fits a directory field.
 bool countfits(int n) { return n >= 0 && n <= DBDIRF; }
 
-// Stop: the directory would not fit its four-digit fields (the calculator could not read it).
+// Refusal: the directory would not fit its four-digit fields (the calculator could not read it).
 [[noreturn]] void dirtoobig() {
-  fatal(io.squnit, "trailer counts give a directory beyond its four-digit fields (0 to 9999)");
+  refuse(io.squnit, "trailer counts give a directory beyond its four-digit fields (0 to 9999)");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // transitions crossed between consecutive rows of a table.
 #include "drivers/grid_runs.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "drivers/records.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr double FSTRAN = 139.8888149;  // crossing temperature of ferrosilite on the saturation curve, °C
 constexpr int MAXPHASE = 4;              // phases of a mineral with three transitions
+constexpr int SATITS = 100;              // bisection steps of a crossing on the saturation curve
+constexpr double SATTOL = 1e-10;         // K: width at which that bisection ends
 
 // Phase numbers at the last computed row, per mineral slot.
 Arr1<int, NSLOT> prprev;
@@ -61,7 +64,47 @@ double ptrat(int k, int i, double t) {
       "getsct:',//,' T = ',e12.5,/,' P = ',e12.5,/,' D = ',e12.5,/)";
   fmtwrt(io.conout, msg, {states(1), states(2), states(3)});
   fmtwrt(io.tfunit, msg, {states(1), states(2), states(3)});
-  stoprun(0);
+  stoprun(RUNSTOP);
+}
+
+// Temperature (°C) of row inc of saturation table iso.
+double satrow(int inc, int iso) {
+  if (icon.iopt == 2) return h2ogrd.dvgrd(inc, iso);
+  return (inc == 1 && grid.v2min == 0.0) ? satend.satlow(1) : grid.v2min + (inc - 1) * grid.v2inc;
+}
+
+// Saturated water at t °C (specs with temperature given); beyond the water equations, the stop.
+// Returned: states, the saturation state; the distance (K) of t above transition k of mineral
+//           slot imin at the saturation pressure.
+double oversat(int k, int imin, double t, H2oSpecs& specs, H2oStates& states, H2oProps& props) {
+  int error = 0;
+  states(1) = t;
+  h2o92(specs, states, props, error);
+  if (error != 0) badsct(states);
+  return t + TZERO - ttrat(k, imin, states(2));
+}
+
+// Temperature (°C) where the boundary of transition k of mineral slot imin meets the
+// saturation curve between the rows at t1 and t2 °C: bisection on the side of the boundary,
+// which differs at the two rows when the phase changed between them (else the nearer row).
+double satcrs(int k, int imin, double t1, double t2, H2oSpecs& specs, H2oStates& states,
+              H2oProps& props) {
+  double a = t1, b = t2;
+  const double fa = oversat(k, imin, a, specs, states, props);
+  const double fb = oversat(k, imin, b, specs, states, props);
+  if (fa == 0.0) return a;
+  if (fb == 0.0 || (fa < 0.0) == (fb < 0.0)) return std::fabs(fb) <= std::fabs(fa) ? b : a;
+  const bool alow = fa < 0.0;
+  for (int n = 0; n < SATITS && std::fabs(b - a) > SATTOL; ++n) {
+    const double m = 0.5 * (a + b);
+    const double fm = oversat(k, imin, m, specs, states, props);
+    if (fm == 0.0) return m;
+    if ((fm < 0.0) == alow)
+      a = m;
+    else
+      b = m;
+  }
+  return 0.5 * (a + b);
 }
 
 }  // namespace
@@ -152,8 +195,15 @@ void getsct(int inc, int iso, int imin, int newphase, int ntrans, const StatePoi
     const double tx = ttrat(k, imin, tpd(2)) - TZERO;
     const double slope = minref.dPdTtr(k, imin);
     if (icon.isat == 1) {
-      states(1) = ferros ? FSTRAN : tx;
       if (specs(7) == 2) specs(7) = 1;
+      // The boundary meets the curve between the two rows; at the pressure of this row it may
+      // lie far outside them when it is steep in temperature.
+      if (ferros)
+        states(1) = FSTRAN;
+      else if (slope == 0.0 || wetrun != 1)
+        states(1) = tx;
+      else
+        states(1) = satcrs(k, imin, satrow(inc - 1, iso), tpd(1), specs, states, props);
     } else if (icon.iplot == 2) {
       states(1) = tpd(isoax);
       states(2) = ptrat(k, imin, tpd(isoax) + TZERO);

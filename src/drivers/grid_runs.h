@@ -19,7 +19,9 @@ void m2tran(int inc, int iso, int newiso, int nm, int& rptran, TransitionCounts&
 // State points of the ntrans crossings of mineral slot imin, whose phase went from oldphase to
 // newphase between rows inc - 1 and inc of table iso.  Crossing j = ntrans is the first one met
 // along the table, j = 1 the last.  Returned: tpdtrn(imin, j, 1..3) = T °C, P bar, D g/cm3.
-// A crossing beyond the range of the water equations (wetrun = 1) stops the run.
+// On the saturation curve the crossing is the state between the two rows where the boundary
+// meets the curve.  A crossing beyond the range of the water equations (wetrun = 1) stops the
+// run.
 void getsct(int inc, int iso, int imin, int newphase, int ntrans, const StatePoint& tpd,
             TransitionPoints& tpdtrn, int wetrun, int oldphase);
 

@@ -32,7 +32,7 @@ constexpr const char* beyond =
 [[noreturn]] void stopbeyond(const H2oStates& states) {
   fmtwrt(io.conout, beyond, {states(1), states(2), states(3)});
   fmtwrt(io.tfunit, beyond, {states(1), states(2), states(3)});
-  stoprun(0);
+  stoprun(RUNSTOP);
 }
 
 // Reaction properties at one trial point x along the isopleth isoval (fmeq filled).
@@ -68,6 +68,11 @@ bool foundk(int reac, int wetrxn, double kfind, double isoval, double vmin, doub
   double fc = misfit(reac, wetrxn, kfind, isoval, c, states);
   double fd = misfit(reac, wetrxn, kfind, isoval, d, states);
   for (int j = 0;; ++j) {
+    // A misfit without finite value: the reaction's equations are beyond their range there.
+    if (!std::isfinite(fc) || !std::isfinite(fd)) {
+      dh2o = (wetrxn == 1) ? states(3) : 0.0;
+      return false;
+    }
     if (fc <= accept || fd <= accept) {
       v2val = (fc <= accept) ? c : d;
       misfit(reac, wetrxn, kfind, isoval, v2val, states);  // leaves the solution's properties in fmeq

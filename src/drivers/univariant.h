@@ -9,6 +9,8 @@
 // Returned: true when found, with v2val the temperature or pressure found (unchanged when not
 //        found); dh2o, density of H2O at the last point evaluated (g/cm3), 0 when wetrxn = 0.
 //        The reaction properties of the last point evaluated are left in fmeq.
-// A trial point beyond the range of the water equations (wetrxn = 1) stops the run.
+// A trial point beyond the range of the water equations (wetrxn = 1) stops the run; one where
+// the misfit has no finite value (a species equation beyond its range) ends the search as not
+// found.
 bool foundk(int reac, int wetrxn, double kfind, double isoval, double vmin, double vmax, double& v2val,
             double& dh2o);

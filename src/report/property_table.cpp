@@ -24,6 +24,10 @@ constexpr double THIGCH = 400.0;        // °C
 constexpr double PDGOCH = 1000.0;       // bar: below it and above TLOWCH only log K and delta G hold
 constexpr int MAXPHASE = 4;
 
+// Marker of a row beyond the range of the water equation of state.
+constexpr const char* H2OMRK =
+    "(2(2x,f9.3,1x),14x,' *** BEYOND RANGE OF', ' APPLICABILITY OF H2O EQUATION OF STATE **',/)";
+
 // Caution lines written in the current table.
 int mkdone = 0, pdone = 0;
 // Phase of each mineral slot at the previous row, to number the transitions crossed since.
@@ -70,6 +74,29 @@ int nearTr(int nm, double TK) {
   return 0;
 }
 
+// 1 when a gas slot of 1..ng holding steam ("H2O,g") has a property without finite value:
+// steam beyond the range of the water equation.
+bool badstm(int ng) {
+  for (int i = 1; i <= ng; ++i) {
+    if (gnames.gname(i) != "H2O,g") continue;
+    const Gassp& g = gassp;
+    for (double v : {g.Vgas(i), g.Sgas(i), g.Cpgas(i), g.Hgas(i), g.Ggas(i)})
+      if (!std::isfinite(v)) return true;
+  }
+  return false;
+}
+
+// True when one of the properties that a row with the flags xall, xhsvcp, xcp shows has no
+// finite value: log K and delta G in a delta-G-only row, delta Cp not in a transition row.
+bool nonfin(int xall, int xhsvcp, int xcp, double dVr, double dSr, double dCpr, double dHr,
+            double dGr, double logKr) {
+  if (xall == 1) return false;
+  const bool kg = std::isfinite(logKr) && std::isfinite(dGr);
+  if (xhsvcp == 1) return !kg;
+  const bool rest = std::isfinite(dHr) && std::isfinite(dSr) && std::isfinite(dVr);
+  return !(kg && rest && (xcp == 1 || std::isfinite(dCpr)));
+}
+
 }  // namespace
 
 void blanks(double T, double P, double D, int trnrxn, int nm, int ng, int na, int& xall, int& xhsvcp,
@@ -112,9 +139,7 @@ void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const Tr
   if (plottr.pltopt == 2 && itab == 1 && iline == 1) pltln1(tpd);
   if (domflg == 1)
     fmtwrt(tf, "(2(2x,f9.3,1x),23x, ' T-DH2O FALLS WITHIN LIQ-VAP T-DH2O DOME ',/)", {c1, c2});
-  if (errflg == 1)
-    fmtwrt(tf, "(2(2x,f9.3,1x),14x,' *** BEYOND RANGE OF', ' APPLICABILITY OF H2O EQUATION OF STATE **',/)",
-           {c1, c2});
+  if (errflg == 1) fmtwrt(tf, H2OMRK, {c1, c2});
   const int klost = (icon.univar == 1 && kfound != 1) ? 1 : 0;
   if (klost == 1)
     fmtwrt(tf, "(2x,f9.3,26x,f10.3,4x, ' LOG K NOT FOUND: ',f10.3,' <= ',a1,' <= ',f10.3,/)",
@@ -125,10 +150,24 @@ void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const Tr
   if (domflg != 1 && errflg != 1)
     blanks(tpd(1), tpd(2), tpd(3), reac2.trnrxn(ireac), nm, reac2.ng(ireac), reac2.na(ireac), xall, xhsvcp,
            xcp, mkwarn, pwarn);
+  // A property without finite value (steam or a mineral or gas equation beyond its range)
+  // turns the row into a marker, and the plot files get nothing, as for the water range.
+  const int nonval = (domflg != 1 && errflg != 1 && klost != 1 &&
+                      nonfin(xall, xhsvcp, xcp, dVr, dSr, dCpr, dHr, dGr, logKr))
+                         ? 1
+                         : 0;
   if (plottr.pltopt > 0)
-    pltrep(tpd, itab, iline, logKr, dGr, dHr, dSr, dCpr, dVr, domflg, errflg, klost, xall, xhsvcp, xcp);
+    pltrep(tpd, itab, iline, logKr, dGr, dHr, dSr, dCpr, dVr, domflg, errflg | nonval, klost, xall,
+           xhsvcp, xcp);
   if (domflg == 1 || errflg == 1 || klost == 1) return;
-  if (xall == 1) {
+  if (nonval == 1) {
+    if (badstm(reac2.ng(ireac)))
+      fmtwrt(tf, H2OMRK, {c1, c2});
+    else
+      fmtwrt(tf,
+             "(2(2x,f9.3,1x),14x,' *** BEYOND RANGE OF', ' APPLICABILITY OF MINERAL/GAS EQUATIONS **',/)",
+             {c1, c2});
+  } else if (xall == 1) {
     fmtwrt(tf, "(3(2x,f9.3,1x),2x,' *** BEYOND RANGE OF', ' APPLICABILITY OF AQUEOUS SPECIES EQNS ***',/)",
            {c1, c2, c3});
   } else if (xhsvcp == 1) {

@@ -23,7 +23,7 @@ constexpr double eqpres[neqpts] = {1.01322, 1.01322, 1.01322, 1.01322,
 // Write a limit message to console output and end the run in an orderly way.
 [[noreturn]] void limstp(const char* tmpl, std::initializer_list<Out> items = {}) {
   fmtwrt(io.conout, tmpl, items);
-  stoprun(0);
+  stoprun(RUNSTOP);
 }
 
 // Count a range of the conditions file; an ill-defined range ends the run.
@@ -84,8 +84,18 @@ void opencf() {
   }
 }
 
-// Refuse switches that would index outside the name and role tables, and a negative number
-// of unequally spaced points.
+// True when the switches form a run that the conditions dialogue or a default grid makes:
+// the saturation curve in table layout 3 and without univariant curves; the one-phase region
+// in layout 1 or 2; univariant curves only in temperature and pressure, on a regular grid.
+bool swtrun() {
+  if (icon.univar != 0 && icon.univar != 1) return false;
+  if (icon.isat == 1) return icon.iplot == 3 && icon.univar == 0;
+  if (icon.iplot == 3) return false;
+  return icon.univar == 0 || (icon.iopt == 2 && icon.noninc == 0);
+}
+
+// Refuse switches that would index outside the name and role tables, a negative number of
+// unequally spaced points, and combinations that no dialogue writes.
 void chkswt() {
   if (icon.isat < 0 || icon.isat > 1 || icon.iopt < 1 || icon.iopt > 2 || icon.iplot < 1 ||
       icon.iplot > 3)
@@ -98,6 +108,11 @@ void chkswt() {
         "(/,' Number of specified odd-increment pairs ','(',i3,') is negative.',/,"
         "' Revise specifications.')",
         {icon.noninc});
+  if (!swtrun())
+    limstp(
+        "(/,' Run switches isat, iopt, iplot, univar, noninc ','(',5i3,')',/,"
+        "' form no run of the conditions dialogue.',/,' Revise specifications.')",
+        {icon.isat, icon.iopt, icon.iplot, icon.univar, icon.noninc});
 }
 
 // Unequally spaced points: oddv1 alone on the saturation curve, else oddv1 and oddv2.

@@ -2,6 +2,7 @@
 // name in the database, each reaction confirmed, and an optional save as a reaction file.
 #include "run/reaction_dialogue.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <span>
 #include <string>
@@ -138,9 +139,7 @@ void getspc(int reac) {
 // density, or some reaction with H2O or an aqueous species.
 int iwetof(int nreac) {
   if (icon.isat == 1 || icon.iopt == 1) return 1;
-  for (int r = 1; r <= nreac; ++r)
-    if (reac2.nw(r) == 1 || reac2.na(r) > 0) return 1;
-  return 0;
+  return rxnwet(nreac);
 }
 
 // Write the species lines of class x of reaction reac in one statement.
@@ -180,6 +179,34 @@ void wrtrf(int nreac, int iwet) {
 
 // True when the coefficient c fits the file's f9.3 field.
 bool fitsf93(double c) { return c > F93LO && c < F93HI; }
+
+// True when the coefficient c, written with three decimals, reads back as c: it holds no
+// digit beyond the third decimal.
+bool exactf93(double c) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.3f", c);
+  return std::strtod(buf, nullptr) == c;
+}
+
+// First species (reaction r, name) whose coefficient the file would not give back exactly.
+// Returned: false when every coefficient reads back as entered.
+bool inexact(int nreac, int& r, Text<20>& name) {
+  for (r = 1; r <= nreac; ++r) {
+    for (int k : {MINCLS, AQSCLS, GASCLS}) {
+      const Spcls x = spcls(k);
+      for (int i = 1; i <= x.n(r); ++i) {
+        if (exactf93(x.c(r, i))) continue;
+        name = x.name(r, i);
+        return true;
+      }
+    }
+    if (reac2.nw(r) == 1 && !exactf93(reac2.ch2o(r))) {
+      name = H2ONAM;
+      return true;
+    }
+  }
+  return false;
+}
 
 // First reaction with a coefficient that the file's f9.3 field cannot hold, or 0.
 int toowid(int nreac) {
@@ -304,6 +331,16 @@ void makerf(int& nreac, int& wetrxn) {
            "(/,' reaction ',i4,' has a coefficient too large for the',"
            "' reaction file;',/,' reactions not saved',/)",
            {r});
+    saveif.hasrf = 0;
+    return;
+  }
+  int r = 0;
+  Text<20> name;
+  if (inexact(nreac, r, name)) {
+    fmtwrt(io.conout,
+           "(/,' reaction ',i4,' species ',a20,/,' has a coefficient with more than three',"
+           "' decimals,',/,' which the reaction file cannot hold; reactions not saved',/)",
+           {r, name});
     saveif.hasrf = 0;
     return;
   }

@@ -32,7 +32,7 @@ void chkrxn(int nreac) {
          "(/,' Number of reactions in reaction file (',i6,')',/,"
          "' lies outside 0 to MAXRXN (',i4,').',/,' Revise reaction file.')",
          {nreac, MAXRXN});
-  stoprun(0);
+  stoprun(RUNSTOP);
 }
 
 // Refuse a count of one class of reaction r that is negative or beyond nmax.
@@ -43,7 +43,7 @@ void chkcnt(int r, const Text<15>& cls, int n, int nmax) {
          "(/,' Reaction ',i4,': number of ',a15,/,' (',i6,') lies outside 0 to ',i2,'.',/,"
          "' Revise reaction file.')",
          {r, cls, n, nmax});
-  stoprun(0);
+  stoprun(RUNSTOP);
 }
 
 // Species of reaction r not found in its class of the database: message and orderly stop.
@@ -53,7 +53,7 @@ void chkcnt(int r, const Text<15>& cls, int n, int nmax) {
          "' re-run with correct database or re-create',/,' reaction file from this database.',/)",
          {r, name, dbfile});
   suggest(name.trimmed(), 1);
-  stoprun(0);
+  stoprun(RUNSTOP);
 }
 
 // Read one species line of reaction r and find its name in the class k.
@@ -101,7 +101,8 @@ void getrxn(int& nreac, int& wetrxn) {
 
 // Read a reaction file named by the user into reac1 and reac2.  Counts beyond the records and
 // species missing from their class of the database end the run after a message.
-// Returned: nreac, number of reactions; wetrxn, 1 when the file's iwet switch is 1.
+// Returned: nreac, number of reactions; wetrxn, 1 when the file's iwet switch is 1 or some
+// reaction holds H2O or an aqueous species.
 void readrf(int& nreac, int& wetrxn) {
   const int nm1234 = rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4;
   const int nmga = nm1234 + rlimit.ngas + rlimit.naqs;
@@ -114,9 +115,17 @@ void readrf(int& nreac, int& wetrxn) {
   int iwet = 0;
   freerd(io.rfunit, {nreac, iwet});
   chkrxn(nreac);
-  wetrxn = iwet == 1 ? 1 : 0;
   for (int r = 1; r <= nreac; ++r) {
     rdrxn(r, mins, aqs, gas, nm1234);
     chkbalance(r);
   }
+  // A file that says no solvent is needed although a reaction holds H2O or an aqueous
+  // species would give every row a false range marker: the reactions decide then.
+  wetrxn = iwet == 1 ? 1 : rxnwet(nreac);
+}
+
+int rxnwet(int nreac) {
+  for (int r = 1; r <= nreac; ++r)
+    if (reac2.nw(r) == 1 || reac2.na(r) > 0) return 1;
+  return 0;
 }

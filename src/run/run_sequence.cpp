@@ -17,7 +17,7 @@ void banner() { fmtwrt(io.conout, "(/,' veltraq version ',a,/)", {progversion});
 // Returned: nreac, number of reactions; wetrun, 1 when solvent properties are needed over the
 // grid; unirun, 1 for a univariant-curve run.
 void readin(int& nreac, int& wetrun, int& unirun) {
-  if (!getdf()) stoprun(0);
+  if (!getdf()) stoprun(RUNSTOP);
   int wetcon = 0, wetrxn = 0;
   getcon(wetcon, unirun);
   getrxn(nreac, wetrxn);

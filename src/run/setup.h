@@ -14,5 +14,7 @@ void fixopt();
 void getrxn(int& nreac, int& wetrxn);
 void readrf(int& nreac, int& wetrxn);
 void makerf(int& nreac, int& wetrxn);
+// 1 when some reaction of 1..nreac holds H2O or an aqueous species, else 0.
+int rxnwet(int nreac);
 // Tabulation file and plot options.
 void getout();

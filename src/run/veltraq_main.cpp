@@ -33,6 +33,5 @@ int main(int argc, char** argv) {
   }
   dbchoice = opts.database;
   veltraq();
-  if (opts.csv) stoprun(writecsv());
-  stoprun(0);
+  stoprun(opts.csv ? writecsv() : RUNDONE);
 }

@@ -19,7 +19,8 @@ enum class Scan { ok, bad, overflow };
 Scan scanint(std::string_view f, std::int32_t& v);
 // Real from a field under Fw.d or Ew.d: blanks ignored; without a point the last d digits
 // are the fraction; exponent letter E, D or Q, or a sign directly before digits; all blanks 0;
-// a field without digits ("-.", "+", "e5") reads as zero.
+// a field without digits ("-.", "+", "e5") reads as zero.  A value beyond the range of a
+// double (1e400) is Scan::overflow, and x is unchanged.
 Scan scanfield(std::string_view f, int d, double& x);
 // Free-format tokens (no blanks inside): an integer; a real with an optional E or D exponent.
 Scan scanlistint(std::string_view t, std::int32_t& v);

@@ -1,6 +1,7 @@
 // Input conversion of numeric fields (Iw, Fw.d) and of free-format tokens.
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr long maxexponent = 100000;  // exponents are clamped here; beyond it the value is 0 or inf
+constexpr long maxexponent = 100000;  // exponents are clamped here; beyond it the value is 0 or refused
 
 bool isdig(char c) { return c >= '0' && c <= '9'; }
 
@@ -47,7 +48,8 @@ Scan scandigits(std::string_view t, std::int32_t& v) {
 // Real from sign, digits with at most one point and an exponent.  fixed: the number of
 // implied fraction digits when no point is present; field: a formatted field, which may omit
 // the digits (zero) and also takes the exponent letter Q or a bare exponent sign; free-format
-// tokens need a digit and take E or D only.
+// tokens need a digit and take E or D only.  A value beyond the range of a double is refused
+// (Scan::overflow) and x is left unchanged.
 Scan scanreal(std::string_view t, int fixed, bool field, double& x) {
   std::size_t i = 0;
   std::string num;
@@ -92,8 +94,11 @@ Scan scanreal(std::string_view t, int fixed, bool field, double& x) {
   e -= point < 0 ? fixed : ndig - point;
   num += 'e';
   num += std::to_string(e);
-  auto r = std::from_chars(num.data(), num.data() + num.size(), x);
-  if (r.ec == std::errc::result_out_of_range) x = std::strtod(num.c_str(), nullptr);
+  double v = 0;
+  auto r = std::from_chars(num.data(), num.data() + num.size(), v);
+  if (r.ec == std::errc::result_out_of_range) v = std::strtod(num.c_str(), nullptr);
+  if (!std::isfinite(v)) return Scan::overflow;
+  x = v;
   return Scan::ok;
 }
 

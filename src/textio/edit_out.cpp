@@ -21,6 +21,16 @@ constexpr double listlow = 0.1;    // fixed-point form for listlow <= |x| < list
 constexpr double listhigh = 1e17;
 constexpr int smallbuf = 400;      // digits of a scientific form held on the stack
 
+// "00" to "99": the decimal digits of 0 to 99 in pairs.
+constexpr auto digpairs = [] {
+  std::array<char, 200> t{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    t[2 * i] = static_cast<char>('0' + i / 10);
+    t[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}();
+
 constexpr int maxpow10 = 300;
 constexpr int maxfastdigits = 18;  // decimals handled by exact integer arithmetic
 constexpr int mantbits = 53;       // bits of a double's significand
@@ -69,43 +79,52 @@ void editnonfinite(std::string& s, int w, double x) {
     rjust(s, w, t);
 }
 
-// Exponent part after the fraction digits: E+xx, or a sign and three digits.
-void appendexp(std::string& s, int e) {
-  char sign = e < 0 ? '-' : '+';
-  int a = std::abs(e);
+// Exponent part after the fraction digits at q: E+xx, or a sign and three digits.
+// Returned: the position after it.
+char* putexp(char* q, int e) {
+  const char sign = e < 0 ? '-' : '+';
+  const int a = std::abs(e);
   if (a <= maxexp2digits) {
-    s += 'E';
-    s += sign;
+    *q++ = 'E';
+    *q++ = sign;
   } else {
-    s += sign;
-    s += static_cast<char>('0' + a / 100);
+    *q++ = sign;
+    *q++ = static_cast<char>('0' + a / 100);
   }
-  s += static_cast<char>('0' + a / 10 % 10);
-  s += static_cast<char>('0' + a % 10);
+  *q++ = static_cast<char>('0' + a / 10 % 10);
+  *q++ = static_cast<char>('0' + a % 10);
+  return q;
 }
 
-// Digits of a in scientific form with n significant digits (n >= 1); returns the decimal
-// exponent e with a ~ d.ddd x 10^e; digits written to dig.
-int scientific(double a, int n, std::string& dig) {
+// The significant digits of a value in scientific form, a ~ d.ddd x 10^e: n digits from dig,
+// held on the stack for the usual counts.
+struct Sigdig {
   char small[smallbuf];
   std::vector<char> large;
-  char* p = small;
-  std::size_t cap = sizeof small;
-  if (n > smallbuf - 16) {
-    large.resize(static_cast<std::size_t>(n) + 16);
-    p = large.data();
-    cap = large.size();
-  }
-  auto r = std::to_chars(p, p + cap, a, std::chars_format::scientific, n - 1);
-  const char* epos = static_cast<const char*>(std::memchr(p, 'e', static_cast<std::size_t>(r.ptr - p)));
-  dig.clear();
-  for (const char* q = p; q < epos; ++q)
-    if (*q != '.') dig += *q;
+  const char* dig = small;
   int e = 0;
-  const char* q = epos + 1;
+};
+
+// The n significant digits (n >= 1) of a > 0, exactly rounded, into g.
+void scientific(double a, int n, Sigdig& g) {
+  char* p = g.small;
+  std::size_t cap = sizeof g.small;
+  if (n > smallbuf - 16) {
+    g.large.resize(static_cast<std::size_t>(n) + 16);
+    p = g.large.data();
+    cap = g.large.size();
+  }
+  // "d.ddde+xx" (or "de+xx" for one digit): the first digit moves onto the point, so that
+  // the digits stand together.
+  auto r = std::to_chars(p, p + cap, a, std::chars_format::scientific, n - 1);
+  if (n > 1) {
+    p[1] = p[0];
+    ++p;
+  }
+  const char* q = p + n + 1;
   if (*q == '+') ++q;  // from_chars takes a minus sign only
-  std::from_chars(q, r.ptr, e);
-  return e;
+  std::from_chars(q, r.ptr, g.e);
+  g.dig = p;
 }
 
 // Digits of a rounded to d decimals (ties to even) as the integer round(a * 10^d), computed
@@ -144,10 +163,19 @@ void fixedfield(std::string& s, int w, int d, bool neg, std::uint64_t q) {
   if (need > w) return stars(s, w);
   std::size_t end = s.size() + static_cast<std::size_t>(w);
   s.resize(end, ' ');
-  char* p = s.data() + end;  // filled from the right
-  for (int k = 0; k < d; ++k, q /= 10) *--p = static_cast<char>('0' + q % 10);
+  char* p = s.data() + end;  // filled from the right, two digits at a time
+  int k = 0;
+  for (; k + 2 <= d; k += 2, q /= 100) {
+    p -= 2;
+    std::memcpy(p, digpairs.data() + 2 * (q % 100), 2);
+  }
+  if (k < d) *--p = static_cast<char>('0' + q % 10);
   *--p = '.';
-  for (; whole > 0; whole /= 10) *--p = static_cast<char>('0' + whole % 10);
+  for (; whole >= 10; whole /= 100) {
+    p -= 2;
+    std::memcpy(p, digpairs.data() + 2 * (whole % 100), 2);
+  }
+  if (whole > 0) *--p = static_cast<char>('0' + whole);
   if (intlen == 0 && need < w) *--p = '0';
   if (neg) *--p = '-';
 }
@@ -170,29 +198,37 @@ void fixedslow(std::string& s, int w, int d, bool neg, double a) {
   if (d > 0) s.append(buf.data() + intlen + 1, static_cast<std::size_t>(d));
 }
 
-// Free-format fixed-point form of the digits dig of a value d.ddd x 10^e (-1 <= e <= 16).
-void listfixedform(std::string& t, const std::string& dig, int e) {
+// Free-format fixed-point form at q of the listdigits digits dig of a value d.ddd x 10^e
+// (-1 <= e <= 16).  Returned: the position after it.
+char* listfixedform(char* q, const char* dig, int e) {
   if (e < 0) {
-    t += "0.";
-    t += dig;
-  } else {
-    t.append(dig, 0, static_cast<std::size_t>(e) + 1);
-    t += '.';
-    t.append(dig, static_cast<std::size_t>(e) + 1);
+    *q++ = '0';
+    *q++ = '.';
+    std::memcpy(q, dig, listdigits);
+    return q + listdigits;
   }
+  const auto lead = static_cast<std::size_t>(e) + 1;
+  std::memcpy(q, dig, lead);
+  q += lead;
+  *q++ = '.';
+  std::memcpy(q, dig + lead, listdigits - lead);
+  return q + (listdigits - lead);
 }
 
-// Free-format exponent form: one digit, the point, the others, E, sign, three digits.
-void listexpform(std::string& t, const std::string& dig, int e) {
-  t += dig[0];
-  t += '.';
-  t.append(dig, 1);
-  t += 'E';
-  t += e < 0 ? '-' : '+';
-  int a = std::abs(e);
-  t += static_cast<char>('0' + a / 100);
-  t += static_cast<char>('0' + a / 10 % 10);
-  t += static_cast<char>('0' + a % 10);
+// Free-format exponent form at q: one digit, the point, the others, E, sign, three digits.
+// Returned: the position after it.
+char* listexpform(char* q, const char* dig, int e) {
+  *q++ = dig[0];
+  *q++ = '.';
+  std::memcpy(q, dig + 1, listdigits - 1);
+  q += listdigits - 1;
+  *q++ = 'E';
+  *q++ = e < 0 ? '-' : '+';
+  const int a = std::abs(e);
+  *q++ = static_cast<char>('0' + a / 100);
+  *q++ = static_cast<char>('0' + a / 10 % 10);
+  *q++ = static_cast<char>('0' + a % 10);
+  return q;
 }
 
 }  // namespace
@@ -222,26 +258,30 @@ void editf(std::string& s, int w, int d, double x) {
 
 void edite(std::string& s, int w, int d, double x) {
   if (!std::isfinite(x)) return editnonfinite(s, w, x);
-  bool neg = std::signbit(x);
-  double a = std::fabs(x);
-  std::string dig;
+  const bool neg = std::signbit(x);
+  const double a = std::fabs(x);
+  Sigdig g;
   int e = 0;
-  if (a == 0) {
-    dig.assign(static_cast<std::size_t>(d), '0');
-  } else {
-    e = scientific(a, d > 0 ? d : 1, dig) + 1;
-    if (d == 0) dig.clear();
+  if (a != 0) {
+    scientific(a, d > 0 ? d : 1, g);
+    e = g.e + 1;
   }
-  int explen = std::abs(e) > 999 ? 5 : 4;
-  int need = (neg ? 1 : 0) + 1 + d + explen;
+  const int explen = std::abs(e) > 999 ? 5 : 4;
+  const int need = (neg ? 1 : 0) + 1 + d + explen;
   if (need > w || explen > 4) return stars(s, w);
-  bool zero = need < w;
-  s.append(static_cast<std::size_t>(w - need - (zero ? 1 : 0)), ' ');
-  if (neg) s += '-';
-  if (zero) s += '0';
-  s += '.';
-  s += dig;
-  appendexp(s, e);
+  const bool zero = need < w;
+  // The field goes straight into the line: blanks, sign, 0., the digits, the exponent.
+  const std::size_t at = s.size();
+  s.resize(at + static_cast<std::size_t>(w), ' ');
+  char* q = s.data() + at + (w - need - (zero ? 1 : 0));
+  if (neg) *q++ = '-';
+  if (zero) *q++ = '0';
+  *q++ = '.';
+  if (a == 0)
+    std::memset(q, '0', static_cast<std::size_t>(d));
+  else
+    std::memcpy(q, g.dig, static_cast<std::size_t>(d));
+  putexp(q + d, e);
 }
 
 void edita(std::string& s, int w, const char* p, std::size_t n) {
@@ -258,17 +298,21 @@ void edita(std::string& s, int w, const char* p, std::size_t n) {
 
 void editlist(std::string& s, double x) {
   if (!std::isfinite(x)) return editnonfinite(s, listwidth, x);
-  std::string dig;
-  double a = std::fabs(x);
-  int e = a == 0 ? 0 : scientific(a, listdigits, dig);
-  if (a == 0) dig.assign(listdigits, '0');
-  std::string t(std::signbit(x) ? "-" : "");
-  if (a == 0 || (a >= listlow && a < listhigh)) {
-    listfixedform(t, dig, e);
-    rjust(s, listfixed, t);
-    s.append(listwidth - listfixed, ' ');
-  } else {
-    listexpform(t, dig, e);
-    rjust(s, listwidth, t);
-  }
+  static constexpr char zeros[listdigits + 1] = "00000000000000000";
+  const double a = std::fabs(x);
+  Sigdig g;
+  if (a != 0) scientific(a, listdigits, g);
+  const char* dig = a == 0 ? zeros : g.dig;
+  const int e = a == 0 ? 0 : g.e;
+  char t[listwidth + 1];
+  char* q = t;
+  if (std::signbit(x)) *q++ = '-';
+  const bool fixed = a == 0 || (a >= listlow && a < listhigh);
+  q = fixed ? listfixedform(q, dig, e) : listexpform(q, dig, e);
+  // Right-justified in the field's digit columns, the fixed form followed by blanks.
+  const auto n = static_cast<std::size_t>(q - t);
+  const std::size_t cols = fixed ? listfixed : listwidth;
+  const std::size_t at = s.size();
+  s.resize(at + listwidth, ' ');
+  std::memcpy(s.data() + at + (cols - n), t, n);
 }

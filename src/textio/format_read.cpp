@@ -75,7 +75,9 @@ void get(ReadSink& s, const Tmpl& t, const Op& op, const In& it, int item) {
     default: {
       if (it.kind != In::real) fatalkind(s.unit, t, op, item);
       std::string_view f = s.take(static_cast<std::size_t>(op.w));
-      if (scanfield(f, op.d, *it.d) != Scan::ok) badfield(s, "Bad value during floating point read", item, f);
+      Scan r = scanfield(f, op.d, *it.d);
+      if (r == Scan::bad) badfield(s, "Bad value during floating point read", item, f);
+      if (r == Scan::overflow) badfield(s, "Value overflowed during floating point read", item, f);
       break;
     }
   }

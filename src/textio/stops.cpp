@@ -19,10 +19,12 @@ std::string& progname() {
 
 StopHook stophook = nullptr;
 
-std::string where(int unit) {
+// withline: name the line of a numbered unit (a diagnostic about what was read there; a
+// refusal of the file as a whole names no line).
+std::string where(int unit, bool withline) {
   const Unit& u = unitref(unit);
   std::string s = progname() + ": unit " + std::to_string(unit);
-  if (!u.name.empty() && u.numbered)
+  if (!u.name.empty() && u.numbered && withline)
     s += " (file " + u.name + (u.eof ? ", after line " : ", line ") + std::to_string(u.starts.size()) + ")";
   else if (!u.name.empty())
     s += " (file " + u.name + ")";
@@ -42,22 +44,34 @@ void fatalf(int unit, const char* fmt, ...) {
 
 void stoprun(int status) {
   flushall();
+  if (status != RUNDONE) dropfailed();
   if (stophook) stophook(status);
   std::exit(status);
 }
 
-void fatal(int unit, std::string_view what) {
+namespace {
+
+// The diagnostic "<program>: unit U (file F): what" on standard error, then the end of the
+// program with the given status.
+[[noreturn]] void diagstop(int unit, std::string_view what, int status) {
   static bool infatal = false;
-  std::string msg = where(unit) + ": " + std::string(what) + "\n";
+  std::string msg = where(unit, status == RUNFATAL) + ": " + std::string(what) + "\n";
   if (!infatal) {
     infatal = true;  // a failing flush below must not recurse
     flushall();
   }
   writeall(2, msg.data(), msg.size());
   infatal = false;
-  if (stophook) stophook(2);
-  std::exit(2);
+  dropfailed();
+  if (stophook) stophook(status);
+  std::exit(status);
 }
+
+}  // namespace
+
+void fatal(int unit, std::string_view what) { diagstop(unit, what, RUNFATAL); }
+
+void refuse(int unit, std::string_view what) { diagstop(unit, what, RUNSTOP); }
 
 void setprogname(std::string_view name) { progname() = name; }
 
@@ -67,6 +81,7 @@ void fatalunitno(int unit) {
   std::string msg = progname() + ": unit " + std::to_string(unit) + ": invalid unit number\n";
   flushall();
   writeall(2, msg.data(), msg.size());
-  if (stophook) stophook(2);
-  std::exit(2);
+  dropfailed();
+  if (stophook) stophook(RUNFATAL);
+  std::exit(RUNFATAL);
 }

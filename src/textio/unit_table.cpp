@@ -200,6 +200,18 @@ std::string takestring(int unit) {
   return s;
 }
 
+void dropiffail(int unit) { unitref(unit).dropfail = true; }
+
+void dropfailed() {
+  for (auto& p : table()) {
+    Unit& u = *p;
+    if (!u.dropfail || u.mode == Unit::none) continue;
+    if (u.fd > 2) ::close(u.fd);
+    if (!u.name.empty()) ::unlink(u.name.c_str());
+    u = Unit{};
+  }
+}
+
 void useconsole() {
   auto& t = table();
   disconnect(coninunit, *t[coninunit]);

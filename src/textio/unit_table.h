@@ -28,6 +28,8 @@ struct Unit {
   // Fixed-length records.
   int reclen = 0;
   bool writable = false;
+  // Removed when the program ends with a status other than RUNDONE.
+  bool dropfail = false;
 };
 
 // Highest unit number accepted.
@@ -54,6 +56,8 @@ void getrecord(int unit, Unit& u, int rec, std::string& buf);
 void disconnect(int unit, Unit& u);
 // Write all n bytes of s to fd; false on a write error.
 bool writeall(int fd, const char* s, std::size_t n);
+// Close and remove the files of the units marked by dropiffail (a run that failed).
+void dropfailed();
 // Fatal: a unit number outside 0..maxunit (reported without a unit record).
 [[noreturn]] void fatalunitno(int unit);
 

@@ -29,11 +29,23 @@ bool connected(int unit);
 // Flush every output unit.
 void flushall();
 
+// Exit statuses of both programs: the run completed; the run stopped on a limit or on input
+// it refuses, after its message; a fatal diagnostic (unreadable input, a failed transfer).
+inline constexpr int RUNDONE = 0;
+inline constexpr int RUNSTOP = 1;
+inline constexpr int RUNFATAL = 2;
+
 // Orderly stop: flush every unit and end the program with the given exit status.
 [[noreturn]] void stoprun(int status);
 // Fatal fault on a unit: diagnostic "<program>: unit U (file F): what" on standard error,
-// every unit flushed, exit status 2.
+// every unit flushed, exit status RUNFATAL.
 [[noreturn]] void fatal(int unit, std::string_view what);
+// Refusal of input that was read but cannot be used: the diagnostic of fatal, exit status
+// RUNSTOP.
+[[noreturn]] void refuse(int unit, std::string_view what);
+// The file now connected to the unit is closed and removed when the program ends with a
+// status other than RUNDONE (an output that a failed run must not leave behind).
+void dropiffail(int unit);
 // Name used at the start of diagnostics ("veltraq", "kelvaconv").
 void setprogname(std::string_view name);
 

@@ -97,20 +97,22 @@ TEST_F(Converter, EveryClassIsCopiedAndEmptyClassesSkipTheirHeadings) {
 }
 
 TEST_F(Converter, EntriesOfEveryLengthAreCopiedToTheirRecords) {
-  // One entry in each class, two header lines: every entry length and transition count.
+  // Entries of every length and transition count, two header lines; two entries in each class
+  // after the first, so that each entry length also sets where the next entry starts.
   const auto b = textdb::build({" header 1", " header 2"},
                                {{textdb::mineral("M1", 0, 1.0)},
-                                {textdb::mineral("M2", 1, 2.0)},
-                                {textdb::mineral("M3", 2, 3.0)},
-                                {textdb::mineral("M4", 3, 4.0)},
-                                {textdb::gas("G1", 1.0)},
-                                {textdb::aqueous("A1", 1.0)}});
+                                {textdb::mineral("M2", 1, 2.0), textdb::mineral("N2", 1, 2.5)},
+                                {textdb::mineral("M3", 2, 3.0), textdb::mineral("N3", 2, 3.5)},
+                                {textdb::mineral("M4", 3, 4.0), textdb::mineral("N4", 3, 4.5)},
+                                {textdb::gas("G1", 1.0), textdb::gas("H1", 1.5)},
+                                {textdb::aqueous("A1", 1.0), textdb::aqueous("B1", 1.5)}});
   open(b.text);
   kelvaconv::trnsfr();
-  const auto rec = expectcopy(b, "    1    1    1    1    1    1", "    3   10   18   27   37   43");
+  const auto rec = expectcopy(b, "    1    2    2    2    2    2", "    3   10   26   44   64   76");
   ASSERT_EQ(rec.size(), 2 + b.records.size());
-  const std::pair<std::size_t, const char*> firsts[] = {{3, "M1"},  {10, "M2"}, {18, "M3"},
-                                                        {27, "M4"}, {37, "G1"}, {43, "A1"}};
+  const std::pair<std::size_t, const char*> firsts[] = {
+      {3, "M1"},  {10, "M2"}, {18, "N2"}, {26, "M3"}, {35, "N3"}, {44, "M4"},
+      {54, "N4"}, {64, "G1"}, {70, "H1"}, {76, "A1"}, {82, "B1"}};
   for (const auto& [r, name] : firsts) EXPECT_EQ(rec[r - 1].substr(1, 2), name) << "record " << r;
 }
 
@@ -184,7 +186,7 @@ TEST_F(Converter, TheDirectoryMustFitItsFourDigitFields) {
       EXPECT_EQ(output()[1].find('*'), std::string::npos);
     } else {
       EXPECT_EXIT(kelvaconv::tail(n[0], n[1], n[2], n[3], n[4], n[5], r[0], r[1], r[2], r[3], r[4], r[5]),
-                  ::testing::ExitedWithCode(2), "unit 43.*in.txt.*four-digit");
+                  ::testing::ExitedWithCode(1), "unit 43.*in.txt.*four-digit");
     }
   }
 }
@@ -194,7 +196,7 @@ TEST_F(Converter, AFileBeyondTheScanLimitStopsInsteadOfReadingDataAsTheTrailer) 
   std::string text(2 * static_cast<std::size_t>(kelvaconv::MAXLIN), ' ');
   for (std::size_t k = 1; k < text.size(); k += 2) text[k] = '\n';
   open(text + b.text);
-  EXPECT_EXIT(kelvaconv::trnsfr(), ::testing::ExitedWithCode(2), "unit 43.*trailer not found");
+  EXPECT_EXIT(kelvaconv::trnsfr(), ::testing::ExitedWithCode(1), "unit 43.*trailer not found");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The real converter driven through its console: the shipped text database, names that do
-// not open, and a trailer whose counts do not match the entries.
+// not open, and a trailer whose counts do not match the entries (no output is left behind).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,11 +59,9 @@ TEST(KelvaconvProgram, CountsThatDoNotMatchTheEntriesMakeAReadFail) {
   EXPECT_NE(r.err.find("unit 43"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("in.txt"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("Bad value during floating point read"), std::string::npos) << r.err;
-  // The records written so far stay: the directory and the first mineral.
-  const auto rec = textdb::records(readfile(dir / "out.dat"));
-  ASSERT_GE(rec.size(), 9u);
-  EXPECT_EQ(rec[0], "    2    0    0    0    1    0");
-  EXPECT_EQ(rec[2], textdb::rstrip(b.records[0]));
+  // The partial database is removed: the directory and the first mineral were written.
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.dat"));
+  EXPECT_NE(r.out.find("  starting min1 transfer"), std::string::npos) << r.out;
 }
 
 }  // namespace

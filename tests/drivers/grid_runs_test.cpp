@@ -3,6 +3,8 @@
 // in one step, the ferrosilite case, the orderly stop beyond the water equations; and tint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <string>
 
@@ -140,32 +142,79 @@ class WetCrossings : public Crossings {
     capturetab();
   }
   void TearDown() override { releasetab(); }
-  // Saturated liquid density (g/cm3) at t °C.
-  static double liquid(double t) {
+  // Saturation state at t °C.
+  static H2oStates saturated(double t) {
     H2oSpecs s{2, 2, 2, 5, 1, 1, 1, 1, 4, 0};
     H2oStates st{t, 0.0, 0.0, 0.0};
     H2oProps pr;
     int err = 0;
     h2o92(s, st, pr, err);
-    return err == 0 ? st(4) : -1.0;
+    return err == 0 ? st : H2oStates{-1.0, -1.0, -1.0, -1.0};
   }
+  // Saturated liquid density (g/cm3) and saturation pressure (bar) at t °C.
+  static double liquid(double t) { return saturated(t)(4); }
+  static double pressure(double t) { return saturated(t)(2); }
 };
 
-TEST_F(WetCrossings, SaturationCurveUsesTheTransitionTemperatureOrTheFerrosiliteValue) {
-  icon.isat = 1;
+// Saturation curve: the crossing is where the boundary meets the curve between the two rows,
+// in either direction of the table and with either independent variable; a flat boundary
+// gives its transition temperature, a ferrosilite its fixed value.  A boundary steep in
+// temperature (1000 K, -0.2 bar/K) meets the curve just above 300 °C; at the pressure of the
+// 325 °C row it would lie at 129.562 °C, far outside the step.
+TEST_F(WetCrossings, SaturationCurveCrossingLiesOnTheCurveBetweenTheRows) {
+  struct Case {
+    const char* name;
+    int iopt;
+    double ttr, slope;   // boundary: K at 1 bar, bar/K
+    double v2min, v2inc; // rows inc - 1 and inc of a temperature-independent table
+    int inc;
+    double t1, t2;       // °C of the two rows
+    int ph1, ph2;        // phases at the two rows
+    double want;         // crossing °C; NAN: on the boundary between t1 and t2
+  };
+  const double flat = 500.0 - 273.15;
+  const Case cases[] = {
+      {"steep falling boundary", 1, 1000.0, -0.2, 0.0, 25.0, 14, 300.0, 325.0, 1, 2, NAN},
+      {"rising boundary", 1, 500.0, 10.0, 0.0, 25.0, 11, 225.0, 250.0, 1, 2, NAN},
+      {"flat boundary", 1, 500.0, 0.0, 0.0, 25.0, 11, 225.0, 250.0, 1, 2, flat},
+      {"table running down", 1, 500.0, 10.0, 350.0, -25.0, 6, 250.0, 225.0, 2, 1, NAN},
+      {"pressure independent", 2, 1000.0, -0.2, 0.0, 0.0, 3, 300.0, 325.0, 1, 2, NAN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    icon.isat = 1;
+    icon.iopt = c.iopt;
+    icon.iplot = 3;
+    grid.v2min = c.v2min;
+    grid.v2inc = c.v2inc;
+    h2ogrd.dvgrd(c.inc - 1, 1) = c.t1;  // the temperatures of a pressure-independent table
+    h2ogrd.dvgrd(c.inc, 1) = c.t2;
+    minref.Ttr(1, 1) = c.ttr;
+    minref.dPdTtr(1, 1) = c.slope;
+    mnames.mname(1) = "TWOTRANS";
+    tpd = StatePoint{c.t2, 0.0, 0.0, 0.0};
+    minsp.mphase(1) = c.ph1;
+    m2tran(c.inc - 1, 1, 1, 1, rptran, ptrans, tpd, tpdtrn, 1);
+    minsp.mphase(1) = c.ph2;
+    m2tran(c.inc, 1, 0, 1, rptran, ptrans, tpd, tpdtrn, 1);
+    ASSERT_EQ(ptrans(1), 1);
+    const double t = tpdtrn(1, 1, 1);
+    EXPECT_GE(t, std::min(c.t1, c.t2));
+    EXPECT_LE(t, std::max(c.t1, c.t2));
+    if (!std::isnan(c.want)) {
+      EXPECT_NEAR(t, c.want, 1e-9);
+    }
+    const double psat = pressure(t);
+    EXPECT_NEAR(tpdtrn(1, 1, 2), psat, 1e-9);
+    EXPECT_NEAR(tpdtrn(1, 1, 3), liquid(t), 1e-12);
+    if (c.slope != 0.0) {  // the boundary pressure there is the saturation pressure
+      EXPECT_NEAR(1.0 + c.slope * (t + 273.15 - c.ttr), psat, 1e-6);
+    }
+  }
   icon.iopt = 1;
-  icon.iplot = 3;
-  minref.Ttr(1, 1) = 500.0;
-  tpd = StatePoint{300.0, 85.9, 0.71, 0.0};
-  const double tx = 500.0 + (85.9 - 1.0) / SLOPE1 - 273.15;
-  step(1, 1, 1, 1, 1);
-  step(2, 0, 2, 1, 1);
-  ASSERT_EQ(ptrans(1), 1);
-  EXPECT_NEAR(tpdtrn(1, 1, 1), tx, 1e-9);
-  EXPECT_GT(tpdtrn(1, 1, 2), 1.0);
-  EXPECT_NEAR(tpdtrn(1, 1, 3), liquid(tx), 1e-12);
   mnames.mname(1) = "FERROSILITE-ALPHA";
-  step(3, 0, 1, 1, 1);
+  minsp.mphase(1) = 1;
+  m2tran(3, 1, 0, 1, rptran, ptrans, tpd, tpdtrn, 1);
   EXPECT_NEAR(tpdtrn(1, 1, 1), 139.8888149, 1e-7);
   EXPECT_NEAR(tpdtrn(1, 1, 3), liquid(139.8888149), 1e-12);
 }
@@ -200,7 +249,7 @@ TEST_F(WetCrossings, CrossingBeyondTheWaterEquationsStopsTheRun) {
   stopstatus = -1;
   if (setjmp(stopjmp) == 0) step(2, 0, 2, 1, 1);
   setstophook(nullptr);
-  EXPECT_EQ(stopstatus, 0);
+  EXPECT_EQ(stopstatus, 1);
   const std::string msg =
       "\n State conditions fall beyond validity limits of\n the Haar et al. (1984) H2O equation of state:\n"
       " T < Tfusion@P; T > 2250 degC; or P > 30kb.\n VELTRAQ stopped in SUBROUTINE getsct:\n\n"

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -203,7 +204,7 @@ TEST_F(Univariant, ATrialPointBeyondTheWaterEquationsStopsOnlyAReactionWithWater
   // The value 0.4 drives the search to the hot end: without water it is merely not found ...
   EXPECT_FALSE(foundk(1, 0, 0.4, 1000.0, 25.0, 3000.0, t, d));
   // ... with water the first trial point above 2250 °C stops the run: message to the console,
-  // then to the tabulation file, exit status 0.
+  // then to the tabulation file, exit status 1.
   const std::string head =
       "\n State conditions fall beyond validity limits of\n"
       " the Haar et al. (1984) H2O equation of state:\n"
@@ -219,9 +220,63 @@ TEST_F(Univariant, ATrialPointBeyondTheWaterEquationsStopsOnlyAReactionWithWater
         setstophook(dumpunits);
         foundk(1, 1, 0.4, 1000.0, 25.0, 3000.0, t, d);
       },
-      ::testing::ExitedWithCode(0),
+      ::testing::ExitedWithCode(1),
       "\\[console\\].*" + escaped(head) + tpat + escaped(tail) + "\\[table\\]" + escaped(crlf(head)) + tpat +
           escaped(crlf(tail)) + "\\[end\\]$");
+}
+
+// A misfit without finite value (a species equation beyond its range) ends the search as not
+// found at once, instead of steering the bracket by comparisons that NaN always fails: the
+// mineral without a free energy has none anywhere; with steam ("H2O,g", coefficient 0) the
+// misfit has none above 2250 °C, where log K 0.4 drives the search.  Within range the steam
+// changes nothing.
+TEST_F(Univariant, AMisfitWithoutFiniteValueEndsTheSearchAsNotFound) {
+  struct Case {
+    const char* name;
+    bool nogf, steam;
+    double k, lo, hi;
+    bool found;
+    int maxevals;
+  };
+  const std::vector<Case> cases = {
+      {"mineral without free energy", true, false, 0.0, 100.0, 1300.0, false, 2},
+      {"steam beyond the water equation", false, true, 0.4, 25.0, 3000.0, false, 12},
+      {"steam within range", false, true, 0.0, 0.0, 1000.0, true, 54},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mineral(0.0);
+    if (c.nogf) minref.Gfmin(1) = std::numeric_limits<double>::quiet_NaN();
+    reac2.ng(1) = c.steam ? 1 : 0;
+    reac2.cgas(1, 1) = 0.0;
+    gnames.gname(1) = "H2O,g";
+    gasref.VPrTrg(1) = 0.0;
+    double t = -7.0, d = -1.0;
+    takestring(io.conout);
+    EXPECT_EQ(foundk(1, 0, c.k, 1000.0, c.lo, c.hi, t, d), c.found);
+    EXPECT_LE(evaluations(), c.maxevals);
+    if (c.found) {
+      EXPECT_NEAR(t, troot(c.k, 1000.0, 0.0), 0.01);
+    } else {
+      EXPECT_EQ(t, -7.0);
+    }
+  }
+  // In a run the row says LOG K NOT FOUND with the value asked for.
+  grid.niso = 1;
+  grid.isomin = grid.isomax = 1000;
+  grid.isoinc = 0;
+  grid.Kmin = grid.Kmax = 0.4;
+  grid.Kinc = 0;
+  grid.nlogk = 1;
+  grid.v2min = 25;
+  grid.v2max = 3000;
+  takestring(io.tfunit);
+  rununi(1);
+  const std::vector<std::string> r = rows();
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_NE(r[0].find("LOG K NOT FOUND:"), std::string::npos) << r[0];
+  EXPECT_EQ(numbers(r[0].substr(0, 50)), (std::vector<double>{1000.0, 0.4}));
+  reac2.ng(1) = 0;
 }
 
 }  // namespace

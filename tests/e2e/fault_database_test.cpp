@@ -78,13 +78,20 @@ TEST(FaultDatabase, DamagedDatabaseStopsWithTheRecordNamed) {
 
 // A text database of one entry per class (fixture), cut inside the aqueous entry (its trailer
 // lost, so the counts are taken from entry lines), and with a count of two aqueous species
-// where it holds one (the trailer is then read as the second entry).
+// where it holds one (the trailer is then read as the second entry), and with a count that
+// gives a directory beyond its fields (a refusal, status 1).  No failed conversion leaves its
+// output behind, so the next try with the same name goes through.
 struct TextCase {
   const char* name;
   std::function<std::string(std::string)> damage;
   const char* err;
-  int records;  // records written to the new database before the stop
+  int status;
 };
+
+std::string hugecount(std::string t) {
+  const std::string one = "     1    gases";
+  return t.replace(t.find(one), one.size(), "  9999    gases");
+}
 
 // The text cut in the middle of the first a1..a4 line.
 std::string cutaqueous(std::string t) {
@@ -98,11 +105,15 @@ std::string twoaqueous(std::string t) {
 
 const TextCase textcases[] = {
     {"cut", cutaqueous,
-     "kelvaconv: unit 43 (file in.txt, line 36): Bad integer for item 1 in list input (\"-12119.4\")\n", 0},
+     "kelvaconv: unit 43 (file in.txt, line 36): Bad integer for item 1 in list input (\"-12119.4\")\n", 2},
     {"count_beyond_entries", twoaqueous,
      "kelvaconv: unit 43 (file in.txt, line 51): Bad value during floating point read (item 1, field \"    "
      "min4: \")\n",
-     29},
+     2},
+    {"directory_too_big", hugecount,
+     "kelvaconv: unit 43 (file in.txt): trailer counts give a directory beyond its four-digit "
+     "fields (0 to 9999)\n",
+     1},
 };
 
 TEST(FaultDatabase, TextDatabaseEndingEarlyStopsTheConverter) {
@@ -112,15 +123,15 @@ TEST(FaultDatabase, TextDatabaseEndingEarlyStopsTheConverter) {
     SCOPED_TRACE(c.name);
     auto dir = scratchdir(std::string("fault_db_text_") + c.name);
     writefile(dir / "in.txt", c.damage(text));
-    const RunResult r = runprogram(KELVACONV_EXE, dir, "in.txt\nout.dat\n");
-    EXPECT_EQ(r.status, 2);
+    RunResult r = runprogram(KELVACONV_EXE, dir, "in.txt\nout.dat\n");
+    EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(listdir(dir), (std::set<std::string>{"in.txt", "out.dat"}));
-    const std::string out = readfile(dir / "out.dat");
-    EXPECT_EQ(out.size(), static_cast<std::size_t>(c.records * reclen));
-    if (c.records > 0) {
-      EXPECT_EQ(out.substr(0, 30), "    1    1    0    0    1    2");  // the directory
-    }
+    EXPECT_EQ(listdir(dir), (std::set<std::string>{"in.txt"}));
+    writefile(dir / "in.txt", text);
+    r = runprogram(KELVACONV_EXE, dir, "in.txt\nout.dat\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("nonexistant file"), std::string::npos) << r.out;
+    EXPECT_EQ(readfile(dir / "out.dat").substr(0, 30), "    1    1    0    0    1    1");
   }
 }
 

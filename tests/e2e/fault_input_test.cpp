@@ -1,6 +1,6 @@
 // Faulty input through the real program: a reaction file that ends early, very long lines in
 // files and answers, NUL bytes and non-ASCII text in names and numbers.  Each ends in a result,
-// an orderly stop with its message, or the fatal diagnostic naming the unit and file.
+// an orderly stop with its message (status 1), or the fatal diagnostic naming the unit and file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,7 +57,7 @@ TEST(FaultInput, ReactionFileShortOfItsBlocksOrCutInALine) {
   dir =
       faultdir("fault_rxn_cutline", defaultdb(), {{"r.rxn", q.substr(0, q.rfind("SiO2,aq") + 4)}});
   r = runprogram(VELTRAQ_EXE, dir, toreaction + "r.rxn\nout.tab\n1\n");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(hastail(r.out, rxnprompt + "\n\n Reaction  1 species SiO2                \n"
                                          " not found in database dkelvahp.dat        \n\n"
@@ -161,9 +161,9 @@ std::string notfound(const std::string& name20) {
 }
 
 const TextCase textcases[] = {
-    {"NUL in a species name", "r.rxn", "-1.000  QUARTZ  ", "-1.000  QUA" + nul + "RTZ ", 0, "",
+    {"NUL in a species name", "r.rxn", "-1.000  QUARTZ  ", "-1.000  QUA" + nul + "RTZ ", 1, "",
      notfound("QUA" + nul + "RTZ             ")},
-    {"UTF-8 in a species name", "r.rxn", "-1.000  QUARTZ  ", "-1.000  QU\xc3\x84RTZ ", 0, "",
+    {"UTF-8 in a species name", "r.rxn", "-1.000  QUARTZ  ", "-1.000  QU\xc3\x84RTZ ", 1, "",
      notfound("QU\xc3\x84RTZ             ")},
     {"NUL in the reaction count", "r.rxn", "  1  1\r\n", "  1" + nul + " 1\r\n", 2,
      "veltraq: unit 41 (file r.rxn): Bad integer for item 1 in list input (\"1" + nul + "\")\n",

@@ -1,4 +1,4 @@
-// Conditions files through the real program: the limit messages end the run with status 0 and
+// Conditions files through the real program: the limit messages end the run with status 1 and
 // nothing after them, nothing else is written; an unreadable number is fatal and names the file.
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST(SetupConditions, LimitMessagesEndTheRunInAnOrderlyWay) {
     // Answers after the file name would be the reaction step: they must never be read.
     const RunResult r =
         runprogram(VELTRAQ_EXE, dir, "y\n2\n" + std::string(c.file) + "\n1\nx.rxn\n");
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(endswith(r.out, nameprompt + c.message)) << r.out;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(filesin(dir), before);

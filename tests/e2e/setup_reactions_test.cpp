@@ -1,5 +1,6 @@
 // Reaction files through the real program on the shipped database: a species missing from
-// reaction 3 and a count beyond the reaction records end the run before anything is computed.
+// reaction 3 and a count beyond the reaction records end the run before anything is computed,
+// with status 1.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,7 +17,7 @@ TEST(SetupReactions, SpeciesMissingFromReactionThreeStopsTheRun) {
   auto dir = setupdir("setup_missing3", {"missing3.rxn"});
   const auto before = filesin(dir);
   const RunResult r = runprogram(VELTRAQ_EXE, dir, toreactions + "missing3.rxn\nout.tab\n");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(endswith(r.out, rxnprompt + "\n\n Reaction  3 species Chloride            \n"
                                           " not found in database dkelvahp.dat        \n\n"
                                           " re-run with correct database or re-create\n"
@@ -30,7 +31,7 @@ TEST(SetupReactions, SpeciesMissingFromReactionThreeStopsTheRun) {
 TEST(SetupReactions, TooManySpeciesOfAClassAreRejected) {
   auto dir = setupdir("setup_overlim", {"overlim.rxn"});
   const RunResult r = runprogram(VELTRAQ_EXE, dir, toreactions + "overlim.rxn\nout.tab\n");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(endswith(r.out, rxnprompt +
                                   "\n Reaction    2: number of minerals       \n"
                                   " (    11) lies outside 0 to 10.\n Revise reaction file.\n"))

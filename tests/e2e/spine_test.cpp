@@ -25,7 +25,7 @@ std::string emptydatabase() {
 TEST(DatabaseDialogue, FiveWrongNamesEndTheRunInAnOrderlyWay) {
   auto dir = scratchdir("spine_five_names");
   const RunResult r = runprogram(VELTRAQ_EXE, dir, "n\nnone1\nnone2\nnone3\nnone4\nnone5\nextra\n");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_EQ(countof(r.out, openfailure), 5);
   EXPECT_EQ(countof(r.out, " Cannot find "), 4);
   EXPECT_NE(r.out.find("\n Cannot find none1               \n enter correct filename: \n\n"),

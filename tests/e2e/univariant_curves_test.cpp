@@ -184,7 +184,9 @@ TEST(UnivariantCurves, IsothermsGiveThePressureOneRowPerIsothermWhenKminIsKmax) 
 
 // Brackets of 25 to 2400 °C at 2000 bar: log K 0 is found without a trial point above 2250 °C;
 // log K 20 drives the search to the hot end, which only KYANITE = SILLIMANITE (no water) may
-// reach; BRUCITE = PERICLASE + H2O then stops the run.
+// reach.  With water (a zero H2O term) the same search stops the run with status 1; BRUCITE =
+// PERICLASE + H2O meets the range of the brucite volume equation first (no finite log K above
+// about 1800 °C) and reports the value not found, without wandering on to the stop.
 TEST(UnivariantCurves, ABracketBeyondTheWaterEquationsStopsOnlyWhenAPointThereIsEvaluated) {
   const fs::path dir = scratchdir("univariant_beyond");
   RunResult r = veltraq(dir, "beyond_found.con", "dry_wet.rxn");
@@ -201,7 +203,16 @@ TEST(UnivariantCurves, ABracketBeyondTheWaterEquationsStopsOnlyWhenAPointThereIs
 
   fs::remove(dir / "run.tab");
   r = veltraq(dir, "beyond_stop.con", "dry_wet.rxn");
-  EXPECT_EQ(r.status, 0);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.find("beyond validity limits"), std::string::npos);
+  tab = readfile(dir / "run.tab");
+  EXPECT_EQ(tablerows(tab, 1).at(0).text, lostrow(2000, 20, 25, 'T', 2400));
+  EXPECT_EQ(tablerows(tab, 2).at(0).text, lostrow(2000, 20, 25, 'T', 2400));
+  EXPECT_EQ(tab.find("NaN"), std::string::npos);
+
+  fs::remove(dir / "run.tab");
+  r = veltraq(dir, "beyond_stop.con", "dry_wetkysil.rxn");
+  EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out.find(" ... execution completed."), std::string::npos);
   tab = readfile(dir / "run.tab");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,14 @@ TEST_F(TableRows, TwoTransitionsOnAnIsobarAreNumberedInTheOrderCrossed) {
                               cols3(500.0, 226.85, 0.0) + tag + "1" + name, "",
                               cols3(500.0, 326.85, 0.0) + tag + "2" + name, "",
                               datarow(500.0, 400.0, 0.0, lk, dG, dH, dS, dV, dCp), ""}));
+  // Back down across both: transition 2 is met first, then 1.
+  tp(1, 2, 1) = 326.85;
+  tp(1, 1, 1) = 226.85;
+  minsp.mphase(1) = 1;
+  row(1, 3, 100.0, 500.0, 0.0, 0, 0, 1, tp, pt);
+  EXPECT_EQ(out(), crlflines({cols3(500.0, 326.85, 0.0) + tag + "2" + name, "",
+                              cols3(500.0, 226.85, 0.0) + tag + "1" + name, "",
+                              datarow(500.0, 100.0, 0.0, lk, dG, dH, dS, dV, dCp), ""}));
 }
 
 // The transition numbers of the crossings follow the change of phase between the two rows,
@@ -221,6 +230,74 @@ TEST_F(TableRows, ColumnsFollowTheLayoutAndWideValuesPrintAsAsterisks) {
                               "", datarow(30.0, 2.0, 0.0, lk, dG, dH, dS, dV, dCp), ""}));
 }
 
+// Properties without finite value never reach the table: a row that would show one becomes
+// the water marker when steam ("H2O,g") is beyond the water equation (a 1-bar isobar at
+// 2300 °C), else the marker of the mineral and gas equations (BRUCITE's volume at 2000 bar
+// above 1800 °C), both in the layout of the water marker.  Values a row does not show (delta
+// Cp in a transition row, all but log K and delta G in a delta-G-only row) do not matter.
+TEST_F(TableRows, PropertiesWithoutFiniteValueGiveAMarkerRow) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::string h2omark = " *** BEYOND RANGE OF APPLICABILITY OF H2O EQUATION OF STATE **";
+  const std::string mgmark = " *** BEYOND RANGE OF APPLICABILITY OF MINERAL/GAS EQUATIONS **";
+  struct Case {
+    const char* name;
+    const char* gas;  // the reaction's one gas, "" for a mineral
+    int na;           // charged aqueous species
+    double T, P, D;
+    double v[6];      // dV, dS, dCp, dH, dG, log K
+    std::string want;
+  };
+  const std::vector<Case> cases = {
+      {"steam at 2300 degC and 1 bar", "H2O,g", 0, 2300.0, 1.0, 0.0, {0.0, nan, nan, nan, nan, nan},
+       cols2(1.0, 2300.0) + sp(14) + h2omark},
+      {"brucite at 1800 degC and 2000 bar", "", 0, 1800.0, 2000.0, 0.2, {nan, nan, nan, nan, nan, nan},
+       cols2(2000.0, 1800.0) + sp(14) + mgmark},
+      {"another gas, one infinite enthalpy", "CO2,g", 0, 500.0, 1.0, 0.0, {1.0, 2.0, 3.0, inf, 5.0, 6.0},
+       cols2(1.0, 500.0) + sp(14) + mgmark},
+      {"delta G only, Cp and V not finite", "", 1, 450.0, 800.0, 0.5, {nan, 2.0, nan, 4.0, dG, lk},
+       cols3(800.0, 450.0, 0.5) + sp(1) + f(10, 3, lk) + sp(2) + f(10, 0, dG) + sp(3) +
+           "*** DELTA G ONLY (CHARGED AQUEOUS SPECIES) ***"},
+      {"delta G only, delta G not finite", "", 1, 450.0, 800.0, 0.5, {dV, dS, dCp, dH, nan, lk},
+       cols2(800.0, 450.0) + sp(14) + mgmark},
+      {"aqueous range: nothing shown", "", 1, 375.0, 300.0, 0.6, {nan, nan, nan, nan, nan, nan},
+       cols3(300.0, 375.0, 0.6) + "   *** BEYOND RANGE OF APPLICABILITY OF AQUEOUS SPECIES EQNS ***"},
+      {"finite values", "", 0, 500.0, 1.0, 0.0, {dV, dS, dCp, dH, dG, lk},
+       datarow(1.0, 500.0, 0.0, lk, dG, dH, dS, dV, dCp)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    onemin(0, 5000.0);
+    reac2.ng(1) = 0;
+    if (*c.gas != '\0') {
+      reac2.nm(1) = 0;
+      reac2.ng(1) = 1;
+      gnames.gname(1) = c.gas;
+      gasref.tmaxg(1) = 5000.0;
+      gassp = Gassp{};
+      gassp.Ggas(1) = c.v[4];
+      gassp.Hgas(1) = c.v[3];
+    }
+    reac2.na(1) = c.na;
+    aqsref.charge(1) = 1.0;
+    report(1, 1, 1, Arr1<double, 3>{c.T, c.P, c.D}, notrn, 0, nocnt, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4],
+           c.v[5], 0, 0, 0);
+    const std::string got = out();
+    EXPECT_EQ(got, crlflines({"", c.want, ""}));
+    EXPECT_EQ(got.find("NaN"), std::string::npos);
+  }
+  // A transition row does not show delta Cp: its lack of value leaves the row as it is.
+  onemin(1, 5000.0);
+  pttran.TtrP(1, 1) = 848.0;
+  report(1, 1, 1, Arr1<double, 3>{560.0, 1000.0, 0.0}, notrn, 0, nocnt, dV, dS, nan, dH, dG, lk, 0, 0, 0);
+  EXPECT_EQ(out(), crlflines({"", cols3(1000.0, 560.0, 0.0) + sp(1) + f(10, 3, lk) + sp(2) + f(10, 0, dG) + sp(2) +
+                                      f(10, 0, dH) + sp(2) + f(9, 1, dS) + sp(3) + f(9, 1, dV) + sp(2) +
+                                      "  TRANSITION",
+                                  ""}));
+  // The markers keep the width of the water marker.
+  EXPECT_EQ((cols2(0, 0) + sp(14) + mgmark).size(), (cols2(0, 0) + sp(14) + h2omark).size());
+}
+
 // Range flags of blanks at single points; a row of the table is the point and the expected
 // xall, xhsvcp, xcp, mkwarn, pwarn.
 TEST(Blanks, RangeFlagsOfSinglePoints) {
@@ -236,6 +313,10 @@ TEST(Blanks, RangeFlagsOfSinglePoints) {
       {"charged, full row", 0, 0, 1, 1.0, 450.0, 2000.0, 0.8, {0, 0, 0, 0, 0}},
       {"charged, below 0.35", 0, 0, 1, 1.0, 100.0, 2000.0, 0.34, {1, 1, 0, 0, 0}},
       {"charged, 350 exactly", 0, 0, 1, 1.0, 350.0, 300.0, 0.6, {0, 0, 0, 0, 0}},
+      // Edges of the delta-G-only band: above 350 °C, below 1000 bar, both strict.
+      {"charged, 350 exactly at 800 bar", 0, 0, 1, 1.0, 350.0, 800.0, 0.7, {0, 0, 0, 0, 0}},
+      {"charged, just above 350 at 999.99 bar", 0, 0, 1, 1.0, 350.01, 999.99, 0.7, {0, 1, 0, 0, 0}},
+      {"charged, 1000 bar exactly", 0, 0, 1, -1.0, 450.0, 1000.0, 0.7, {0, 0, 0, 0, 0}},
       {"neutral, 0.04", 0, 0, 1, 0.0, 300.0, 100.0, 0.04, {1, 0, 0, 0, 0}},
       {"neutral, 375 and 300 bar", 0, 0, 1, 0.0, 375.0, 300.0, 0.6, {0, 0, 0, 0, 0}},
       {"neutral, above 5000 bar", 0, 0, 1, 0.0, 500.0, 5000.00002, 1.0, {1, 0, 0, 0, 0}},
@@ -270,6 +351,8 @@ TEST(Blanks, TransitionBandAroundTheNeighbouringTransitions) {
       {1, 1, 1, -25.0, 1}, {1, 1, 1, -25.01, 0}, {1, 2, 1, 25.0, 1}, {1, 2, 1, 25.01, 0},
       {2, 2, 2, -25.0, 1}, {2, 2, 1, 10.0, 1},   {2, 3, 2, 20.0, 1}, {2, 3, 1, 0.0, 0},
       {3, 2, 3, 0.0, 0},   {3, 4, 3, -5.0, 1},   {3, 1, 2, 0.0, 0},  {0, 1, 1, 0.0, 0},
+      // Both edges of the band of the next transition up, on two minerals.
+      {2, 2, 2, 25.0, 1},  {2, 2, 2, -25.01, 0}, {3, 3, 3, -10.0, 1}, {3, 3, 3, 25.01, 0},
   };
   const double T = 500.0, TK = T + 273.15;
   for (const Case& c : cases) {

@@ -42,7 +42,7 @@ Readout readcond(const std::string& data) {
   return r;
 }
 
-// Run readcf on the data lines in a child process that must stop with status 0 after writing
+// Run readcf on the data lines in a child process that must stop with status 1 after writing
 // exactly the name prompt and msg.
 void expectstop(const std::string& data, const std::string& msg) {
   expectstopafter("cond.con", confile(data), readcf, nameprompt + msg);
@@ -161,6 +161,9 @@ TEST_F(ConditionsFile, CountRuleOnTheFilesRanges) {
       {"0 1000 100", 11}, {"1000 0 -100", 11}, {"300 300 0", 1},  {"300 300 -7", 1},
       {"0 1 0.1", 11},    {"0.5 0.5 0.5", 1},  {"-50 50 25", 5},  {"0 1000 300", 0},
       {"0 1000 0", 0},    {"0 1000 -100", 0},  {"0 100 -100", 0}, {"0 1e300 1e-300", 0},
+      // Both sides of the 1e-6 tolerance on the step count: 4.000003 steps are no whole
+      // number, 4.00000048 and 4.0000000003 are.
+      {"100 200 33.3333", 0}, {"100 200 33.333328", 4}, {"100 200 33.33333333", 4},
   };
   for (const CountCase& c : cases) {
     SCOPED_TRACE(c.range);
@@ -220,6 +223,56 @@ TEST_F(ConditionsFile, SwitchesThatWouldIndexOutsideTheTablesStop) {
   expectstop(
       "   0   2   1   0  -1\r\n",
       "\n Number of specified odd-increment pairs ( -1) is negative.\n Revise specifications.\n");
+}
+
+// Switches that no dialogue or default grid writes are refused with one message naming all
+// five, whatever data follow; the combinations the dialogues write are read.
+TEST_F(ConditionsFile, SwitchCombinationsThatNoDialogueWritesStop) {
+  struct Case {
+    const char* switches;
+    const char* data;  // the data lines after the switch line
+    const char* shown;  // "" when the file is read
+  };
+  const std::vector<Case> cases = {
+      {"   0   1   1   1   0", " 500 1000 500\r\n -4 4 1\r\n 0 100\r\n", "  0  1  1  1  0"},
+      {"   1   1   1   0   0", " 0 350 25\r\n", "  1  1  1  0  0"},
+      {"   1   2   2   0   0", " 0 350 25\r\n", "  1  2  2  0  0"},
+      {"   1   1   3   1   0", " 0 350 25\r\n", "  1  1  3  1  0"},
+      {"   0   2   3   0   0", " 500 500 0\r\n 0 100 50\r\n", "  0  2  3  0  0"},
+      {"   0   2   1   1   3", " 1 1\r\n 2 2\r\n 3 3\r\n", "  0  2  1  1  3"},
+      {"   0   2   1   2   0", " 500 500 0\r\n 0 100 50\r\n", "  0  2  1  2  0"},
+      {"   0   2   1   1   0", " 500 1000 500\r\n -4 4 1\r\n 0 100\r\n", ""},
+      {"   0   1   2   0   2", " 100 0.5\r\n 200 0.6\r\n", ""},
+      {"   1   2   3   0   0", " 1 200 199\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.switches);
+    const std::string data = std::string(c.switches) + "\r\n" + c.data;
+    if (*c.shown == '\0') {
+      readcond(data);
+      continue;
+    }
+    expectstop(data, std::string("\n Run switches isat, iopt, iplot, univar, noninc (") + c.shown +
+                         ")\n form no run of the conditions dialogue.\n Revise specifications.\n");
+  }
+}
+
+// A value beyond the range of a double is an unreadable field, not an infinite bound.
+TEST_F(ConditionsFile, ValuesBeyondTheRangeOfADoubleAreFatal) {
+  struct Case {
+    const char* data;
+    const char* diagnostic;
+  };
+  const std::vector<Case> cases = {
+      {"   0   2   1   1   0\r\n 2000 2000 0\r\n 20 20 0\r\n 25 1e400\r\n",
+       "unit 40 \\(file cond\\.con\\): Bad real number in item 2 of list input \\(\"1e400\"\\)"},
+      {"   0   2   1   0   0\r\n -1D999 500 0\r\n",
+       "unit 40 \\(file cond\\.con\\): Bad real number in item 1 of list input \\(\"-1D999\"\\)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data);
+    expectfatal("cond.con", confile(c.data), readcf, c.diagnostic);
+  }
 }
 
 TEST_F(ConditionsFile, UnreadableNumberOrShortFileIsFatal) {

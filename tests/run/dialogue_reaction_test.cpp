@@ -2,6 +2,7 @@
 // confirmation, iwet, the limits, and the saved reaction file read back by readrf.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -375,6 +376,67 @@ TEST_F(ReactionDialogue, CoefficientTooWideForTheFileIsNotSaved) {
       << out;
   EXPECT_EQ(saveif.hasrf, 0);
   EXPECT_EQ(reac2.cmin(1, 1), -123456.0);
+}
+
+// A coefficient that the file's f9.3 field would not give back as entered (more than three
+// decimals) is named with its reaction and species, and nothing is saved: the run goes on
+// with the exact coefficients.  Three decimals or fewer are saved and read back unchanged.
+TEST_F(ReactionDialogue, CoefficientThatWouldNotReadBackIsNotSaved) {
+  struct Case {
+    const char* pairs;  // the typed pairs of the second reaction
+    const char* name;   // the species named, "" when the file is saved
+    double coef;        // its coefficient as held for the run
+  };
+  const std::vector<Case> cases = {
+      {"-0.0004 LIME\n1 CORUNDUM\n", "LIME", -0.0004},
+      {"-0.3333333 QUARTZ\n1 SiO2,aq\n", "QUARTZ", -0.3333333},
+      {"-1 QUARTZ\n1 SiO2,aq\n0.5004 H2O\n", "H2O", 0.5004},
+      {"-1 QUARTZ\n0.12345 CO2,g\n", "CO2,g", 0.12345},
+      {"-1 QUARTZ\n1 SiO2,aq\n2.1e0 H+\n1.25 H+\n", "", 1.25},
+      {"-0.001 LIME\n-1234.125 CORUNDUM\n", "", -1234.125},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pairs);
+    closeall();
+    std::filesystem::remove("r.rxn");
+    opendb();
+    int nreac = 0, wetrxn = 0;
+    const std::string out =
+        run(std::string("2\nfirst\n-1 LIME\n1 LIME\n0\ny\nsecond\n") + c.pairs + "0\ny\ny\nr.rxn\n", nreac, wetrxn);
+    EXPECT_EQ(nreac, 2);
+    const Text<20> name(c.name);
+    if (*c.name != '\0') {
+      EXPECT_NE(out.find("\n reaction    2 species " + name.str() +
+                         "\n has a coefficient with more than three decimals,\n which the reaction file "
+                         "cannot hold; reactions not saved\n\n"),
+                std::string::npos)
+          << out;
+      EXPECT_EQ(saveif.hasrf, 0);
+      EXPECT_FALSE(std::filesystem::exists("r.rxn"));
+    } else {
+      EXPECT_EQ(saveif.hasrf, 1);
+      EXPECT_TRUE(std::filesystem::exists("r.rxn"));
+    }
+    // The run keeps the coefficient exactly as typed.
+    double held = 0.0;
+    for (int i = 1; i <= reac2.nm(2); ++i)
+      if (reac2.cmin(2, i) == c.coef) held = c.coef;
+    for (int i = 1; i <= reac2.na(2); ++i)
+      if (reac2.caqs(2, i) == c.coef) held = c.coef;
+    for (int i = 1; i <= reac2.ng(2); ++i)
+      if (reac2.cgas(2, i) == c.coef) held = c.coef;
+    if (reac2.nw(2) == 1 && reac2.ch2o(2) == c.coef) held = c.coef;
+    EXPECT_EQ(held, c.coef);
+    if (saveif.hasrf == 1) {
+      const std::vector<double> typed = {reac2.cmin(2, 1), reac2.cmin(2, 2), reac2.caqs(2, 1), reac2.caqs(2, 2)};
+      closeall();
+      opendb();
+      script("r.rxn\n");
+      int n2 = 0, w2 = 0;
+      readrf(n2, w2);
+      EXPECT_EQ((std::vector<double>{reac2.cmin(2, 1), reac2.cmin(2, 2), reac2.caqs(2, 1), reac2.caqs(2, 2)}), typed);
+    }
+  }
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ class ReactionFile : public setupfiles::SetupFiles {
     return takestring(6);
   }
 
-  // readrf on the file must stop with status 0 after exactly the prompt and msg.
+  // readrf on the file must stop with status 1 after exactly the prompt and msg.
   static void expectstop(const std::string& text, const std::string& msg) {
     expectstopafter("rx.rxn", text, readrf, rxnprompt + msg);
   }
@@ -206,11 +206,50 @@ TEST_F(ReactionFile, CoefficientsFollowTheFixedColumns) {
                                     spline("25.", "CALCITE"), " -2 H2O H2O\r\n"});
   int nreac = 0, wetrxn = -1;
   read(rxnfile(" 1 0", blocks), nreac, wetrxn);
-  EXPECT_EQ(wetrxn, 0);
+  EXPECT_EQ(wetrxn, 1);  // the H2O term needs the solvent, whatever iwet says
   EXPECT_DOUBLE_EQ(reac2.cmin(1, 1), -0.001);
   EXPECT_DOUBLE_EQ(reac2.cmin(1, 2), 2.5);
   EXPECT_EQ(reac2.cmin(1, 3), 25.0);
   EXPECT_EQ(reac2.ch2o(1), -2.0);
+}
+
+// The need for solvent properties: iwet = 1 always asks for it; iwet = 0 is taken only when
+// no reaction holds H2O or an aqueous species (a file written for a dry set of reactions and
+// then edited by hand would otherwise give every row a false aqueous-range marker).
+TEST_F(ReactionFile, SolventNeedFollowsTheReactionsWhenIwetSaysNone) {
+  const std::string dry = block("dry", "   1   0   1   0", {spline("-1.000", "CALCITE"), spline("1.000", "CO2,g")});
+  const std::string aqs = block("aqueous", "   1   1   0   0", {spline("-1.000", "QUARTZ"), spline("1.000", "SiO2,aq")});
+  const std::string h2o = block("water", "   1   0   0   1", {spline("-1.000", "QUARTZ"), " 0 H2O H2O\r\n"});
+  struct Case {
+    const char* name;
+    std::string counts, blocks;
+    int wetrxn;
+  };
+  const std::vector<Case> cases = {
+      {"iwet 0, minerals and gases only", " 1 0", dry, 0},
+      {"iwet 0, an aqueous species", " 1 0", aqs, 1},
+      {"iwet 0, H2O with a zero coefficient in the second reaction", " 2 0", dry + h2o, 1},
+      {"iwet 1, minerals and gases only", " 1 1", dry, 1},
+      {"iwet 2, minerals and gases only", " 1 2", dry, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int nreac = 0, wetrxn = -1;
+    read(rxnfile(c.counts, c.blocks), nreac, wetrxn);
+    closeu(io.rfunit);
+    EXPECT_EQ(wetrxn, c.wetrxn);
+  }
+}
+
+// A coefficient beyond the range of a double is an unreadable field, as is the same value on
+// the free-format H2O line.
+TEST_F(ReactionFile, CoefficientsBeyondTheRangeOfADoubleAreFatal) {
+  expectfatal("big.rxn", rxnfile(" 1 0", block("big", "   1   0   0   0", {spline("1e400", "QUARTZ")})), readrf,
+              "unit 41 \\(file big\\.rxn\\): Value overflowed during floating point read \\(item 1, field "
+              "\"    1e400\"\\)");
+  expectfatal("bigw.rxn",
+              rxnfile(" 1 0", block("big", "   1   0   0   1", {spline("1", "QUARTZ"), " 1D999 H2O H2O\r\n"})),
+              readrf, "unit 41 \\(file bigw\\.rxn\\): Bad real number in item 1 of list input \\(\"1D999\"\\)");
 }
 
 TEST_F(ReactionFile, TenSpeciesOfAClassAreAccepted) {
@@ -264,7 +303,7 @@ TEST_F(ReactionFile, MissingSpeciesInReactionThreeStopsAfterTwoWereRead) {
       block("second", "   0   1   0   0", {spline("1.000", "H+")}) +
       block("third", "   0   2   0   0", {spline("1.000", "Na+"), spline("1.000", "NOSUCHION")}) +
       block("fourth", "   1   0   0   0", {spline("1.000", "QUARTZ")});
-  expectexit("rx.rxn", rxnfile(" 4 1", blocks), readrf, 0,
+  expectexit("rx.rxn", rxnfile(" 4 1", blocks), readrf, 1,
              exactly(rxnprompt + unbalanced("1", "first", "Si -1, O -2") +
                      unbalanced("2", "second", "H +1, charge +1") + notfound(" 3", "NOSUCHION", "") +
                      "[first][second]"),

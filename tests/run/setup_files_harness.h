@@ -58,10 +58,11 @@ inline void expectfatal(const std::string& file, const std::string& text, SetupR
   expectexit(file, text, reader, 2, pattern);
 }
 
-// The read must stop in an orderly way (status 0) after writing exactly shown on the console.
+// The read must stop in an orderly way (status 1: the run ends without results) after writing
+// exactly shown on the console.
 inline void expectstopafter(const std::string& file, const std::string& text, SetupReader reader,
                             const std::string& shown) {
-  expectexit(file, text, reader, 0, exactly(shown), dumpconsole);
+  expectexit(file, text, reader, 1, exactly(shown), dumpconsole);
 }
 
 // Fixture: a fresh scratch folder as working directory and fresh set-up records; the files

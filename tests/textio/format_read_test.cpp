@@ -191,6 +191,9 @@ TEST(FormatReadDeath, BadFieldsAndEndOfFile) {
       {"(f7.2)", "d\n", false, "Bad value during floating point read"},
       {"(f7.2)", "1.5q\n", false, "Bad value during floating point read"},
       {"(f7.2)", "1e5x\n", false, "Bad value during floating point read"},
+      // A field whose value is beyond the range of a double is refused with its text.
+      {"(f7.2)", "1e400\n", false, "Value overflowed during floating point read \\(item 1, field \"1e400\"\\)"},
+      {"(e12.4)", "-9.9999E+999\n", false, "Value overflowed during floating point read"},
       {"(f7.2)", "", false, "unit 8: End of file"},
       {"(f7.2,/,f7.2)", "1\n", false, "unit 8: End of file"},
       {"(' x',f7.2)", "1\n", false, "literal text in an input format template"},

@@ -77,6 +77,15 @@ TEST(FormatWrite, FixedPointFields) {
   });
 }
 
+// A field of more digits than a double holds: the exact binary value, then zeros (digits
+// beyond the usual buffer).
+TEST(FormatWrite, ExponentFieldOfManyDigitsIsTheExactValue) {
+  const std::string exact = "333333333333333314829616256247390992939472198486328125";
+  EXPECT_EQ(wr("(e430.410)", {1.0 / 3.0}),
+            std::string(14, ' ') + "0." + exact + std::string(410 - exact.size(), '0') + "E+00\n");
+  EXPECT_EQ(wr("(e20.13)", {-1.0 / 3.0}), "-0.3333333333333E+00\n");
+}
+
 TEST(FormatWrite, ExponentFields) {
   runfields({
       {"(e14.7)", 0.99999996, " 0.1000000E+01"},  // rounding carries into the exponent
@@ -98,6 +107,9 @@ TEST(FormatWrite, ExponentFields) {
       {"(e14.7)", 4.9e-324, " 0.4940656-323"},
       {"(e10.4)", -1.0, "-.1000E+01"},  // no room for the 0 before the point
       {"(e9.4)", -1.0, "*********"},
+      {"(e9.1)", 25.0, "  0.2E+02"},  // one digit, the tie to even
+      {"(e7.0)", 35.0, " 0.E+02"},    // no digit at all
+      {"(e6.0)", -35.0, "-.E+02"},
       {"(E12.5)", 1.0, " 0.10000E+01"},
   });
 }

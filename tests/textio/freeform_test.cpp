@@ -73,7 +73,7 @@ TEST(FreeRead, NumberSyntax) {
   };
   const std::vector<RealCase> reals = {
       {"25", 25.0},     {"-2.5", -2.5}, {"+.5", 0.5},    {"1e2", 100.0},   {"1E-2", 0.01}, {"1.5d3", 1500.0},
-      {"2D+1", 20.0},   {"7.", 7.0},    {"0.1", 0.1},    {"-0", -0.0},     {"1e400", std::numeric_limits<double>::infinity()},
+      {"2D+1", 20.0},   {"7.", 7.0},    {"0.1", 0.1},    {"-0", -0.0},     {"1e-400", 0.0},
   };
   for (const auto& c : reals) {
     usestringin(inunit, std::string(c.tok) + "\n");
@@ -106,6 +106,12 @@ TEST(FreeReadDeath, BadValuesAndEndOfFile) {
       {"1.5+3\n", false, "Bad real number in item 1 of list input"},
       {"*5\n", false, "Bad real number in item 1 of list input"},
       {"0*5\n", false, "Bad real number in item 1 of list input"},
+      // Values beyond the range of a double are refused, not taken as infinite bounds.
+      {"1e400\n", false, "unit 8: Bad real number in item 1 of list input \\(\"1e400\"\\)"},
+      {"1 -1.5D+309\n", false, "Bad real number in item 2 of list input \\(\"-1.5D\\+309\"\\)"},
+      {"2*1e999\n", false, "Bad real number in item 1 of list input"},
+      {"inf\n", false, "Bad real number in item 1 of list input \\(\"inf\"\\)"},
+      {"nan\n", false, "Bad real number in item 1 of list input \\(\"nan\"\\)"},
       {"", true, "unit 8: End of file"},
       {"1\n\n", false, "unit 8: End of file \\(item 2 of list input\\)"},
   };

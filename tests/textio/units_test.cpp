@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "textio/format.h"
 #include "textio/freeform.h"
@@ -212,6 +214,39 @@ TEST(Stops, HookSeesTheStatus) {
   };
   EXPECT_EXIT(hooked(0), testing::ExitedWithCode(40), "");
   EXPECT_EXIT(hooked(2), testing::ExitedWithCode(42), "unit 6: something");
+}
+
+// An output marked to go when the run fails is removed by every stop with a status other
+// than 0 (an orderly stop on a limit, a refusal, a fatal diagnostic) and kept by a completed
+// run; an unmarked output is always kept.  The stop happens in a child process.
+TEST(Stops, MarkedOutputIsRemovedWhenTheRunFails) {
+  struct Case {
+    const char* name;
+    int how;  // 0 stoprun(0), 1 stoprun(1), 2 refuse, 3 fatal
+    bool marked;
+    int status;
+    bool kept;
+  };
+  const std::vector<Case> cases = {
+      {"completed", 0, true, 0, true},    {"stopped on a limit", 1, true, 1, false},
+      {"refused", 2, true, 1, false},     {"fatal", 3, true, 2, false},
+      {"fatal, unmarked", 3, false, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove("drop.dat");
+    auto run = [&c] {
+      if (!openf(6, 44, Text<20>("drop.dat"), 2, 2, 1, 10)) std::exit(9);
+      fmtwrt(44, 1, "(a)", {"record"});
+      if (c.marked) dropiffail(44);
+      if (c.how == 2) refuse(44, "cannot use this");
+      if (c.how == 3) fatal(44, "cannot read this");
+      stoprun(c.how);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(c.status), c.how >= 2 ? "unit 44 \\(file drop.dat\\)" : "");
+    EXPECT_EQ(std::filesystem::exists("drop.dat"), c.kept);
+  }
+  std::remove("drop.dat");
 }
 
 TEST(Stops, ConsoleDiagnosticHasNoFilePart) {
