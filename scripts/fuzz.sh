@@ -14,23 +14,33 @@ secs=${1:-20}
 shift || true
 build=${FUZZ_BUILD:-$root/build/fuzz}
 
-# clang and its runtime (libFuzzer comes with the compiler runtime package of its version).
-if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+# clang 16 with libFuzzer.  libstdc++ 12 offers std::expected only when the compiler announces
+# the C++20 revision of concepts (__cpp_concepts 202002); clang 16 implements what <expected>
+# needs of it (conditionally trivial special members) but announces the earlier revision, so
+# the fuzzing build announces the later one itself.
+llvm=16
+need=()
+command -v clang++-$llvm >/dev/null || need+=(clang-$llvm)
+[ -f /usr/lib/llvm-$llvm/lib/clang/$llvm/lib/linux/libclang_rt.fuzzer-x86_64.a ] || need+=(libclang-rt-$llvm-dev)
+if [ ${#need[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update
-  command -v clang++ >/dev/null || apt-get install -y --no-install-recommends clang
-  ver=$(clang++ --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -1)
-  apt-get install -y --no-install-recommends "libclang-rt-$ver-dev"
+  apt-get install -y --no-install-recommends "${need[@]}"
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELTRAQ_FUZZ=ON -DVELTRAQ_SANITIZE=ON -DVELTRAQ_TESTS=OFF -DVELTRAQ_BENCHMARKS=OFF \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-$llvm -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVELTRAQ_FUZZ=ON -DVELTRAQ_SANITIZE=ON -DVELTRAQ_TESTS=OFF -DVELTRAQ_BENCHMARKS=OFF -DVELTRAQ_PYTHON=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -Wno-builtin-macro-redefined -U__cpp_concepts -D__cpp_concepts=202002L" \
+  >/dev/null
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for src in "$root"/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
 fi
 cmake --build "$build" --target "${targets[@]}" -j4 >/dev/null
+
+# Sanitizer reports are symbolized by whichever llvm-symbolizer the machine has.
+sym=$(command -v llvm-symbolizer-$llvm || command -v llvm-symbolizer || true)
+[ -n "$sym" ] && export ASAN_SYMBOLIZER_PATH=$sym UBSAN_SYMBOLIZER_PATH=$sym
 
 jobs=${FUZZ_JOBS:-$(nproc)}
 [ "$jobs" -gt 6 ] && jobs=6
@@ -56,7 +66,7 @@ for p in "${pids[@]}"; do wait "$p" || failed=1; done
 
 for t in "${targets[@]}"; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/logs/$t.log" | tail -1)
-  if grep -q "^==[0-9]*==\|^SUMMARY:\|Test unit written" "$build/logs/$t.log"; then
+  if grep -q "^==[0-9]*==ERROR\|^SUMMARY:\|Test unit written" "$build/logs/$t.log"; then
     echo "$t: FINDING after ${runs:-?} executions, see $build/logs/$t.log and $build/artifacts/$t/"
     failed=1
   else
