@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "run/records.h"
-#include "species/reaction.h"
-#include "species/records.h"
+#include "slots/reaction.h"
+#include "slots/records.h"
 #include "textio/units.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "database/fixture_db.h"
-#include "database/lookup.h"
+#include "slots/lookup.h"
 #include "database/open_db.h"
-#include "species/records.h"
+#include "slots/records.h"
 
 namespace {
 

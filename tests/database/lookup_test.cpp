@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "database/fixture_db.h"
-#include "database/lookup.h"
+#include "slots/lookup.h"
 #include "database/open_db.h"
 
 namespace {

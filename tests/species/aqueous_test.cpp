@@ -11,7 +11,6 @@
 namespace {
 
 using namespace spt;
-using Aqueous = Species;
 
 struct Born {
   double w, dwdp, dwdt, d2wdt2;
@@ -185,66 +184,73 @@ struct Props {
   double V, S, Cp, H, G;
 };
 
-// Species in slot 1 at P, T with the analytic solvent.
-Props aqsat(double P, double T) {
-  const Solvent s = solvent(T, P);
-  aqsps(1, P, T, s.D, s.beta, s.alpha, s.daldT, s.Z, s.Q, s.Y, s.X, 3);
-  return {aqsp.Vaqs(1), aqsp.Saqs(1), aqsp.Cpaqs(1), aqsp.Haqs(1), aqsp.Gaqs(1)};
+// Species a at P, T in the solvent w, g function on.
+thermo::AqueousState aqsin(const thermo::AqueousData& a, double P, double T,
+                           const thermo::SolventProps& w) {
+  return thermo::aqueous_properties(a, P, T, w, thermo::solvent_function(T - 273.15, P, w, 3));
 }
 
-TEST_F(Aqueous, ReferenceStateOfANeutralSpecies) {
+// Species a at P, T with the analytic solvent.
+Props aqsat(const spt::Aqueous& a, double P, double T) {
+  const thermo::StandardProps p = aqsin(aqsdata(a), P, T, solvent(T, P)).props;
+  return {p.V, p.S, p.Cp, p.H, p.G};
+}
+
+// A solvent given by its density and Born functions (the rest as at 25 °C).
+thermo::SolventProps water(double D, double Z, double Q, double Y, double X) {
+  thermo::SolventProps w;
+  w.D = D, w.beta = 4.5e-5, w.alpha = 2.6e-4, w.daldT = 9e-6, w.Z = Z, w.Q = Q, w.Y = Y, w.X = X;
+  return w;
+}
+
+TEST(Aqueous, ReferenceStateOfANeutralSpecies) {
   const spt::Aqueous a = neutral();
-  putaqs(1, a);
-  aqsps(1, 1.0, TREF, 0.997, 4.5e-5, 2.6e-4, 9e-6, refval.ZPrTr, 5.9e-6, refval.YPrTr, -3e-7, 3);
-  EXPECT_DOUBLE_EQ(aqsp.Gaqs(1), a.Gf);
-  EXPECT_DOUBLE_EQ(aqsp.Haqs(1), a.Hf);
-  EXPECT_DOUBLE_EQ(aqsp.Saqs(1), a.S);
-  EXPECT_DOUBLE_EQ(solvn.Gsolv(1), 0.0);
+  const thermo::AqueousState r =
+      aqsin(aqsdata(a), 1.0, TREF, water(0.997, thermo::ZPRTR, 5.9e-6, thermo::YPRTR, -3e-7));
+  EXPECT_DOUBLE_EQ(r.props.G, a.Gf);
+  EXPECT_DOUBLE_EQ(r.props.H, a.Hf);
+  EXPECT_DOUBLE_EQ(r.props.S, a.S);
+  EXPECT_DOUBLE_EQ(r.solvation.G, 0.0);
 }
 
-TEST_F(Aqueous, DenseSolventKeepsOmegaOfChargedSpecies) {
-  putaqs(1, spt::Aqueous{});
-  putaqs(2, neutral());
-  anames.aname(2) = "Na+";  // same data as slot 2 but named and charged like slot 1
-  aqsref.charge(2) = 1.0;
-  aqsref.omega(2) = aqsref.omega(1);
+TEST(Aqueous, DenseSolventKeepsOmegaOfChargedSpecies) {
+  const thermo::AqueousData na = aqsdata(spt::Aqueous{});
+  thermo::AqueousData other = aqsdata(neutral());
+  other.info.name = "Na+";  // the neutral species' data, named and charged like Na+
+  other.charge = 1.0;
+  other.omega = na.omega;
   // At D >= 1 g is zero, so the charged species' w is its reference value: its solvation
   // parts then depend on the Born functions alone, like those of a neutral species.
-  aqsps(2, 3000.0, 400.0, 1.02, 3e-5, 4e-4, 5e-6, -0.0125, 5e-6, -6e-5, -3e-7, 3);
-  const double w = aqsref.omega(1);
-  EXPECT_NEAR(solvn.Gsolv(1), w * (0.0125 - 1) - w * (-refval.ZPrTr - 1) + w * refval.YPrTr * (400 - TREF),
-              1e-6);
-  EXPECT_NEAR(solvn.Vsolv(1), 41.84004 * (-w * 5e-6), 1e-9);
-  EXPECT_EQ(solvn.Gsolv(1), solvn.Gsolv(2));
-  EXPECT_EQ(solvn.Vsolv(1), solvn.Vsolv(2));
-}
-
-TEST_F(Aqueous, NoSpeciesComputesNothing) {
-  aqsp.Gaqs.fill(7.0);
-  aqsps(0, 1.0, TREF, 0.997, 4.5e-5, 2.6e-4, 9e-6, -0.0128, 5.9e-6, -5.8e-5, -3e-7, 3);
-  EXPECT_EQ(aqsp.Gaqs(1), 7.0);
+  thermo::SolventProps dense = water(1.02, -0.0125, 5e-6, -6e-5, -3e-7);
+  dense.beta = 3e-5, dense.alpha = 4e-4, dense.daldT = 5e-6;
+  const thermo::AqueousState a = aqsin(na, 3000.0, 400.0, dense);
+  const thermo::AqueousState b = aqsin(other, 3000.0, 400.0, dense);
+  const double w = na.omega;
+  EXPECT_NEAR(a.solvation.G,
+              w * (0.0125 - 1) - w * (-thermo::ZPRTR - 1) + w * thermo::YPRTR * (400 - TREF), 1e-6);
+  EXPECT_NEAR(a.solvation.V, 41.84004 * (-w * 5e-6), 1e-9);
+  EXPECT_EQ(a.solvation.G, b.solvation.G);
+  EXPECT_EQ(a.solvation.V, b.solvation.V);
 }
 
 // The equations are singular at T = theta = 228 K: every property is NaN, not a number made up.
-TEST_F(Aqueous, SingularTemperature) {
-  putaqs(1, spt::Aqueous{});
-  putaqs(2, neutral());
-  aqsps(2, 1.0, 228.0, 1.0, 4.5e-5, 2.6e-4, 9e-6, -0.0128, 5.9e-6, -5.8e-5, -3e-7, 3);
-  for (int j = 1; j <= 2; ++j) {
-    for (double x : {aqsp.Vaqs(j), aqsp.Saqs(j), aqsp.Cpaqs(j), aqsp.Haqs(j), aqsp.Gaqs(j),
-                     solvn.Gsolv(j)})
+TEST(Aqueous, SingularTemperature) {
+  for (const spt::Aqueous& a : {spt::Aqueous{}, neutral()}) {
+    SCOPED_TRACE(a.name);
+    const thermo::AqueousState r =
+        aqsin(aqsdata(a), 1.0, 228.0, water(1.0, -0.0128, 5.9e-6, -5.8e-5, -3e-7));
+    for (double x : {r.props.V, r.props.S, r.props.Cp, r.props.H, r.props.G, r.solvation.G})
       EXPECT_TRUE(std::isnan(x));
   }
   // Just above theta the values are finite; below it ln((T - theta)/...) has no value either.
-  putaqs(1, neutral());
-  const Props hi = aqsat(1.0, 228.0 + 1e-6);
+  const Props hi = aqsat(neutral(), 1.0, 228.0 + 1e-6);
   EXPECT_TRUE(std::isfinite(hi.G) && std::isfinite(hi.S) && std::isfinite(hi.Cp));
-  EXPECT_TRUE(std::isnan(aqsat(1.0, 228.0 - 1e-6).G));
+  EXPECT_TRUE(std::isnan(aqsat(neutral(), 1.0, 228.0 - 1e-6).G));
 }
 
 // Central differences with the analytic solvent: S = -dG/dT, V = 41.84004·dG/dP,
 // Cp = T·dS/dT = dH/dT, H - G - T·S = Hf - Gf - Tref·S.
-TEST_F(Aqueous, ConsistentByFiniteDifferences) {
+TEST(Aqueous, ConsistentByFiniteDifferences) {
   struct State {
     const char* what;
     double P, T;
@@ -259,15 +265,14 @@ TEST_F(Aqueous, ConsistentByFiniteDifferences) {
   };
   const spt::Aqueous species[] = {spt::Aqueous{}, chloride(), neutral()};
   for (const spt::Aqueous& a : species) {
-    putaqs(1, a);
     for (const State& s : states) {
       SCOPED_TRACE(std::string(a.name) + ", " + s.what);
-      const Props p = aqsat(s.P, s.T);
+      const Props p = aqsat(a, s.P, s.T);
       const double hT = 1e-3, hP = 0.1;
-      const double dGdT = cdiff([&](double T) { return aqsat(s.P, T).G; }, s.T, hT);
-      const double dGdP = cdiff([&](double P) { return aqsat(P, s.T).G; }, s.P, hP);
-      const double dSdT = cdiff([&](double T) { return aqsat(s.P, T).S; }, s.T, hT);
-      const double dHdT = cdiff([&](double T) { return aqsat(s.P, T).H; }, s.T, hT);
+      const double dGdT = cdiff([&](double T) { return aqsat(a, s.P, T).G; }, s.T, hT);
+      const double dGdP = cdiff([&](double P) { return aqsat(a, P, s.T).G; }, s.P, hP);
+      const double dSdT = cdiff([&](double T) { return aqsat(a, s.P, T).S; }, s.T, hT);
+      const double dHdT = cdiff([&](double T) { return aqsat(a, s.P, T).H; }, s.T, hT);
       EXPECT_NEAR(p.S, -dGdT, 2e-6);
       EXPECT_NEAR(p.V, 41.84004 * dGdP, 2e-5);
       EXPECT_NEAR(p.Cp, s.T * dSdT, 1e-4);
