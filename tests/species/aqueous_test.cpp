@@ -155,6 +155,63 @@ TEST(GFunction, CorrectionBand) {
             1e-4);
 }
 
+// The correction worked by hand from its definition, f = ft(x)·fp(P) with x = (TC - 155)/300,
+// ft = x^4.8 + 36.66666·x^16, fp = -1.504956e-10·(1000 - P)^3 + 5.017997e-14·(1000 - P)^4,
+// subtracted from g (and its derivatives from those of g).  At 250 °C and 500 bar:
+//   x = 95/300, ft = 0.0040076638 + 3.7489e-7 = 0.0040080387,
+//   fp = -0.01881195 + 0.0031362481 = -0.0156757019, so g rises by ft·fp = 6.28288e-5 Å.
+// The other rows are the same arithmetic on both sides of each edge of the band (155 and
+// 355 °C, 1000 bar); outside it nothing is subtracted.  The program's exponents are held at
+// single precision (4.8 is 4.80000019), which moves these values by about 2e-7 relative.
+TEST(GFunction, CorrectionWorkedByHand) {
+  struct Case {
+    const char* what;
+    double TC, P;
+    double g, dgdp, dgdt, d2gdt2;  // what the correction adds, Å, Å/bar, Å/K, Å/K2
+  };
+  const Case cases[] = {
+      {"250 C, 500 bar", 250.0, 500.0, 6.2828819821e-05, -3.5183251119e-07, 3.1752016268e-06,
+       1.2712475322e-07},
+      {"200 C, 1 bar", 200.0, 1.0, 1.1105044709e-05, -2.7796284998e-08, 1.1845381623e-06,
+       1.0002768836e-07},
+      {"156 C, just inside the lower edge", 156.0, 500.0, 2.0185753833e-14, -1.1303736854e-16,
+       9.6891618399e-14, 3.6818814992e-13},
+      {"155.5 C, between the edge and 156 C", 155.5, 500.0, 7.2460444445e-16, -4.0576824781e-18,
+       6.9562026667e-15, 5.2867140267e-14},
+      {"155 C, the lower edge: x = 0", 155.0, 500.0, 0, 0, 0, 0},
+      {"154 C, below the band", 154.0, 500.0, 0, 0, 0, 0},
+      {"355 C, the upper edge, inside", 355.0, 500.0, 3.1137249329e-03, -1.7436419551e-05,
+       1.2373280011e-04, 6.2711953396e-06},
+      {"354 C, 999 bar", 354.0, 999.0, 2.8725535686e-11, -8.6167025866e-11, 1.1291161692e-12,
+       5.6635498826e-14},
+      {"356 C, above the band", 356.0, 500.0, 0, 0, 0, 0},
+      {"300 C, 999 bar, just inside the pressure edge", 300.0, 999.0, 4.6384113055e-12,
+       -1.3913686808e-11, 1.5732703017e-13, 4.5401148801e-15},
+      {"300 C, 999.9 bar", 300.0, 999.9, 4.6398037029e-15, -1.3919256398e-13, 1.5737425792e-16,
+       4.5414777700e-18},
+      {"300 C, 1000 bar: fp = 0", 300.0, 1000.0, 0, 0, 0, 0},
+      {"300 C, 1001 bar, above the band", 300.0, 1001.0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const G d = corr(c.TC, c.P);
+    const G out = gat(c.TC, 1000.5, 0.8, 8e-5, 2e-3, 1e-5);  // the uncorrected values
+    const double expect[] = {c.g, c.dgdp, c.dgdt, c.d2gdt2};
+    const double got[] = {d.g, d.dgdp, d.dgdt, d.d2gdt2};
+    const double base[] = {out.g, out.dgdp, out.dgdt, out.d2gdt2};
+    for (int k = 0; k < 4; ++k) {
+      if (expect[k] == 0.0) {
+        EXPECT_EQ(got[k], 0.0) << k;
+      } else {
+        // The difference carries the rounding of the uncorrected value (a few of its ulp);
+        // 1e-6 relative covers the single-precision exponents.
+        EXPECT_NEAR(got[k], expect[k], 1e-6 * std::fabs(expect[k]) + 1e-15 * std::fabs(base[k]))
+            << k;
+      }
+    }
+  }
+}
+
 // g along the analytic solvent: its derivatives against differences in T and P.
 G galong(double T, double P) {
   const Solvent s = solvent(T, P);

@@ -2,7 +2,9 @@
 // equations at 99.6324 °C and its refused states, and consistency by central differences.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <utility>
 
 #include "species/heat_capacity.h"
 #include "species_fixture.h"
@@ -110,6 +112,41 @@ TEST(Gases, RefusedSteamStateIsNotAvailable) {
   ASSERT_EQ(error, 0);
   EXPECT_EQ(q.G, w.G);
   EXPECT_EQ(q.Cp, w.Cp);
+}
+
+// The steam cache: each temperature solved once, and what it gives back equals a fresh solve
+// bit for bit, after the water equations have visited other states (liquid, steam at other
+// temperatures, a refused state) in between.
+TEST(Gases, SteamCacheGivesTheFreshValue) {
+  const thermo::GasData h2o = gasdata(steamgas("H2O,g"));
+  thermo::SteamCache cache;
+  auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  // Two temperatures a microkelvin apart are two states.
+  const double temps[] = {373.15, 573.15, 573.150001, 1273.15};
+  for (double T : temps) thermo::gas_properties(h2o, T, &cache);
+  EXPECT_EQ(cache.size(), 4u);
+  int error = 0;
+  for (double TC : {25.0, 350.0, 2300.0, 700.0}) steam(TC, error);  // other water states
+  H2oSpecs specs{2, 2, 2, 5, 1, 0, 2, 1, 4, 0};
+  H2oStates liquid{300.0, 2000.0, 0.0, 0.0};
+  H2oProps props;
+  h2o92(specs, liquid, props, error);
+  for (double T : temps) {
+    SCOPED_TRACE(T);
+    const thermo::StandardProps* hit = cache.find(T - 273.15);
+    ASSERT_NE(hit, nullptr);
+    const thermo::StandardProps fresh = thermo::steam_properties(T - 273.15);
+    const thermo::StandardProps p = thermo::gas_properties(h2o, T, &cache);
+    for (auto [a, b] : {std::pair{hit->G, fresh.G}, {hit->H, fresh.H}, {hit->S, fresh.S},
+                        {hit->Cp, fresh.Cp}, {p.G, fresh.G}, {p.Cp, fresh.Cp}})
+      EXPECT_EQ(bits(a), bits(b));
+  }
+  EXPECT_EQ(cache.size(), 4u);  // nothing solved again
+  EXPECT_EQ(cache.find(500.0), nullptr);
+  // Other gases and steam below the switch do not enter the cache.
+  thermo::gas_properties(gasdata(Gas{}), 773.15, &cache);
+  thermo::gas_properties(h2o, 350.0, &cache);
+  EXPECT_EQ(cache.size(), 4u);
 }
 
 // Central differences: S = -dG/dT, Cp = T·dS/dT = dH/dT; H - G - T·S = Hf - Gf - Tref·S.
