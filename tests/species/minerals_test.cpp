@@ -102,6 +102,48 @@ TEST(Minerals, SlopedBoundaryAt1001Bar) {
   }
 }
 
+// Two transitions, the second with a sloped boundary (910 K at 201 bar): the phase, the
+// heat-capacity region (from the 1-bar temperatures), the transition temperatures examined
+// and the transition term of G on each side of each transition.
+TEST(Minerals, TwoTransitionsNumberThePhases) {
+  Mineral m;
+  m.ntr = 2;
+  m.Ttr[0] = 700.0, m.Ttr[1] = 900.0;
+  m.Htr[0] = 150.0, m.Htr[1] = 250.0;
+  m.dPdT[1] = 20.0;
+  const thermo::MineralData d = mindata(m);
+  auto g1 = [](double T) { return 150.0 * (1.0 - T / 700.0); };
+  auto g2 = [](double T) { return 250.0 * (1.0 - T / 900.0); };
+  struct Case {
+    double T;
+    int phase, region, examined;
+    double Gpt;
+  };
+  const Case cases[] = {
+      {650.0, 1, 1, 1, 0.0},
+      {700.0, 1, 1, 1, 0.0},  // a transition temperature belongs to the lower phase
+      {700.5, 2, 2, 2, g1(700.5)},
+      {800.0, 2, 2, 2, g1(800.0)},
+      {905.0, 2, 3, 2, g1(905.0)},  // above 900 K at 1 bar, below the boundary at 201 bar
+      {910.0, 2, 3, 2, g1(910.0)},
+      {910.5, 3, 3, 2, g1(910.5) + g2(910.5)},
+      {1100.0, 3, 3, 2, g1(1100.0) + g2(1100.0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.T);
+    const thermo::MineralState s = thermo::mineral_properties(d, 201.0, c.T);
+    EXPECT_EQ(s.phase, c.phase);
+    EXPECT_EQ(thermo::cp_region(d, c.T), c.region);
+    EXPECT_EQ(s.nTtrP, c.examined);
+    EXPECT_EQ(s.TtrP[0], 700.0);
+    if (c.examined == 2) {
+      EXPECT_EQ(s.TtrP[1], 910.0);
+    }
+    EXPECT_DOUBLE_EQ(s.trace.Gpt, c.Gpt);
+    EXPECT_DOUBLE_EQ(s.props.V, m.V + (c.phase >= 2 ? m.Vtr[0] : 0.0) + (c.phase >= 3 ? m.Vtr[1] : 0.0));
+  }
+}
+
 TEST(Minerals, ThreeTransitionsSetTtrPUpToThePhase) {
   Mineral m;
   m.ntr = 3;
