@@ -3,8 +3,6 @@
 // the minerals' trace lines written from what the routines return.
 #include "slots/reaction.h"
 
-#include <array>
-
 #include "run/records.h"
 #include "slots/records.h"
 #include "species/conversions.h"
@@ -13,10 +11,10 @@
 
 namespace {
 
-// Mineral slot i as a species record (the name is the only descriptive field the routines use).
-thermo::MineralData slotmineral(int i) {
+// Mineral slot i as the species record d (the name is the only descriptive field the routines
+// use).
+void slotmineral(int i, thermo::MineralData& d) {
   const Minref& m = minref;
-  thermo::MineralData d;
   d.info.name = mnames.mname(i);
   d.G = m.Gfmin(i), d.H = m.Hfmin(i), d.S = m.SPrTrm(i), d.V = m.VPrTrm(i);
   d.ntr = m.ntr(i);
@@ -26,27 +24,22 @@ thermo::MineralData slotmineral(int i) {
     d.transition[j - 1] = {m.Ttr(j, i), m.Htr(j, i), m.Vtr(j, i), m.dPdTtr(j, i)};
   d.alpha = m.alpha(i), d.kappa = m.kappa(i), d.kappap = m.kappap(i);
   d.kappadp = m.kappadp(i), d.numatoms = m.numatoms(i), d.tmax = m.tmaxm(i);
-  return d;
 }
 
-thermo::GasData slotgas(int i) {
+void slotgas(int i, thermo::GasData& d) {
   const Gasref& g = gasref;
-  thermo::GasData d;
   d.info.name = gnames.gname(i);
   d.G = g.Gfgas(i), d.H = g.Hfgas(i), d.S = g.SPrTrg(i), d.V = g.VPrTrg(i);
   d.cp = {g.cpg(1, i), g.cpg(2, i), g.cpg(3, i), g.cpg(4, i)};
   d.tmax = g.tmaxg(i);
-  return d;
 }
 
-thermo::AqueousData slotaqueous(int i) {
+void slotaqueous(int i, thermo::AqueousData& d) {
   const Aqsref& a = aqsref;
-  thermo::AqueousData d;
   d.info.name = anames.aname(i);
   d.G = a.Gfaqs(i), d.H = a.Hfaqs(i), d.S = a.SPrTra(i);
   d.a1 = a.a1(i), d.a2 = a.a2(i), d.a3 = a.a3(i), d.a4 = a.a4(i);
   d.c1 = a.c1(i), d.c2 = a.c2(i), d.omega = a.omega(i), d.charge = a.charge(i);
-  return d;
 }
 
 // The trace lines of mineral slot i: the constant-volume pressure term, then the G terms.
@@ -89,41 +82,38 @@ void reac92(int reac, double P, double TC, double Dw, double Vw, double betaw, d
   const thermo::SolventProps w{Dw, Vw, betaw, alphaw, daldTw, Sw, Cpw, Hw, Gw, Zw, Qw, Yw, Xw};
   const int nm = reac2.nm(reac), ng = reac2.ng(reac), na = reac2.na(reac);
   const auto n = [](int k) { return static_cast<std::size_t>(k); };
-  std::array<thermo::MineralData, NSLOT> md;
-  std::array<thermo::GasData, NSLOT> gd;
-  std::array<thermo::AqueousData, NSLOT> ad;
-  std::array<double, NSLOT> cm{}, cg{}, ca{};
-  std::array<thermo::MineralState, NSLOT> ms;
-  std::array<thermo::StandardProps, NSLOT> gs;
-  std::array<thermo::AqueousState, NSLOT> as;
+  Slotwork& b = slotwork;
   for (int i = 1; i <= nm; ++i) {
-    md[n(i - 1)] = slotmineral(i);
-    cm[n(i - 1)] = reac2.cmin(reac, i);
-    ms[n(i - 1)] = thermo::mineral_properties(md[n(i - 1)], P, tk);
-    putmineral(i, ms[n(i - 1)]);
-    trace(ms[n(i - 1)].trace);
+    const std::size_t k = n(i - 1);
+    slotmineral(i, b.md[k]);
+    b.cm[k] = reac2.cmin(reac, i);
+    b.ms[k] = thermo::mineral_properties(b.md[k], P, tk);
+    putmineral(i, b.ms[k]);
+    trace(b.ms[k].trace);
   }
   for (int i = 1; i <= ng; ++i) {
-    gd[n(i - 1)] = slotgas(i);
-    cg[n(i - 1)] = reac2.cgas(reac, i);
-    gs[n(i - 1)] = thermo::gas_properties(gd[n(i - 1)], tk, &steamcache);
-    putgas(i, gs[n(i - 1)]);
+    const std::size_t k = n(i - 1);
+    slotgas(i, b.gd[k]);
+    b.cg[k] = reac2.cgas(reac, i);
+    b.gs[k] = thermo::gas_properties(b.gd[k], tk, &steamcache);
+    putgas(i, b.gs[k]);
   }
   if (na > 0) {
     const thermo::GFunction g = thermo::solvent_function(tk - TZERO, P, w, gfnopt);
     for (int i = 1; i <= na; ++i) {
-      ad[n(i - 1)] = slotaqueous(i);
-      ca[n(i - 1)] = reac2.caqs(reac, i);
-      as[n(i - 1)] = thermo::aqueous_properties(ad[n(i - 1)], P, tk, w, g);
-      putaqueous(i, as[n(i - 1)]);
+      const std::size_t k = n(i - 1);
+      slotaqueous(i, b.ad[k]);
+      b.ca[k] = reac2.caqs(reac, i);
+      b.as[k] = thermo::aqueous_properties(b.ad[k], P, tk, w, g);
+      putaqueous(i, b.as[k]);
     }
   }
-  const thermo::ReactionSpecies r{std::span(md).first(n(nm)), std::span(cm).first(n(nm)),
-                                  std::span(gd).first(n(ng)), std::span(cg).first(n(ng)),
-                                  std::span(ad).first(n(na)), std::span(ca).first(n(na)),
+  const thermo::ReactionSpecies r{std::span(b.md).first(n(nm)), std::span(b.cm).first(n(nm)),
+                                  std::span(b.gd).first(n(ng)), std::span(b.cg).first(n(ng)),
+                                  std::span(b.ad).first(n(na)), std::span(b.ca).first(n(na)),
                                   reac2.ch2o(reac)};
   const thermo::ReactionSums f =
-      thermo::reaction_sums(r, tk, w, std::span(ms).first(n(nm)), std::span(gs).first(n(ng)),
-                            std::span(as).first(n(na)));
+      thermo::reaction_sums(r, tk, w, std::span(b.ms).first(n(nm)), std::span(b.gs).first(n(ng)),
+                            std::span(b.as).first(n(na)));
   fmeq = Fmeq{f.dV, f.dS, f.dCp, f.dH, f.dG, f.logK, f.dlogK_dT, f.dlogK_dP};
 }

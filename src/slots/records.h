@@ -4,6 +4,8 @@
 // Units: T in K, P in bar, energies cal/mol, S and Cp cal/(mol K), V cc/mol.
 #pragma once
 
+#include <array>
+
 #include "common/arrays.h"
 #include "common/fixed_text.h"
 #include "database/species_table.h"
@@ -122,6 +124,19 @@ struct Dbmem {
   thermo::SpeciesTable table;
 };
 inline Dbmem dbmem;
+
+// Working records of the evaluation of the reaction in the slots: the slot data as species
+// records with their coefficients, and the species' states, refilled at every state point.
+struct Slotwork {
+  std::array<thermo::MineralData, NSLOT> md;
+  std::array<thermo::GasData, NSLOT> gd;
+  std::array<thermo::AqueousData, NSLOT> ad;
+  std::array<double, NSLOT> cm{}, cg{}, ca{};
+  std::array<thermo::MineralState, NSLOT> ms;
+  std::array<thermo::StandardProps, NSLOT> gs;
+  std::array<thermo::AqueousState, NSLOT> as;
+};
+inline Slotwork slotwork;
 
 // Steam at 1 bar of "H2O,g" by temperature, solved once per temperature in a run.
 inline thermo::SteamCache steamcache;
