@@ -76,7 +76,8 @@ std::string check(const Req& q, bool& computed) {
   int error = -1;
   current = &q;
   ++started;
-  h2o92(specs, states, props, error);
+  WaterWorkspace ws;
+  h2o92(specs, states, props, error, ws);
   current = nullptr;
   computed = error == 0;
   char what[160] = "";
