@@ -82,7 +82,7 @@ double thcond(double t, double p, double d, double alpha, double beta) {
   const double tr = t / tstar, dr = d / dstar;
   const double lam0 = dilute(ah, tr);
   const double lam1 = std::exp(dr * dsum(al, 1.0 / tr - 1.0, dr - 1.0));
-  const double mu0 = dilute(av, tr);
+  const double mu0 = 1.0e-6 * dilute(av, tr);  // Pa s, as in viscos
   const double mu1 = std::exp(dr * dsum(bl, 1.0 / tr - 1.0, dr - 1.0));
   // The critical term needs a positive compressibility; a mechanically unstable state (inside
   // the spinodal of the equation, beta <= 0) has none and gets no critical term.
