@@ -49,7 +49,7 @@ void h2o92(H2oSpecs& specs, H2oStates& states, H2oProps& props, int& error, Wate
   }
   if (!lvs) {
     dens(1) = st(3) / 1000.0;
-    hgkeqn(sp(6), iopt, tripl, st(1), st(2), dens, epsopt, ws);
+    if (!hgkeqn(sp(6), iopt, tripl, st(1), st(2), dens, epsopt, ws)) return;
   }
   load(1, ws.wpvals.wpmain, pr);
   if (sp(6) == 1) {
