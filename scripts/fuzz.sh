@@ -30,6 +30,11 @@ cxx=clang++
 for v in 19 18 17 16; do
   if command -v "clang++-$v" >/dev/null; then cxx="clang++-$v"; break; fi
 done
+# The sanitizers' reports name functions through llvm-symbolizer: the compiler's own, else the
+# one on the path, named by its real path (a bare name or a symbolic link is refused).
+sym=$("$cxx" -print-prog-name=llvm-symbolizer)
+sym=$(command -v "$sym" || true)
+[ -n "$sym" ] && export ASAN_SYMBOLIZER_PATH="$(readlink -f "$sym")"
 expected=""
 if ! printf '#include <expected>\nstd::expected<int, int> e = 1;\n' |
     "$cxx" -std=c++2b -x c++ -fsyntax-only - 2>/dev/null; then
