@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "database/lookup.h"
+#include "slots/lookup.h"
 #include "database/record_layout.h"
 #include "run/records.h"
 #include "textio/format.h"
@@ -53,6 +53,7 @@ class OpenDatabase {
           {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
     fmtrd(io.dbunit, 2, dirfmt,
           {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
+    loaddb("dkelvahp.dat");
   }
   ~OpenDatabase() {
     closeu(io.dbunit);

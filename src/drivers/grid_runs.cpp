@@ -9,8 +9,8 @@
 #include "drivers/records.h"
 #include "drivers/runs.h"
 #include "run/records.h"
-#include "species/reaction.h"
-#include "species/records.h"
+#include "slots/reaction.h"
+#include "slots/records.h"
 #include "textio/format.h"
 #include "textio/units.h"
 #include "water/h2o92.h"
@@ -79,7 +79,8 @@ double satrow(int inc, int iso) {
 double oversat(int k, int imin, double t, H2oSpecs& specs, H2oStates& states, H2oProps& props) {
   int error = 0;
   states(1) = t;
-  h2o92(specs, states, props, error);
+  WaterWorkspace ws;
+  h2o92(specs, states, props, error, ws);
   if (error != 0) badsct(states);
   return t + TZERO - ttrat(k, imin, states(2));
 }
@@ -222,7 +223,8 @@ void getsct(int inc, int iso, int imin, int newphase, int ntrans, const StatePoi
       }
     }
     if (wetrun == 1) {
-      h2o92(specs, states, props, error);
+      WaterWorkspace ws;
+      h2o92(specs, states, props, error, ws);
       if (error != 0) badsct(states);
     } else {
       states(3) = 0.0;

@@ -7,8 +7,8 @@
 #include "drivers/runs.h"
 #include "report/tabulation.h"
 #include "run/records.h"
-#include "species/reaction.h"
-#include "species/records.h"
+#include "slots/reaction.h"
+#include "slots/records.h"
 #include "textio/format.h"
 #include "textio/units.h"
 #include "water/h2o92.h"
@@ -47,7 +47,8 @@ double misfit(int reac, int wetrxn, double kfind, double isoval, double x, H2oSt
   if (wetrxn == 1) {
     H2oSpecs specs{2, 2, 2, 5, 1, 0, 2, icon.lvsopt, icon.epsopt, 0};
     int error = 0;
-    h2o92(specs, states, props, error);
+    WaterWorkspace ws;
+    h2o92(specs, states, props, error, ws);
     if (error != 0) stopbeyond(states);
   }
   auto one = [&props](int i) { return props(2 * i - 1); };

@@ -7,6 +7,7 @@
 #include "run/species_names.h"
 #include "run/records.h"
 #include "run/setup.h"
+#include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/units.h"
 
@@ -34,6 +35,7 @@ bool getdf() {
     const bool found = openf(io.conout, io.dbunit, path, 1, 2, 1, DBRECL);
     if (found && isdirectdb(path)) {
       readdbdir();
+      loaddb(path);
       return true;
     }
     if (found) closeu(io.dbunit);

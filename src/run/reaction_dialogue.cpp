@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "database/lookup.h"
 #include "run/questions.h"
 #include "run/species_hints.h"
 #include "run/setup.h"
+#include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/freeform.h"
 #include "textio/units.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string_view>
 
-#include "database/lookup.h"
+#include "slots/lookup.h"
 #include "database/record_layout.h"
 #include "run/records.h"
 #include "textio/format.h"

@@ -11,7 +11,7 @@
 #include "drivers/grid_runs.h"
 #include "drivers/records.h"
 #include "run/records.h"
-#include "species/records.h"
+#include "slots/records.h"
 #include "support/harness.h"
 #include "textio/units.h"
 #include "water/h2o92.h"
@@ -148,7 +148,8 @@ class WetCrossings : public Crossings {
     H2oStates st{t, 0.0, 0.0, 0.0};
     H2oProps pr;
     int err = 0;
-    h2o92(s, st, pr, err);
+    WaterWorkspace ws;
+    h2o92(s, st, pr, err, ws);
     return err == 0 ? st : H2oStates{-1.0, -1.0, -1.0, -1.0};
   }
   // Saturated liquid density (g/cm3) and saturation pressure (bar) at t °C.

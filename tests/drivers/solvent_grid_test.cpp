@@ -7,7 +7,7 @@
 #include "drivers/runs.h"
 #include "drivers/solvent_grid.h"
 #include "run/records.h"
-#include "species/records.h"
+#include "slots/records.h"
 #include "support/harness.h"
 #include "water/h2o92.h"
 
@@ -26,7 +26,8 @@ Water water(int isat, int iopt, H2oStates st) {
   Water w;
   H2oSpecs s{2, 2, 2, 5, 1, isat, iopt, 1, 4, 0};
   w.st = st;
-  h2o92(s, w.st, w.pr, w.err);
+  WaterWorkspace ws;
+  h2o92(s, w.st, w.pr, w.err, ws);
   w.isat = s(6);
   return w;
 }

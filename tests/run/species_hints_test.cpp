@@ -11,6 +11,7 @@
 #include "run/setup_files_harness.h"
 #include "run/species_hints.h"
 #include "run/species_names.h"
+#include "slots/lookup.h"
 #include "textio/units.h"
 
 namespace {
@@ -33,6 +34,7 @@ class SpeciesHints : public setupfiles::SetupFiles {
     usestringout(6, false);
     ASSERT_TRUE(openf(6, io.dbunit, dbfile, 1, 2, 1, 114));
     readdbdir();
+    loaddb(dbfile.trimmed());
     takestring(6);
   }
 };
