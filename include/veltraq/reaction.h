@@ -47,6 +47,8 @@ struct Cautions {
                                     // meaningful there
   bool delta_G_only = false;        // charged aqueous species at P < 1000 bar and T > 350 °C:
                                     // only logK and dG are reliable
+  bool incomplete_data = false;     // a species lacks data (a mineral's Gf and Hf, an aqueous
+                                    // species' a1..a4), taken as 0 as the console does
 };
 
 // The reaction at one state.
@@ -62,8 +64,8 @@ struct ReactionProperties {
   double dCp = 0.0;      // cal/(mol K)
   // One entry per term of Reaction::terms(), in that order.
   std::vector<SpeciesProperties> species;
-  // H2O at the state (the liquid on the saturation curve).  Filled when the reaction contains
-  // H2O or aqueous species; otherwise only T and P are set.
+  // H2O at the state (the liquid on the saturation curve).  at() of a reaction without H2O and
+  // aqueous species computes no water: then only T and P are set, and density is 0.
   WaterState water;
   Cautions cautions;
 };
