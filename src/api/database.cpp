@@ -95,7 +95,7 @@ std::size_t Database::size() const { return data_->species.size(); }
 namespace detail {
 
 std::string unknown_name(const Database& db, std::string_view name) {
-  std::string msg = "\"" + std::string(key(name)) + "\" is not in the database " + db.path().string();
+  std::string msg = "\"" + std::string(key(name)) + "\" is not in the database";
   const auto near = db.closest(name, SUGGESTIONS);
   if (!near.empty()) {
     msg += " (closest:";
