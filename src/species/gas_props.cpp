@@ -31,7 +31,8 @@ StandardProps steam_properties(double TC) {
   H2oStates states{TC, 1.0, 0.0, 0.0};
   H2oProps props;
   int error = 0;
-  h2o92(specs, states, props, error);
+  WaterWorkspace ws;
+  h2o92(specs, states, props, error, ws);
   StandardProps r;
   if (error != 0) {
     // No steam properties exist for this state: mark them as not available rather than
