@@ -91,6 +91,6 @@ void BM_MillionStates(benchmark::State& s) {
   s.SetItemsProcessed(s.iterations() * static_cast<std::int64_t>(T.size()));
   s.counters["threads"] = threads == 0 ? std::thread::hardware_concurrency() : threads;
 }
-BENCHMARK(BM_MillionStates)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_MillionStates)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
