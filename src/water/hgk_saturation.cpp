@@ -18,6 +18,9 @@ constexpr double dvmin = 5.0e-7;                  // lowest vapour density, g/cm
 // Pass limit of pcorr and tcorr.  Both converge in a handful of passes over the whole curve;
 // the limit only keeps a pathological state from looping for ever.
 constexpr int maxsat = 100;
+// Saturated densities closer than this, relative to their mean, are one phase: the solve has
+// collapsed onto a single density (near the critical point) and found no coexistence.
+constexpr double dmeet = 1.0e-3;
 
 // Pressure change that removes the Gibbs-energy difference delg (RT units), MPa.
 double dpsat(double delg, double dl, double dv, WaterWorkspace& ws) { return delg * ws.rtcurr.rt / (1.0 / dv - 1.0 / dl); }
@@ -115,23 +118,28 @@ void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt, W
   }
 }
 
-void hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, Satpt& found, WaterWorkspace& ws) {
+bool satfound(double dl, double dv, int fail) { return fail == 0 && std::fabs(dl - dv) > dmeet * 0.5 * (dl + dv); }
+
+bool hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, Satpt& found,
+            WaterWorkspace& ws) {
   if (isat == 1) {
-    if (iopt == 1)
+    if (iopt == 1) {
       pcorr(tripl, t, p, dens(1), dens(2), epsopt, ws);
-    else
-      tcorr(tripl, t, p, dens(1), dens(2), epsopt, ws);
-    return;
+      return satfound(dens(1), dens(2), ws.hgkcnv.pcfail);
+    }
+    tcorr(tripl, t, p, dens(1), dens(2), epsopt, ws);
+    return satfound(dens(1), dens(2), ws.hgkcnv.tcfail);
   }
-  if (t < tpoint.ttripl || t > crits.tc || (iopt == 2 && p > crits.pc)) return;
+  if (t < tpoint.ttripl || t > crits.tc || (iopt == 2 && p > crits.pc)) return true;
   double ps = 0.0, dll = 0.0, dvv = 0.0;
   pcorr(tripl, t, ps, dll, dvv, epsopt, ws);
   found = {true, ps, dll};
   const bool onsat = iopt == 2 ? std::fabs(p - ps) <= tolers.ptol
                                : std::fabs(dens(1) - dll) <= tolers.dtol || std::fabs(dens(1) - dvv) <= tolers.dtol;
-  if (!onsat) return;
+  if (!onsat) return true;
   isat = 1;
   p = ps;
   dens(1) = dll;
   dens(2) = dvv;
+  return true;
 }
