@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "database/lookup.h"
+#include "slots/lookup.h"
 #include "run/questions.h"
 #include "run/setup.h"
 #include "textio/format.h"

@@ -1,7 +1,7 @@
 // The calculator's run sequence: set-up, solvent grid, tabulation header, one pass per reaction.
 #include "run/run_sequence.h"
 
-#include "database/lookup.h"
+#include "slots/lookup.h"
 #include "drivers/runs.h"
 #include "report/tabulation.h"
 #include "run/records.h"
