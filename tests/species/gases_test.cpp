@@ -131,7 +131,8 @@ TEST(Gases, SteamCacheGivesTheFreshValue) {
   H2oSpecs specs{2, 2, 2, 5, 1, 0, 2, 1, 4, 0};
   H2oStates liquid{300.0, 2000.0, 0.0, 0.0};
   H2oProps props;
-  h2o92(specs, liquid, props, error);
+  WaterWorkspace ws;
+  h2o92(specs, liquid, props, error, ws);
   for (double T : temps) {
     SCOPED_TRACE(T);
     const thermo::StandardProps* hit = cache.find(T - 273.15);
