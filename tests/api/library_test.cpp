@@ -156,6 +156,10 @@ TEST(Reaction, SaturationCurveTakesTheLiquidAt1BarUpToBoiling) {
   EXPECT_EQ(low->P, 1.0);
   EXPECT_EQ(low->logK, r.at(50.0, 1.0)->logK);
   EXPECT_NEAR(zero->T, 0.01, 1e-12);  // the low end of the curve
+  // At the boiling point 1 bar is on the curve itself: the saturated liquid.
+  auto boil = r.at_saturation(99.6324);
+  ASSERT_TRUE(boil.has_value()) << boil.error().message;
+  EXPECT_EQ(boil->density, veltraq::saturation_T(99.6324)->liquid.density);
   auto sat = veltraq::saturation_T(200.0);
   ASSERT_TRUE(sat.has_value());
   EXPECT_EQ(high->P, sat->P);
