@@ -271,6 +271,9 @@ TEST(ArrayCalls, LengthOneBroadcastsAndOtherMismatchesAreErrors) {
   EXPECT_EQ(sat[2]->logK, r.at_saturation(300)->logK);
   const auto ws = veltraq::saturation_T(T);
   EXPECT_EQ(ws[1]->P, veltraq::saturation_T(200)->P);
+  const auto wp = veltraq::saturation_P(std::vector<double>{10, 100, 300});
+  EXPECT_EQ(wp[1]->T, veltraq::saturation_P(100)->T);
+  EXPECT_FALSE(wp[2].has_value());  // above the critical pressure
   // A failing element leaves the others standing.
   const auto mixed = veltraq::water(std::vector<double>{25, 3000}, std::vector<double>{1});
   EXPECT_TRUE(mixed[0].has_value());
