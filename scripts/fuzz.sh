@@ -23,9 +23,21 @@ if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux
   apt-get install -y --no-install-recommends "libclang-rt-$ver-dev"
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The newest clang at hand, with a standard library that has std::expected (GCC 12's headers
+# offer it to GCC only; clang then takes libc++ where it is installed).
+cxx=clang++
+for v in 19 18 17 16 15; do
+  if command -v "clang++-$v" >/dev/null; then cxx="clang++-$v"; break; fi
+done
+stdlib=""
+if ! printf '#include <expected>\nstd::expected<int, int> e = 1;\n' |
+    "$cxx" -std=c++2b -x c++ -fsyntax-only - 2>/dev/null; then
+  stdlib="-stdlib=libc++"
+fi
+
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELTRAQ_FUZZ=ON -DVELTRAQ_SANITIZE=ON -DVELTRAQ_TESTS=OFF -DVELTRAQ_BENCHMARKS=OFF \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $stdlib" -DCMAKE_EXE_LINKER_FLAGS="$stdlib" >/dev/null
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for src in "$root"/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done

@@ -31,7 +31,7 @@ StandardProps steam_properties(double TC) {
   H2oStates states{TC, 1.0, 0.0, 0.0};
   H2oProps props;
   int error = 0;
-  WaterWorkspace ws;
+  WaterWorkspace ws;  // a fresh one: the result depends on TC alone
   h2o92(specs, states, props, error, ws);
   StandardProps r;
   if (error != 0) {

@@ -108,3 +108,23 @@ struct Satliq {
   Fcts f;
   double t = 0.0, p = 0.0, d = 0.0;
 };
+
+// Saturation states solved by pcorr, by temperature, for reuse within a run: the solve depends
+// on the temperature alone, so a state found here is the one a new solve would give, bit for
+// bit.  Each entry keeps what the solve returns and what it leaves for the property vectors:
+// pressure and densities, the convergence flag, the liquid of its last evaluation and the
+// vapour's totals.  Entries are replaced in turn once all are used.
+struct Satcache {
+  static constexpr int size = 32;
+  struct Entry {
+    double t = -1.0;  // K; -1 while unused
+    double p = 0.0, dl = 0.0, dv = 0.0;
+    int fail = 0;
+    Satliq liq;
+    Fcts vap;
+  };
+  Entry e[size];
+  int next = 0;       // entry replaced by the next new temperature
+  long solves = 0;    // saturation solves made, for tests and benchmarks
+  long reuses = 0;    // solves saved
+};

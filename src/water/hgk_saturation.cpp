@@ -81,7 +81,9 @@ void corrlq(int tripl, int epsopt, WaterWorkspace& ws) {
   ws.fcts = vap;
 }
 
-void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
+namespace {
+// The phase-equilibrium passes of pcorr.
+void pcorrsolve(int tripl, double t, double& p, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
   p = pshgk(t);
   dl = dv = 0.0;
   ws.hgkcnv.pcfail = 1;
@@ -96,6 +98,30 @@ void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt, W
       return;
     }
   }
+}
+}  // namespace
+
+void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
+  Satcache& c = ws.satcache;
+  for (const Satcache::Entry& e : c.e) {
+    if (e.t != t) continue;
+    // What the solve would leave: its result, the liquid's property vector (in this request's
+    // units and options) and the vapour's totals, over the virial coefficients at t.
+    ++c.reuses;
+    p = e.p;
+    dl = e.dl;
+    dv = e.dv;
+    ws.hgkcnv.pcfail = e.fail;
+    ws.satliq = e.liq;
+    ws.fcts = e.vap;
+    bb(t, ws);
+    corrlq(tripl, epsopt, ws);
+    return;
+  }
+  ++c.solves;
+  pcorrsolve(tripl, t, p, dl, dv, epsopt, ws);
+  c.e[c.next] = {t, p, dl, dv, ws.hgkcnv.pcfail, ws.satliq, ws.fcts};
+  c.next = (c.next + 1) % Satcache::size;
 }
 
 void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
