@@ -46,11 +46,11 @@ std::vector<T> map_parallel(std::size_t n, int threads, F f) {
     for (std::size_t lo; (lo = next.fetch_add(CHUNK, std::memory_order_relaxed)) < n;)
       for (std::size_t i = lo, hi = std::min(n, lo + CHUNK); i < hi; ++i) out[i] = f(i);
   };
-  std::vector<std::jthread> pool;
+  std::vector<std::thread> pool;
   pool.reserve(k - 1);
   for (std::size_t b = 1; b < k; ++b) pool.emplace_back(work);
   work();
-  pool.clear();  // joins every thread before out is handed back
+  for (std::thread& t : pool) t.join();  // every thread done before out is handed back
   return out;
 }
 
