@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "slots/lookup.h"
 #include "database/record_layout.h"
 #include "fuzz/harness.h"
 #include "run/records.h"
 #include "run/setup.h"
+#include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/units.h"
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "slots/lookup.h"
 #include "database/record_layout.h"
 #include "fuzz/harness.h"
 #include "run/records.h"
+#include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/units.h"
 

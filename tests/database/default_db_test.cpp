@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-#include "slots/lookup.h"
 #include "database/open_db.h"
+#include "slots/lookup.h"
 #include "slots/records.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "database/fixture_db.h"
-#include "slots/lookup.h"
 #include "database/open_db.h"
+#include "slots/lookup.h"
 #include "slots/records.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "database/fixture_db.h"
-#include "slots/lookup.h"
 #include "database/open_db.h"
+#include "slots/lookup.h"
 
 namespace {
 
