@@ -51,7 +51,9 @@ void corr(double t, double p, double& dl, double& dv, double& delg, WaterWorkspa
 // The liquid of the last corr into the first property vector of wpvals.  The saturation
 // solvers call it once, for the evaluation they stop at: only that liquid vector is kept.
 void corrlq(int tripl, int epsopt, WaterWorkspace& ws);
-// Saturation pressure p (MPa) and densities at t (K).
+// Saturation pressure p (MPa) and densities at t (K).  A temperature the workspace has solved
+// before is taken from its satcache (the same values, and the same liquid vector and vapour
+// totals left in the workspace, as a new solve).
 void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt, WaterWorkspace& ws);
 // Saturation temperature t (K) and densities at p (MPa); t = 0 when p exceeds the correlation.
 void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt, WaterWorkspace& ws);

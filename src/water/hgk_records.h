@@ -113,18 +113,23 @@ struct Satliq {
 // on the temperature alone, so a state found here is the one a new solve would give, bit for
 // bit.  Each entry keeps what the solve returns and what it leaves for the property vectors:
 // pressure and densities, the convergence flag, the liquid of its last evaluation and the
-// vapour's totals.  Entries are replaced in turn once all are used.
+// vapour's totals.  Entries are replaced in turn once all are used.  The slots are left
+// unconstructed until filled, so that a workspace costs nothing to create.
 struct Satcache {
   static constexpr int size = 32;
   struct Entry {
-    double t = -1.0;  // K; -1 while unused
-    double p = 0.0, dl = 0.0, dv = 0.0;
-    int fail = 0;
+    double t, p, dl, dv;  // K, MPa, g/cm3
+    int fail;
     Satliq liq;
     Fcts vap;
   };
-  Entry e[size];
-  int next = 0;       // entry replaced by the next new temperature
+  union Slot {
+    Slot() {}
+    Entry e;
+  };
+  Slot slot[size];
+  int used = 0;       // slots filled
+  int next = 0;       // slot replaced by the next new temperature once all are used
   long solves = 0;    // saturation solves made, for tests and benchmarks
   long reuses = 0;    // solves saved
 };

@@ -2,6 +2,7 @@
 // by equal Gibbs energies, saturation pressure from T and temperature from P.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "water/hgk.h"
 #include "water/hgk_records.h"
@@ -103,7 +104,8 @@ void pcorrsolve(int tripl, double t, double& p, double& dl, double& dv, int epso
 
 void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
   Satcache& c = ws.satcache;
-  for (const Satcache::Entry& e : c.e) {
+  for (int i = 0; i < c.used; ++i) {
+    const Satcache::Entry& e = c.slot[i].e;
     if (e.t != t) continue;
     // What the solve would leave: its result, the liquid's property vector (in this request's
     // units and options) and the vapour's totals, over the virial coefficients at t.
@@ -120,8 +122,9 @@ void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt, W
   }
   ++c.solves;
   pcorrsolve(tripl, t, p, dl, dv, epsopt, ws);
-  c.e[c.next] = {t, p, dl, dv, ws.hgkcnv.pcfail, ws.satliq, ws.fcts};
-  c.next = (c.next + 1) % Satcache::size;
+  const int i = c.used < Satcache::size ? c.used++ : c.next;
+  if (c.used == Satcache::size) c.next = (i + 1) % Satcache::size;
+  std::construct_at(&c.slot[i].e, Satcache::Entry{t, p, dl, dv, ws.hgkcnv.pcfail, ws.satliq, ws.fcts});
 }
 
 void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
