@@ -136,6 +136,9 @@ Answer library_row(const veltraq::Reaction& r, Layout layout, const Row& row) {
   return a;
 }
 
+// Rows compared whose water came from the critical-region equation.
+int critical_rows = 0;
+
 // Compares the rows of one reaction's table with the library.
 void compare_table(const ConsoleRun& run, const veltraq::Reaction& r, const std::vector<Row>& rows, const char* eq) {
   int checked = 0;
@@ -189,6 +192,7 @@ void compare_table(const ConsoleRun& run, const veltraq::Reaction& r, const std:
     if (p.cautions.beyond_P_limit) {
       EXPECT_TRUE(pcaution) << where << ": no P-limit caution before";
     }
+    if (p.water.critical_region) ++critical_rows;
     ++checked;
   }
   EXPECT_GT(checked, 0) << run.name << ": " << eq << ": no row compared";
@@ -243,6 +247,8 @@ TEST(ConsoleAgreement, EveryTableRowIsTheLibrarysValueToThePrintedDigits) {
         compare_table(run, *r, rows, eq);
     }
   }
+  // Both water equations were compared: some rows lie in the critical region.
+  EXPECT_GT(critical_rows, 0);
 }
 
 // The water states h2oprops is asked for, as its request lines "isat iopt T P D [lvsopt]".
