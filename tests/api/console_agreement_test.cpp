@@ -36,8 +36,9 @@ const char* const aqueous_set[] = {"H2O = H+ + OH-", "CALCITE + H+ = Ca+2 + HCO3
                                    "CO2,g + H2O = H+ + HCO3-", "CALCITE = Ca+2 + CO3-2"};
 
 const std::vector<ConsoleRun> runs = {
-    // Isobars through the critical region (250 bar) and well above it.
-    {"isobars", Layout::isobars, {"0 2 1 0 0", "250 1000 750", "300 500 10"},
+    // Isobars through the critical region (250 bar), where charged species give log K and dG
+    // only (750 bar), and above.
+    {"isobars", Layout::isobars, {"0 2 1 0 0", "250 1250 500", "300 500 10"},
      {aqueous_set[0], aqueous_set[1], aqueous_set[2], aqueous_set[3], "H2O,g = H2O", "BRUCITE = PERICLASE + H2O"}},
     // Dry reactions: a transition of quartz, the T limit of Cp, the P limit above 10 kbar.
     {"dry", Layout::isobars, {"0 2 1 0 0", "500 10500 10000", "0 1000 50"},
