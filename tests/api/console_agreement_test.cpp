@@ -30,7 +30,10 @@ struct ConsoleRun {
   Layout layout;
   std::vector<std::string> conditions;  // the data lines of the conditions file
   std::vector<const char*> equations;
+  const char* textdb = nullptr;  // a text database of the e2e fixtures in place of the shipped one
 };
+
+const fs::path e2e_fixtures = fs::path(VELTRAQ_SOURCE_DIR) / "tests" / "e2e" / "fixtures" / "tabulation";
 
 const char* const aqueous_set[] = {"H2O = H+ + OH-", "CALCITE + H+ = Ca+2 + HCO3-", "QUARTZ = SiO2,aq",
                                    "CO2,g + H2O = H+ + HCO3-", "CALCITE = Ca+2 + CO3-2"};
@@ -55,6 +58,10 @@ const std::vector<ConsoleRun> runs = {
     // Univariant curves: the temperature of given log K along isobars, some not found.
     {"univariant", Layout::univariant_isobars, {"0 2 1 1 0", "1000 5000 2000", "-3 0 1", "200 1200"},
      {"KYANITE = SILLIMANITE", "QUARTZ = SiO2,aq", "BRUCITE = PERICLASE + H2O"}},
+    // Missing data taken as zero, and a mineral with three transitions, from a text database
+    // (the console reads it converted to the direct-access form, the library reads the text).
+    {"missing", Layout::isobars, {"0 2 1 0 0", "500 1000 500", "300 700 20"},
+     {"NODATA + THREETRANS = HTRMISS + NOACOEF + H2O"}, "missing.txt"},
 };
 
 // Writes the console's reaction file for the equations (the species classes from the library).
@@ -94,12 +101,20 @@ std::string reaction_file(const veltraq::Database& db, const std::vector<const c
 // Runs the calculator on run's conditions and reactions; returns its tabulation file.
 std::string console_tab(const ConsoleRun& run, const veltraq::Database& db) {
   const fs::path dir = scratchdir(run.name);
-  copydefaultdb(dir);
+  std::string dbanswer = "y\n";
+  if (run.textdb != nullptr) {
+    fs::copy_file(e2e_fixtures / run.textdb, dir / run.textdb);
+    const RunResult conv = runprogram(KELVACONV_EXE, dir, std::string(run.textdb) + "\nconv.dat\n");
+    EXPECT_EQ(conv.status, 0) << conv.err;
+    dbanswer = "n\nconv.dat\n";
+  } else {
+    copydefaultdb(dir);
+  }
   std::vector<std::string> con{" h1", " h2", " h3", " h4"};
   con.insert(con.end(), run.conditions.begin(), run.conditions.end());
   writefile(dir / "run.con", crlflines(con));
   writefile(dir / "run.rxn", reaction_file(db, run.equations));
-  const RunResult r = runprogram(VELTRAQ_EXE, dir, "y\n2\nrun.con\n1\nrun.rxn\nrun.tab\n1\n");
+  const RunResult r = runprogram(VELTRAQ_EXE, dir, dbanswer + "2\nrun.con\n1\nrun.rxn\nrun.tab\n1\n");
   EXPECT_EQ(r.status, 0) << run.name << ": " << r.err;
   return readfile(dir / "run.tab");
 }
@@ -232,8 +247,9 @@ veltraq::Database shipped() {
 }
 
 TEST(ConsoleAgreement, EveryTableRowIsTheLibrarysValueToThePrintedDigits) {
-  const veltraq::Database db = shipped();
   for (const ConsoleRun& run : runs) {
+    const veltraq::Database db =
+        run.textdb == nullptr ? shipped() : *veltraq::Database::open(e2e_fixtures / run.textdb);
     const std::string tab = console_tab(run, db);
     ASSERT_FALSE(tab.empty()) << run.name;
     for (std::size_t k = 0; k < run.equations.size(); ++k) {
