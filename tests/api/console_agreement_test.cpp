@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Table layouts: which library call a row stands for, and where its columns are.
-enum class Layout { isobars, isochores, saturation, univariant_isobars };
+enum class Layout { isobars, isotherms, isochores, saturation, univariant_isobars };
 
 struct ConsoleRun {
   const char* name;
@@ -46,6 +46,9 @@ const std::vector<ConsoleRun> runs = {
     // Dry reactions: a transition of quartz, the T limit of Cp, the P limit above 10 kbar.
     {"dry", Layout::isobars, {"0 2 1 0 0", "500 10500 10000", "0 1000 50"},
      {"CALCITE + QUARTZ = WOLLASTONITE + CO2,g", "KYANITE = SILLIMANITE", "2 H2,g + O2,g = 2 H2O,g"}},
+    // Isotherms: pressure steps, across the quartz-coesite boundary of a dry reaction.
+    {"isotherms", Layout::isotherms, {"0 2 2 0 0", "300 700 400", "500 5000 250"},
+     {aqueous_set[1], aqueous_set[2], "QUARTZ = COESITE", "CO2,g + H2O = H+ + HCO3-"}},
     // Isochores: the dome, the range of the water equations, low densities for the aqueous species.
     {"isochores", Layout::isochores, {"0 1 1 0 0", "0.1 0.9 0.4", "0 1000 50"},
      {aqueous_set[0], aqueous_set[2], aqueous_set[4], "BRUCITE = PERICLASE + H2O"}},
@@ -131,12 +134,24 @@ struct Answer {
   double c[3] = {0, 0, 0};
 };
 
+// The density column of a row: a reaction without H2O and aqueous species computes no water,
+// but in a run with other reactions that do, the console's table shows water's density there.
+double run_density(const veltraq::Reaction& r, const veltraq::ReactionProperties& p, double shown) {
+  if (r.needs_water() || shown == 0.0) return p.density;
+  auto w = veltraq::water(p.T, p.P);
+  return w ? w->density : -1.0;
+}
+
 Answer library_row(const veltraq::Reaction& r, Layout layout, const Row& row) {
   Answer a;
   switch (layout) {
     case Layout::isobars:
       a.props = r.at(row.v[1], row.v[0]);
-      if (a.props) a.c[0] = a.props->P, a.c[1] = a.props->T, a.c[2] = a.props->density;
+      if (a.props) a.c[0] = a.props->P, a.c[1] = a.props->T, a.c[2] = run_density(r, *a.props, row.v[2]);
+      break;
+    case Layout::isotherms:
+      a.props = r.at(row.v[0], row.v[1]);
+      if (a.props) a.c[0] = a.props->T, a.c[1] = a.props->P, a.c[2] = run_density(r, *a.props, row.v[2]);
       break;
     case Layout::isochores:
       a.props = r.at_density(row.v[1], row.v[0]);
