@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Table layouts: which library call a row stands for, and where its columns are.
-enum class Layout { isobars, isotherms, isochores, saturation, univariant_isobars };
+enum class Layout { isobars, isotherms, isochores, saturation, univariant_isobars, univariant_isotherms };
 
 struct ConsoleRun {
   const char* name;
@@ -61,6 +61,9 @@ const std::vector<ConsoleRun> runs = {
     // Univariant curves: the temperature of given log K along isobars, some not found.
     {"univariant", Layout::univariant_isobars, {"0 2 1 1 0", "1000 5000 2000", "-3 0 1", "200 1200"},
      {"KYANITE = SILLIMANITE", "QUARTZ = SiO2,aq", "BRUCITE = PERICLASE + H2O"}},
+    // Univariant curves: the pressure of given log K along isotherms.
+    {"univariant_p", Layout::univariant_isotherms, {"0 2 2 1 0", "400 800 400", "-1.5 0.5 0.5", "500 5000"},
+     {"QUARTZ = SiO2,aq", "BRUCITE = PERICLASE + H2O", "KYANITE = SILLIMANITE"}},
     // Missing data taken as zero, and a mineral with three transitions, from a text database
     // (the console reads it converted to the direct-access form, the library reads the text).
     {"missing", Layout::isobars, {"0 2 1 0 0", "500 1000 500", "300 700 20"},
@@ -162,6 +165,7 @@ Answer library_row(const veltraq::Reaction& r, Layout layout, const Row& row) {
       if (a.props) a.c[0] = a.props->T, a.c[1] = a.props->P, a.c[2] = a.props->density;
       break;
     case Layout::univariant_isobars:
+    case Layout::univariant_isotherms:
       break;
   }
   return a;
@@ -229,23 +233,26 @@ void compare_table(const ConsoleRun& run, const veltraq::Reaction& r, const std:
   EXPECT_GT(checked, 0) << run.name << ": " << eq << ": no row compared";
 }
 
-// The univariant rows: the temperature found, or not found, for each requested log K.
+// The univariant rows: the temperature (isobars) or pressure (isotherms) found, or not
+// found, for each requested log K, within the bracket of the conditions' last line.
 void compare_univariant(const ConsoleRun& run, const veltraq::Reaction& r, const std::vector<Row>& rows, const char* eq) {
-  const double Tmin = 200, Tmax = 1200;
+  double lo = 0, hi = 0;
+  std::istringstream(run.conditions[3]) >> lo >> hi;
+  const bool isobars = run.layout == Layout::univariant_isobars;
   int found = 0;
   for (const Row& row : rows) {
     const std::string where = std::string(run.name) + ": " + eq + ": row \"" + row.text + "\"";
-    const double P = row.v[0];
+    const double fixed = row.v[0];
     const double logK = row.lost() ? row.v[1] : row.v[3];
-    auto T = r.temperature_at_logK(logK, P, Tmin, Tmax);
+    auto x = isobars ? r.temperature_at_logK(logK, fixed, lo, hi) : r.pressure_at_logK(logK, fixed, lo, hi);
     if (row.lost()) {
-      ASSERT_FALSE(T.has_value()) << where;
-      EXPECT_NE(T.error().message.find("not found"), std::string::npos) << where;
+      ASSERT_FALSE(x.has_value()) << where;
+      EXPECT_NE(x.error().message.find("not found"), std::string::npos) << where;
       continue;
     }
-    ASSERT_TRUE(T.has_value()) << where << ": " << T.error().message;
-    EXPECT_TRUE(printed(*T, row.v[1], 3)) << where << ": T " << *T;
-    auto p = r.at(*T, P);
+    ASSERT_TRUE(x.has_value()) << where << ": " << x.error().message;
+    EXPECT_TRUE(printed(*x, row.v[1], 3)) << where << ": found " << *x;
+    auto p = isobars ? r.at(*x, fixed) : r.at(fixed, *x);
     ASSERT_TRUE(p.has_value()) << where;
     EXPECT_TRUE(printed(p->density, row.v[2], 3)) << where;
     EXPECT_TRUE(printed(p->logK, row.v[3], 3)) << where;
@@ -273,7 +280,7 @@ TEST(ConsoleAgreement, EveryTableRowIsTheLibrarysValueToThePrintedDigits) {
       ASSERT_TRUE(r.has_value()) << r.error().message;
       const std::vector<Row> rows = tablerows(tab, static_cast<int>(k) + 1);
       ASSERT_FALSE(rows.empty()) << run.name << ": " << eq;
-      if (run.layout == Layout::univariant_isobars)
+      if (run.layout == Layout::univariant_isobars || run.layout == Layout::univariant_isotherms)
         compare_univariant(run, *r, rows, eq);
       else
         compare_table(run, *r, rows, eq);
