@@ -1,0 +1,19 @@
+"""A session with the installed package: it must be the installed copy, with its own database,
+and compute.  Argument: the install prefix."""
+
+import math
+import os
+import sys
+
+prefix = os.path.realpath(sys.argv[1])
+import veltraq  # noqa: E402
+
+where = os.path.realpath(veltraq.__file__)
+assert where.startswith(prefix + os.sep), "imported %s, not the package under %s" % (where, prefix)
+db = veltraq.Database()
+assert os.path.realpath(db.path).startswith(prefix + os.sep), "default database %s" % db.path
+w = veltraq.water(25.0, 1.0)
+assert abs(w.density - 0.997) < 1e-3, w.density
+k = veltraq.Reaction("QUARTZ = SiO2,aq").properties([25.0, 300.0], "Psat").logK
+assert all(math.isfinite(x) for x in k), k
+print("installed veltraq %s at %s: water density %.6f, log K quartz %s" % (veltraq.__version__, where, w.density, k))
