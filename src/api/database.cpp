@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "api/database_data.h"
-#include "api/database_file.h"
 #include "database/name_search.h"
 
 namespace veltraq {
@@ -32,14 +31,63 @@ std::filesystem::path own_file() {
   return ec ? std::filesystem::path{} : p;
 }
 
+std::string text(std::string_view s) { return std::string(s); }
+
+// The public record of a table entry.
+Species record(const thermo::SpeciesTable& t, const thermo::TableEntry& e) {
+  Species s;
+  const thermo::SpeciesInfo& i = t.info(e);
+  s.name = text(i.name.trimmed());
+  s.formula = text(i.formula.trimmed());
+  s.abbreviation = text(i.abbreviation.trimmed());
+  s.element_formula = text(i.element_formula.trimmed());
+  s.reference = text(i.reference.trimmed());
+  s.date = text(i.date.trimmed());
+  auto cp = [](const thermo::CpCoefficients& c) { return HeatCapacity{c.a, c.b, c.c, c.d}; };
+  switch (e.cls) {
+    case thermo::SpeciesClass::mineral: {
+      const thermo::MineralData& m = t.minerals[e.index];
+      s.kind = SpeciesClass::mineral;
+      s.G = m.G, s.H = m.H, s.S = m.S, s.V = m.V;
+      for (int p = 0; p <= m.ntr; ++p) s.cp.push_back(cp(m.cp[p]));
+      for (int j = 0; j < m.ntr; ++j)
+        s.transitions.push_back(
+            Transition{m.transition[j].T, m.transition[j].H, m.transition[j].V, m.transition[j].dPdT});
+      s.Tmax = m.tmax;
+      s.alpha = m.alpha, s.kappa = m.kappa, s.kappap = m.kappap, s.kappadp = m.kappadp;
+      s.numatoms = m.numatoms;
+      break;
+    }
+    case thermo::SpeciesClass::gas: {
+      const thermo::GasData& g = t.gases[e.index];
+      s.kind = SpeciesClass::gas;
+      s.G = g.G, s.H = g.H, s.S = g.S, s.V = g.V;
+      s.cp.push_back(cp(g.cp));
+      s.Tmax = g.tmax;
+      break;
+    }
+    case thermo::SpeciesClass::aqueous: {
+      const thermo::AqueousData& a = t.aqueous[e.index];
+      s.kind = SpeciesClass::aqueous;
+      s.G = a.G, s.H = a.H, s.S = a.S;
+      s.a1 = a.a1, s.a2 = a.a2, s.a3 = a.a3, s.a4 = a.a4;
+      s.c1 = a.c1, s.c2 = a.c2, s.omega = a.omega, s.charge = a.charge;
+      break;
+    }
+  }
+  return s;
+}
+
 }  // namespace
 
 Result<Database> Database::open(const std::filesystem::path& path) {
-  auto species = detail::read_database(path);
-  if (!species) return std::unexpected(species.error());
+  auto table = thermo::read_species_file(path);
+  if (!table) return std::unexpected(Error{table.error()});
+  if (table->entries.empty()) return std::unexpected(Error{path.string() + ": holds no species"});
   auto data = std::make_shared<Data>();
   data->path = path;
-  data->species = std::move(*species);
+  data->table = std::move(*table);
+  for (const thermo::TableEntry& e : data->table.entries) data->species.push_back(record(data->table, e));
   for (std::size_t k = 0; k < data->species.size(); ++k) {
     data->names.push_back(data->species[k].name);
     data->index.emplace(data->species[k].name, k);  // the first of a repeated name is found
@@ -95,7 +143,7 @@ std::size_t Database::size() const { return data_->species.size(); }
 namespace detail {
 
 std::string unknown_name(const Database& db, std::string_view name) {
-  std::string msg = "\"" + std::string(key(name)) + "\" is not in the database " + db.path().string();
+  std::string msg = "\"" + std::string(key(name)) + "\" is not in the database";
   const auto near = db.closest(name, SUGGESTIONS);
   if (!near.empty()) {
     msg += " (closest:";

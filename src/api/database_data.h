@@ -1,4 +1,5 @@
-// What an open Database holds: its species, their names in order and the index by name.
+// What an open Database holds: the species table of the core, the same species as the public
+// records, their names in order and the index by name.
 #pragma once
 
 #include <string>
@@ -6,15 +7,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "database/species_table.h"
 #include "veltraq/database.h"
 
 namespace veltraq {
 
 struct Database::Data {
   std::filesystem::path path;
-  std::vector<Species> species;
+  thermo::SpeciesTable table;
+  std::vector<Species> species;  // parallel to table.entries
   std::vector<std::string> names;
-  std::unordered_map<std::string, std::size_t> index;
+  std::unordered_map<std::string, std::size_t> index;  // name -> entry (the first of a name)
 };
 
 namespace detail {

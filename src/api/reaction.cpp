@@ -48,6 +48,7 @@ Result<Reaction> Reaction::from(const Database& db, const std::vector<std::pair<
   Reaction r;
   std::string unknown;
   bool haswater = false;
+  std::vector<std::pair<double, std::size_t>> entries;
   for (const auto& [coef, raw] : terms) {
     const std::size_t end = raw.find_last_not_of(' ');
     const std::string name = raw.substr(0, end == std::string::npos ? 0 : end + 1);
@@ -66,12 +67,11 @@ Result<Reaction> Reaction::from(const Database& db, const std::vector<std::pair<
     for (const Term& t : r.terms_)
       if (t.species.name == s->name) return fail(name + " appears twice in the reaction");
     r.terms_.push_back(Term{coef, *s});
+    entries.emplace_back(coef, static_cast<std::size_t>(s - db.data().species.data()));
   }
   if (!unknown.empty()) return fail(unknown);
   if (r.terms_.empty() && !haswater) return fail("a reaction needs at least one species");
-  auto core = detail::make_core(r.terms_, r.water_);
-  if (!core) return std::unexpected(core.error());
-  r.core_ = std::make_shared<const Core>(std::move(*core));
+  r.core_ = std::make_shared<const Core>(detail::make_core(db.data(), entries, r.water_));
   return r;
 }
 

@@ -2,184 +2,120 @@
 #include "api/reaction_core.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <mutex>
-
-#include "api/water_core.h"
-#include "run/records.h"
-#include "species/reaction.h"
-#include "species/records.h"
 
 namespace veltraq::detail {
 
 namespace {
 
-// Markers of missing data.
-constexpr double NULLMG = 999999.0, NULLAQ = 999.0;
 // Upper pressure limit of the mineral and gas approximations, bar; band around a transition, K.
 constexpr double PLIMIT = 10000.00001, TRANSBAND = 25.0;
 constexpr double TZERO = 273.15;
-// The reaction number the species records are filled for.
-constexpr int REAC = 1;
+// Species of one class a reaction keeps on the stack; more take the heap.
+constexpr std::size_t STACKED = 10;
 
-void load_mineral(int i, const Species& s) {
-  mnames.mname(i) = Text<20>(s.name);
-  mnames.mform(i) = Text<30>(s.formula);
-  minref.Gfmin(i) = s.G;
-  minref.Hfmin(i) = s.H;
-  minref.SPrTrm(i) = s.S;
-  minref.VPrTrm(i) = s.V;
-  for (int p = 1; p <= 4; ++p) {
-    const HeatCapacity c = p <= static_cast<int>(s.cp.size()) ? s.cp[p - 1] : HeatCapacity{};
-    minref.cpm(1, p, i) = c.a;
-    minref.cpm(2, p, i) = c.b;
-    minref.cpm(3, p, i) = c.c;
-    minref.cpm(4, p, i) = c.d;
+// Working storage of one evaluation: the states of the species of each class.
+template <class T>
+struct Slots {
+  std::array<T, STACKED> fixed{};
+  std::vector<T> more;
+  std::span<T> take(std::size_t n) {
+    if (n <= STACKED) return std::span<T>(fixed.data(), n);
+    more.resize(n);
+    return std::span<T>(more);
   }
-  for (int j = 1; j <= 3; ++j) {
-    const Transition t = j <= static_cast<int>(s.transitions.size()) ? s.transitions[j - 1] : Transition{};
-    minref.Ttr(j, i) = t.T;
-    minref.Htr(j, i) = t.dH;
-    minref.Vtr(j, i) = t.dV;
-    minref.dPdTtr(j, i) = t.dPdT;
-  }
-  minref.ntr(i) = static_cast<int>(s.transitions.size());
-  minref.tmaxm(i) = s.Tmax;
-  minref.alpha(i) = s.alpha;
-  minref.kappa(i) = s.kappa;
-  minref.kappap(i) = s.kappap;
-  minref.kappadp(i) = s.kappadp;
-  minref.numatoms(i) = s.numatoms;
-}
+};
 
-void load_gas(int i, const Species& s) {
-  gnames.gname(i) = Text<20>(s.name);
-  gnames.gform(i) = Text<30>(s.formula);
-  gasref.Gfgas(i) = s.G;
-  gasref.Hfgas(i) = s.H;
-  gasref.SPrTrg(i) = s.S;
-  gasref.VPrTrg(i) = s.V;
-  const HeatCapacity c = s.cp.empty() ? HeatCapacity{} : s.cp[0];
-  gasref.cpg(1, i) = c.a;
-  gasref.cpg(2, i) = c.b;
-  gasref.cpg(3, i) = c.c;
-  gasref.cpg(4, i) = c.d;
-  gasref.tmaxg(i) = s.Tmax;
-}
-
-void load_aqueous(int i, const Species& s) {
-  anames.aname(i) = Text<20>(s.name);
-  anames.aform(i) = Text<30>(s.formula);
-  aqsref.Gfaqs(i) = s.G;
-  aqsref.Hfaqs(i) = s.H;
-  aqsref.SPrTra(i) = s.S;
-  aqsref.a1(i) = s.a1;
-  aqsref.a2(i) = s.a2;
-  aqsref.a3(i) = s.a3;
-  aqsref.a4(i) = s.a4;
-  aqsref.c1(i) = s.c1;
-  aqsref.c2(i) = s.c2;
-  aqsref.omega(i) = s.omega;
-  aqsref.charge(i) = s.charge;
+// True when T (K) lies within the band of a transition of mineral m in its phase, at the
+// transition temperatures of this pressure.
+bool near_transition(const thermo::MineralData& m, const thermo::MineralState& s, double TK) {
+  if (m.ntr == 0) return false;
+  const int p = s.phase;
+  auto within = [&](int j) { return std::fabs(TK - s.TtrP[j - 1]) <= TRANSBAND; };
+  return p == 1 ? within(1) : within(p - 1) || within(std::min(p, m.ntr));
 }
 
 }  // namespace
 
-Result<Reaction::Core> make_core(const std::vector<Term>& terms, double water) {
+Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<double, std::size_t>>& terms,
+                         double water) {
   Reaction::Core c;
   c.water = water;
-  for (const Term& t : terms) {
-    Species s = t.species;
-    switch (s.kind) {
-      case SpeciesClass::mineral:
-        if (s.G == NULLMG) {
-          s.G = 0.0;
-          s.H = 0.0;
+  for (const auto& [coef, k] : terms) {
+    const thermo::TableEntry& e = db.table.entries[k];
+    switch (e.cls) {
+      case thermo::SpeciesClass::mineral: {
+        thermo::MineralData m = db.table.minerals[e.index];
+        if (m.G == thermo::NULLMG) {  // no free-energy data: G and H taken as 0
+          m.G = 0.0;
+          m.H = 0.0;
           c.incomplete = true;
         }
-        c.places.push_back({s.kind, static_cast<int>(c.minerals.size())});
-        c.minerals.push_back(std::move(s));
-        c.cmin.push_back(t.coefficient);
+        c.places.push_back({SpeciesClass::mineral, static_cast<int>(c.minerals.size())});
+        c.minerals.push_back(m);
+        c.cmin.push_back(coef);
         break;
-      case SpeciesClass::gas:
-        c.places.push_back({s.kind, static_cast<int>(c.gases.size())});
-        c.gases.push_back(std::move(s));
-        c.cgas.push_back(t.coefficient);
+      }
+      case thermo::SpeciesClass::gas:
+        c.places.push_back({SpeciesClass::gas, static_cast<int>(c.gases.size())});
+        c.gases.push_back(db.table.gases[e.index]);
+        c.cgas.push_back(coef);
         break;
-      case SpeciesClass::aqueous:
-        if (s.a3 == NULLAQ) {
-          s.a1 = s.a2 = s.a3 = s.a4 = 0.0;
+      case thermo::SpeciesClass::aqueous: {
+        thermo::AqueousData a = db.table.aqueous[e.index];
+        if (a.a3 == thermo::NULLAQ) {  // no a-coefficients: taken as 0
+          a.a1 = a.a2 = a.a3 = a.a4 = 0.0;
           c.incomplete = true;
         }
-        if (s.charge != 0.0) c.charged = true;
-        c.places.push_back({s.kind, static_cast<int>(c.aqueous.size())});
-        c.aqueous.push_back(std::move(s));
-        c.caqs.push_back(t.coefficient);
+        if (a.charge != 0.0) c.charged = true;
+        c.places.push_back({SpeciesClass::aqueous, static_cast<int>(c.aqueous.size())});
+        c.aqueous.push_back(a);
+        c.caqs.push_back(coef);
         break;
+      }
     }
   }
-  if (c.minerals.size() > NSLOT || c.gases.size() > NSLOT || c.aqueous.size() > NSLOT)
-    return std::unexpected(Error{"a reaction takes at most " + std::to_string(NSLOT) +
-                                 " minerals, gases and aqueous species each"});
   return c;
 }
 
 void evaluate(const Reaction::Core& c, const WaterState& w, int gfnopt, ReactionProperties& out) {
-  std::lock_guard lock(core_lock());
-  const int nm = static_cast<int>(c.minerals.size()), ng = static_cast<int>(c.gases.size()),
-            na = static_cast<int>(c.aqueous.size());
-  for (int i = 0; i < nm; ++i) load_mineral(i + 1, c.minerals[i]);
-  for (int i = 0; i < ng; ++i) load_gas(i + 1, c.gases[i]);
-  for (int i = 0; i < na; ++i) load_aqueous(i + 1, c.aqueous[i]);
-  reac2.nm(REAC) = nm;
-  reac2.ng(REAC) = ng;
-  reac2.na(REAC) = na;
-  for (int i = 0; i < nm; ++i) reac2.cmin(REAC, i + 1) = c.cmin[i];
-  for (int i = 0; i < ng; ++i) reac2.cgas(REAC, i + 1) = c.cgas[i];
-  for (int i = 0; i < na; ++i) reac2.caqs(REAC, i + 1) = c.caqs[i];
-  reac2.ch2o(REAC) = c.water;
-  refval.ZPrTr = -0.01278034682;
-  refval.YPrTr = -5.798650444e-5;
-  reac92(REAC, w.P, w.T, w.density, w.V, w.beta, w.alpha, w.dalpha_dT, w.S, w.Cp, w.H, w.G, w.Z, w.Q, w.Y, w.X,
-         gfnopt);
-  out.dV = fmeq.dVr;
-  out.dS = fmeq.dSr;
-  out.dCp = fmeq.dCpr;
-  out.dH = fmeq.dHr;
-  out.dG = fmeq.dGr;
-  out.logK = fmeq.logKr;
-  out.species.resize(c.places.size());
+  const thermo::ReactionSpecies rs{c.minerals, c.cmin, c.gases, c.cgas, c.aqueous, c.caqs, c.water};
+  const thermo::SolventProps sp{w.density, w.V, w.beta, w.alpha, w.dalpha_dT, w.S, w.Cp, w.H, w.G,
+                                w.Z, w.Q, w.Y, w.X};
+  Slots<thermo::MineralState> ms;
+  Slots<thermo::StandardProps> gs;
+  Slots<thermo::AqueousState> as;
+  const thermo::ReactionOutput o{ms.take(c.minerals.size()), gs.take(c.gases.size()), as.take(c.aqueous.size())};
   const double TK = w.T + TZERO;
+  const thermo::ReactionSums sum = thermo::reaction_properties(rs, w.P, TK, sp, gfnopt, nullptr, o);
+  out.dV = sum.dV;
+  out.dS = sum.dS;
+  out.dCp = sum.dCp;
+  out.dH = sum.dH;
+  out.dG = sum.dG;
+  out.logK = sum.logK;
+  out.species.resize(c.places.size());
   for (std::size_t k = 0; k < c.places.size(); ++k) {
-    const int i = c.places[k].index + 1;
-    SpeciesProperties& s = out.species[k];
+    const int i = c.places[k].index;
+    auto put = [&](const thermo::StandardProps& p, int phase) {
+      out.species[k] = SpeciesProperties{p.G, p.H, p.S, p.V, p.Cp, phase};
+    };
     switch (c.places[k].kind) {
-      case SpeciesClass::mineral:
-        s = {minsp.Gmin(i), minsp.Hmin(i), minsp.Smin(i), minsp.Vmin(i), minsp.Cpmin(i), minsp.mphase(i)};
-        break;
-      case SpeciesClass::gas:
-        s = {gassp.Ggas(i), gassp.Hgas(i), gassp.Sgas(i), gassp.Vgas(i), gassp.Cpgas(i), 0};
-        break;
-      case SpeciesClass::aqueous:
-        s = {aqsp.Gaqs(i), aqsp.Haqs(i), aqsp.Saqs(i), aqsp.Vaqs(i), aqsp.Cpaqs(i), 0};
-        break;
+      case SpeciesClass::mineral: put(o.minerals[i].props, o.minerals[i].phase); break;
+      case SpeciesClass::gas: put(o.gases[i], 0); break;
+      case SpeciesClass::aqueous: put(o.aqueous[i].props, 0); break;
     }
   }
   // The cautions the console's tables print for minerals and gases.
   Cautions& k = out.cautions;
   k.incomplete_data = c.incomplete;
-  if (nm > 0 || ng > 0) {
-    k.beyond_P_limit = w.P > PLIMIT;
-    for (const Species& g : c.gases) k.beyond_T_limit = k.beyond_T_limit || g.Tmax < TK;
-    for (const Species& m : c.minerals) k.beyond_T_limit = k.beyond_T_limit || m.Tmax < TK;
-    for (int i = 1; i <= nm && !k.near_transition; ++i) {
-      const int ntr = minref.ntr(i);
-      if (ntr == 0) continue;
-      const int p = minsp.mphase(i);
-      auto within = [&](int j) { return std::fabs(TK - pttran.TtrP(j, i)) <= TRANSBAND; };
-      k.near_transition = p == 1 ? within(1) : within(p - 1) || within(std::min(p, ntr));
-    }
-  }
+  if (c.minerals.empty() && c.gases.empty()) return;
+  k.beyond_P_limit = w.P > PLIMIT;
+  for (const auto& g : c.gases) k.beyond_T_limit = k.beyond_T_limit || g.tmax < TK;
+  for (const auto& m : c.minerals) k.beyond_T_limit = k.beyond_T_limit || m.tmax < TK;
+  for (std::size_t i = 0; i < c.minerals.size() && !k.near_transition; ++i)
+    k.near_transition = near_transition(c.minerals[i], o.minerals[i], TK);
 }
 
 }  // namespace veltraq::detail

@@ -1,9 +1,12 @@
-// A reaction in the form the species equations take: its species by class with their
-// coefficients, missing data taken as zero, and the evaluation at one state.
+// A reaction in the form the species equations take: its species' data by class with their
+// coefficients (missing data taken as zero), and its evaluation at one state.
 #pragma once
 
+#include <utility>
 #include <vector>
 
+#include "api/database_data.h"
+#include "species/species_props.h"
 #include "veltraq/reaction.h"
 
 namespace veltraq {
@@ -14,7 +17,9 @@ struct Reaction::Core {
     SpeciesClass kind;
     int index;
   };
-  std::vector<Species> minerals, gases, aqueous;  // missing Gf/Hf and a1..a4 set to 0
+  std::vector<thermo::MineralData> minerals;
+  std::vector<thermo::GasData> gases;
+  std::vector<thermo::AqueousData> aqueous;
   std::vector<double> cmin, cgas, caqs;
   double water = 0.0;
   std::vector<Place> places;
@@ -24,12 +29,14 @@ struct Reaction::Core {
 
 namespace detail {
 
-// Builds the core of the terms; Errors: more species of one class than the equations take.
-Result<Reaction::Core> make_core(const std::vector<Term>& terms, double water);
+// The core of the terms (coefficient, entry of the database's table).
+Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<double, std::size_t>>& terms,
+                         double water);
 
-// The species and reaction properties at T (°C), P (bar) with water w (its T, P, density and
-// properties; unused but for T and P when the reaction needs no water); g function by gfnopt.
-// Fills every member of out but the aqueous-range decision and delta_G_only.
+// The species and reaction properties at w.T (°C), w.P (bar) with water w (used only when the
+// reaction has H2O or aqueous species) whose density the equations take is w.density; g
+// function by gfnopt.  Fills every member of out but the state, water, the aqueous-range
+// decision and delta_G_only.
 void evaluate(const Reaction::Core& core, const WaterState& w, int gfnopt, ReactionProperties& out);
 
 }  // namespace detail

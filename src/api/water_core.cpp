@@ -3,7 +3,6 @@
 #include "api/water_core.h"
 
 #include <cstdio>
-#include <mutex>
 
 namespace veltraq::detail {
 
@@ -21,14 +20,9 @@ H2oSpecs water_specs(int isat, int iopt, const Options& options) {
   return H2oSpecs{TUNIT, DUNIT, PUNIT, EUNIT, TRIPL, isat, iopt, lvsopt, EPS_JN91, 0};
 }
 
-std::recursive_mutex& core_lock() {
-  static std::recursive_mutex serial;  // the equations keep their working records in one place
-  return serial;
-}
-
 void compute_water(WaterCall& call) {
-  std::lock_guard lock(core_lock());
-  h2o92(call.specs, call.states, call.props, call.error);
+  WaterWorkspace ws;  // the equations' working records, this call's own
+  h2o92(call.specs, call.states, call.props, call.error, ws);
 }
 
 WaterState water_state(const WaterCall& c, int phase) {

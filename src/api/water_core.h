@@ -2,7 +2,6 @@
 // g/cm3, cal/mol) and the completed state and property vector.
 #pragma once
 
-#include <mutex>
 #include <string>
 
 #include "veltraq/options.h"
@@ -21,9 +20,6 @@ struct WaterCall {
 
 // Specs for a request: °C, g/cm3, bar, cal/mol, triple-point reference, the options' switches.
 H2oSpecs water_specs(int isat, int iopt, const Options& options);
-
-// Serialises the calls into equations that keep working records of their own.
-std::recursive_mutex& core_lock();
 
 // Computes the request in place (specs(6) and specs(10) returned, states completed, props).
 void compute_water(WaterCall& call);
