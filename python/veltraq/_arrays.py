@@ -32,6 +32,13 @@ class Broadcast:
             return flat.reshape(-1)[0].item()
         return flat.reshape(self.shape)
 
+    def columns(self, matrix, names):
+        """The columns of a (points, len(names)) matrix by name, each shaped as out() shapes."""
+        if self.scalar:
+            return dict(zip(names, matrix[0].tolist()))
+        cols = np.ascontiguousarray(np.asarray(matrix).T)
+        return {name: cols[j].reshape(self.shape) for j, name in enumerate(names)}
+
     def status(self, messages):
         """The status of each point: "ok" or why it has no value."""
         words = ["ok" if not m else m for m in messages]

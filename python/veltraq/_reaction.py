@@ -98,12 +98,12 @@ class Reaction:
 
     def _record(self, b, r):
         values, messages = r["values"], r["messages"]
-        d = {name: b.out(values[:, j]) for j, name in enumerate(_core.REACTION_FIELDS)}
+        d = b.columns(values, _core.REACTION_FIELDS)
         d["status"] = b.status(messages)
-        d["cautions"] = Record({n: b.out(r["cautions"][:, j]) for j, n in enumerate(_core.CAUTION_FIELDS)})
+        d["cautions"] = Record(b.columns(r["cautions"], _core.CAUTION_FIELDS))
         species = {}
         for k, (_, name) in enumerate(self._rx.terms()):
-            s = {n: b.out(r["species"][:, k, j]) for j, n in enumerate(_core.SPECIES_FIELDS)}
+            s = b.columns(r["species"][:, k, :], _core.SPECIES_FIELDS)
             s["phase"] = b.out(r["phase"][:, k])
             species[name] = Record(s)
         d["species"] = species

@@ -30,7 +30,7 @@ class Saturation(Record):
 
 def water_record(b, values, critical, messages):
     """A WaterState from the library's matrix of rows, shaped as the broadcast b."""
-    d = {name: b.out(values[:, j]) for j, name in enumerate(_core.WATER_FIELDS)}
+    d = b.columns(values, _core.WATER_FIELDS)
     d["critical_region"] = b.out(critical)
     d["status"] = b.status(messages)
     return WaterState(d)
