@@ -9,7 +9,7 @@ if(NOT rc EQUAL 0)
 endif()
 file(MAKE_DIRECTORY ${PREFIX}/session)
 execute_process(COMMAND env -i PATH=/usr/bin:/bin PYTHONPATH=${PREFIX}/${PACKAGE_DIR} PYTHONDONTWRITEBYTECODE=1
-                        ${PYTHON} ${SCRIPT} ${PREFIX}
+                        ${PYTHON} ${SCRIPT} ${PREFIX} ${PLOTFILE}
                 WORKING_DIRECTORY ${PREFIX}/session
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message(STATUS "${out}")
