@@ -109,6 +109,12 @@ class Reaction {
   // liquid-vapour dome.
   Result<ReactionProperties> at_density(double T, double D, const Options& options = {}) const;
 
+  // At the state of water already computed (by water, water_density or a phase of a
+  // Saturation), for several reactions at the same states as the console's runs do: the same
+  // values as at, at_density or at_saturation give there, without computing water again.
+  // Errors: a state beyond the range of the aqueous species equations.
+  Result<ReactionProperties> at(const WaterState& water, const Options& options = {}) const;
+
   // The temperature (°C) between Tmin and Tmax at which logK takes the given value at pressure P
   // (bar), by the golden-section search of the console's univariant runs.  Errors: not found
   // within the bracket; a trial state beyond the water equations.

@@ -113,7 +113,7 @@ Result<Database> Database::open_default() {
   for (const auto& p : tried) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(p, ec)) return open(p);
-    where += (where.empty() ? "" : ", ") + p.string();
+    where.append(where.empty() ? "" : ", ").append(p.string());
   }
   return std::unexpected(Error{"the shipped database dkelvahp.dat was not found (looked for " + where + ")"});
 }
@@ -143,11 +143,12 @@ std::size_t Database::size() const { return data_->species.size(); }
 namespace detail {
 
 std::string unknown_name(const Database& db, std::string_view name) {
-  std::string msg = "\"" + std::string(key(name)) + "\" is not in the database";
+  std::string msg = "\"";
+  msg.append(key(name)).append("\" is not in the database");
   const auto near = db.closest(name, SUGGESTIONS);
   if (!near.empty()) {
     msg += " (closest:";
-    for (std::size_t k = 0; k < near.size(); ++k) msg += (k ? ", " : " ") + near[k];
+    for (std::size_t k = 0; k < near.size(); ++k) msg.append(k ? ", " : " ").append(near[k]);
     msg += ")";
   }
   return msg;

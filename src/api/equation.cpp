@@ -28,7 +28,9 @@ bool number(std::string_view w, double& x) {
 }
 
 std::unexpected<Error> fail(std::string_view eq, const std::string& what) {
-  return std::unexpected(Error{"equation \"" + std::string(eq) + "\": " + what});
+  std::string m = "equation \"";
+  m.append(eq).append("\": ").append(what);
+  return std::unexpected(Error{m});
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ Result<std::vector<std::pair<double, std::string>>> parse_equation(std::string_v
   bool sidehas = false;
   // Closes the term of the words gathered so far.
   auto close = [&]() -> Result<void> {
-    if (term.empty()) return fail(equation, std::string("an empty term on the ") + (side ? "right" : "left"));
+    if (term.empty()) return fail(equation, side ? "an empty term on the right" : "an empty term on the left");
     double coef = 1.0;
     std::size_t first = 0;
     if (term.size() > 1 && number(term[0], coef)) {
@@ -50,7 +52,7 @@ Result<std::vector<std::pair<double, std::string>>> parse_equation(std::string_v
       first = 1;
     }
     std::string name;
-    for (std::size_t k = first; k < term.size(); ++k) name += (k > first ? " " : "") + std::string(term[k]);
+    for (std::size_t k = first; k < term.size(); ++k) name.append(k > first ? " " : "").append(term[k]);
     terms.emplace_back(side == 0 ? -coef : coef, name);
     term.clear();
     sidehas = true;

@@ -145,6 +145,11 @@ Result<ReactionProperties> Reaction::at(double T, double P, const Options& optio
   return finish(*this, *core_, w, w.density, options);
 }
 
+Result<ReactionProperties> Reaction::at(const WaterState& water, const Options& options) const {
+  if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
+  return finish(*this, *core_, water, water.density, options);
+}
+
 Result<ReactionProperties> Reaction::at_density(double T, double D, const Options& options) const {
   if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
   // The pressure comes from water even when the reaction itself needs none.
