@@ -9,10 +9,11 @@ void request(benchmark::State& state, int isat, int iopt, double t, double p, do
   H2oStates states;
   H2oProps props;
   int error = 0;
+  WaterWorkspace ws;
   for (auto _ : state) {
     H2oSpecs specs{2, 2, 2, 5, 1, isat, iopt, 1, 4, 0};
     states = H2oStates{t, p, d, 0.0};
-    h2o92(specs, states, props, error);
+    h2o92(specs, states, props, error, ws);
     benchmark::DoNotOptimize(props);
   }
   if (error != 0) state.SkipWithError("request refused");

@@ -172,7 +172,8 @@ void getsct(int inc, int iso, int imin, int newphase, int ntrans, const StatePoi
       }
     }
     if (wetrun == 1) {
-      h2o92(specs, states, props, error);
+      WaterWorkspace ws;
+      h2o92(specs, states, props, error, ws);
       if (error != 0) badsct(states);
     } else {
       states(3) = 0.0;

@@ -47,7 +47,8 @@ double misfit(int reac, int wetrxn, double kfind, double isoval, double x, H2oSt
   if (wetrxn == 1) {
     H2oSpecs specs{2, 2, 2, 5, 1, 0, 2, icon.lvsopt, icon.epsopt, 0};
     int error = 0;
-    h2o92(specs, states, props, error);
+    WaterWorkspace ws;
+    h2o92(specs, states, props, error, ws);
     if (error != 0) stopbeyond(states);
   }
   auto one = [&props](int i) { return props(2 * i - 1); };

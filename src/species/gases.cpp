@@ -18,7 +18,8 @@ void steam(int i, double TC) {
   H2oStates states{TC, 1.0, 0.0, 0.0};
   H2oProps props;
   int error = 0;
-  h2o92(specs, states, props, error);
+  WaterWorkspace ws;
+  h2o92(specs, states, props, error, ws);
   Gassp& r = gassp;
   r.Vgas(i) = gasref.VPrTrg(i);
   if (error != 0) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "species/conversions.h"
-#include "species/records.h"
+#include "species/species_data.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr double VDIFF = 2.047;     // volume by which coesite is smaller than q
 void quartz(const Text<20>& name, double P, double T, double TtPr, double& V, double& S,
             double& H, double& G) {
   const Qtzcon& q = qtzcon;
-  const double Pr = refval.Pref, Tr = refval.Tref;
+  const double Pr = thermo::PREF, Tr = thermo::TREF;
   const int qphase = (T <= TtPr || P >= Pr + QK * (T - TtPr)) ? 1 : 2;
   double pstar = Pr, sstar = 0.0;
   if (T > TtPr) {

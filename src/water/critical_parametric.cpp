@@ -5,6 +5,7 @@
 #include "water/critical_region.h"
 #include "water/critical_terms.h"
 #include "water/power.h"
+#include "water/workspace.h"
 
 using namespace lvs;
 
@@ -144,7 +145,7 @@ double secant(double rhot, double dtw, double rhodi, double d1, double e1, doubl
 }
 }  // namespace
 
-void conver(double rhot, double dtw, double& amu, double& th, double& r, double s[2], double& rhodi, double& err) {
+void conver(double rhot, double dtw, double& amu, double& th, double& r, double s[2], double& rhodi, double& err, WaterWorkspace& ws) {
   const double b2 = bsq(), c = cc();
   double sd[2];
   r = dtw;
@@ -178,6 +179,6 @@ void conver(double rhot, double dtw, double& amu, double& th, double& r, double 
       err = std::fabs(e2) <= 1.0e-5 ? e2 : secant(rhot, dtw, rhodi, d1, e1, d2, e2, r, th, amu, y, s);
     }
   }
-  abc2.r = r;
-  abc2.th = th;
+  ws.abc2.r = r;
+  ws.abc2.th = th;
 }

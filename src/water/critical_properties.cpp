@@ -10,6 +10,7 @@
 #include "water/transport.h"
 #include "water/unit_factors.h"
 #include "water/validity.h"
+#include "water/workspace.h"
 
 using namespace lvs;
 
@@ -27,53 +28,53 @@ namespace {
 // One coexisting phase (th = -1 vapour, +1 liquid) at the temperature of the last pressure
 // evaluation: its density into the one-phase slot, its s terms, second-derivative terms and
 // (dP/drho)T.  Returns rho/rhoc.
-double coexphase(double t, double r, double th) {
+double coexphase(double t, double r, double th, WaterWorkspace& ws) {
   double s[2], sd[2];
   ss(r, th, s, sd);
-  deriv.s1 = s[0];
-  deriv.s2 = s[1];
-  const double rhot = 1.0 + q9() * deriv.dtw + th * (xk0() * power(r, beta()) + xk1() * power(r, beta() + dexp())) +
+  ws.deriv.s1 = s[0];
+  ws.deriv.s2 = s[1];
+  const double rhot = 1.0 + q9() * ws.deriv.dtw + th * (xk0() * power(r, beta()) + xk1() * power(r, beta() + dexp())) +
                       cc() * (s[0] + s[1]);
-  satur.dh2o = rhot * crits.rhoc;
-  aux(r, th, deriv.d11, deriv.d10, deriv.chi);
-  if (r != 0.0) deri2.dpdd = satur.dh2o * crits.cvcon * t / deriv.chi;
+  ws.satur.dh2o = rhot * crits.rhoc;
+  aux(r, th, ws.deriv.d11, ws.deriv.d10, ws.deriv.chi);
+  if (r != 0.0) ws.deri2.dpdd = ws.satur.dh2o * crits.cvcon * t / ws.deriv.chi;
   return rhot;
 }
 }  // namespace
 
-void thmlvs(int isat, double t, double r, double th) {
-  const double dtw = deriv.dtw, tw = deriv.tw;
-  abc2.r = r;
-  abc2.th = th;
-  deriv.dp0dt = coefs.a(5) + 2.0 * coefs.a(4) * dtw + 3.0 * coefs.a(2) * dtw * dtw;
-  deriv.dm0dt = coefs.a(14) + 2.0 * coefs.a(15) * dtw + 3.0 * coefs.a(16) * dtw * dtw;
-  const double rhot = isat != 0 ? coexphase(t, r, th) : satur.dh2o / crits.rhoc;
-  const double rho = satur.dh2o, chi = deriv.chi, d10 = deriv.d10, ss12 = deriv.s1 + deriv.s2;
-  const double u0 = deriv.dp0dt - rhot * deriv.dm0dt + q9() * deriv.amu + ss12;
+void thmlvs(int isat, double t, double r, double th, WaterWorkspace& ws) {
+  const double dtw = ws.deriv.dtw, tw = ws.deriv.tw;
+  ws.abc2.r = r;
+  ws.abc2.th = th;
+  ws.deriv.dp0dt = coefs.a(5) + 2.0 * coefs.a(4) * dtw + 3.0 * coefs.a(2) * dtw * dtw;
+  ws.deriv.dm0dt = coefs.a(14) + 2.0 * coefs.a(15) * dtw + 3.0 * coefs.a(16) * dtw * dtw;
+  const double rhot = isat != 0 ? coexphase(t, r, th, ws) : ws.satur.dh2o / crits.rhoc;
+  const double rho = ws.satur.dh2o, chi = ws.deriv.chi, d10 = ws.deriv.d10, ss12 = ws.deriv.s1 + ws.deriv.s2;
+  const double u0 = ws.deriv.dp0dt - rhot * ws.deriv.dm0dt + q9() * ws.deriv.amu + ss12;
   double cv0 = 1.0, cp0 = 1.0;
-  therm.betaw = therm.alphw = 1.0;
-  therm.speed = 0.0;
+  ws.therm.betaw = ws.therm.alphw = 1.0;
+  ws.therm.speed = 0.0;
   if (r != 0.0) {
-    abc3.e = q9() * (deriv.amu - rhot / chi) + deriv.dp0dt + ss12 - rhot * d10 / chi;
-    const double pt = deriv.pw - tw * abc3.e;
+    ws.abc3.e = q9() * (ws.deriv.amu - rhot / chi) + ws.deriv.dp0dt + ss12 - rhot * d10 / chi;
+    const double pt = ws.deriv.pw - tw * ws.abc3.e;
     const double dpdt = crits.pcon * pt;
-    cv0 = tw * tw * (d2p0(dtw) - rhot * d2m0(dtw) + deriv.d11 - (q9() + d10) * (q9() + d10) / chi);
+    cv0 = tw * tw * (d2p0(dtw) - rhot * d2m0(dtw) + ws.deriv.d11 - (q9() + d10) * (q9() + d10) / chi);
     cp0 = chi * pt * pt / (rhot * rhot) + cv0;
-    therm.betaw = 1.0 / (rho * deri2.dpdd);
-    therm.alphw = therm.betaw * dpdt;
-    therm.speed = 1000.0 * std::sqrt(cp0 / cv0 * deri2.dpdd);
+    ws.therm.betaw = 1.0 / (rho * ws.deri2.dpdd);
+    ws.therm.alphw = ws.therm.betaw * dpdt;
+    ws.therm.speed = 1000.0 * std::sqrt(cp0 / cv0 * ws.deri2.dpdd);
   }
   const double mu0 = coefs.a(13) + dtw * (coefs.a(14) + dtw * (coefs.a(15) + dtw * coefs.a(16)));
-  const double h0 = deriv.pw - tw * u0;
-  const double s0 = h0 - rhot * (mu0 + deriv.amu);
+  const double h0 = ws.deriv.pw - tw * u0;
+  const double s0 = h0 - rhot * (mu0 + ws.deriv.amu);
   const double sfc = crits.sr / rho;
-  therm.u = u0 * crits.ur / rho;
-  therm.h = h0 * sfc * t;
-  therm.entrop = s0 * sfc;
-  therm.ae = therm.u - t * therm.entrop;
-  therm.ge = therm.h - t * therm.entrop;
-  therm.cv = cv0 * sfc;
-  therm.cp = cp0 * sfc;
+  ws.therm.u = u0 * crits.ur / rho;
+  ws.therm.h = h0 * sfc * t;
+  ws.therm.entrop = s0 * sfc;
+  ws.therm.ae = ws.therm.u - t * ws.therm.entrop;
+  ws.therm.ge = ws.therm.h - t * ws.therm.entrop;
+  ws.therm.cv = cv0 * sfc;
+  ws.therm.cp = cp0 * sfc;
 }
 
 namespace {
@@ -110,16 +111,16 @@ void isobar(double r, double th, double rhot, double alph, double t, double& dr,
 }
 }  // namespace
 
-double dallvs(double d, double t, double p, double alph) {
-  const double r = abc2.r, th = abc2.th;
+double dallvs(double d, double t, double p, double alph, WaterWorkspace& ws) {
+  const double r = ws.abc2.r, th = ws.abc2.th;
   if (r == 0.0) return 1.0e6;
   const double a = aa(), c = cc(), bd = besq(), tc = crits.tc, t2 = th * th;
-  const double rhot = d / crits.rhoc, chi = deriv.chi, d10 = deriv.d10, e = abc3.e;
+  const double rhot = d / crits.rhoc, chi = ws.deriv.chi, d10 = ws.deriv.d10, e = ws.abc3.e;
   double dr = 0.0, dth = 0.0, sr = 0.0, st = 0.0;
   isobar(r, th, rhot, alph, t, dr, dth, sr, st);
   // Total derivatives along the isobar.
   const double damu = a * bd * power(r, bd - 1.0) * th * (1.0 - t2) * dr + a * power(r, bd) * (1.0 - 3.0 * t2) * dth;
-  const double ddp0 = d2p0(deriv.dtw) * tc / (t * t);
+  const double ddp0 = d2p0(ws.deriv.dtw) * tc / (t * t);
   const double dss = sr * dr + st * dth;
   const Auxsum u = auxsum(r, th);
   const double dsw = u.swr * dr + u.swt * dth, dsy = u.syr * dr + u.syt * dth, dsz = u.szr * dr + u.szt * dth;
@@ -133,66 +134,66 @@ double dallvs(double d, double t, double p, double alph) {
 }
 
 void dimlvs(int isat, int tripl, double th, double t, double pbars, double& dl, double& dv, WaterProps& w,
-            int epsopt) {
-  const double e = units.efac, et = units.efac * units.tfac;
-  w(aw) = therm.ae * e;
-  w(gw) = therm.ge * e;
-  w(uw) = therm.u * e;
-  w(hw) = therm.h * e;
-  w(sw) = therm.entrop * et;
-  w(cvw) = therm.cv * et;
-  w(cpw) = therm.cp * et;
-  w(vsw) = therm.speed * units.sfac;
-  w(bew) = therm.betaw / units.pfac;
-  w(alw) = therm.alphw;
-  w(dalwdt) = dallvs(satur.dh2o, t, pbars / 10.0, therm.alphw);
-  double d = satur.dh2o, surf = 0.0;
-  if (th == -1.0) d = satur.dvap;
+            int epsopt, WaterWorkspace& ws) {
+  const double e = ws.units.efac, et = ws.units.efac * ws.units.tfac;
+  w(aw) = ws.therm.ae * e;
+  w(gw) = ws.therm.ge * e;
+  w(uw) = ws.therm.u * e;
+  w(hw) = ws.therm.h * e;
+  w(sw) = ws.therm.entrop * et;
+  w(cvw) = ws.therm.cv * et;
+  w(cpw) = ws.therm.cp * et;
+  w(vsw) = ws.therm.speed * ws.units.sfac;
+  w(bew) = ws.therm.betaw / ws.units.pfac;
+  w(alw) = ws.therm.alphw;
+  w(dalwdt) = dallvs(ws.satur.dh2o, t, pbars / 10.0, ws.therm.alphw, ws);
+  double d = ws.satur.dh2o, surf = 0.0;
+  if (th == -1.0) d = ws.satur.dvap;
   if (th == 1.0) {
-    d = satur.dliq;
-    surf = surten(t) * units.stfac;
+    d = ws.satur.dliq;
+    surf = surten(t) * ws.units.stfac;
   }
-  fillrest(t, pbars, d / 1000.0, therm.betaw / 1.0e6, therm.betaw / 10.0, 1000.0 * therm.cp, surf, w, epsopt);
-  if (tripl == 1) triple(t, w);
+  fillrest(t, pbars, d / 1000.0, ws.therm.betaw / 1.0e6, ws.therm.betaw / 10.0, 1000.0 * ws.therm.cp, surf, w, epsopt, ws);
+  if (tripl == 1) triple(t, w, ws);
   if (isat == 1) {
-    dl = satur.dliq;
-    dv = satur.dvap;
+    dl = ws.satur.dliq;
+    dv = ws.satur.dvap;
   }
 }
 
-void cpswap() {
-  WaterProps& v = wpvals.wpmain;
-  WaterProps& l = wpvals.wpsat;
+void cpswap(WaterWorkspace& ws) {
+  WaterProps& v = ws.wpvals.wpmain;
+  WaterProps& l = ws.wpvals.wpsat;
   for (int i : {aw, gw, sw, uw, hw, diw, zbw, stw}) v(i) = l(i);
   for (int i : {cvw, cpw, alw, bew, ybw, qbw, xbw, tcw, tdw, prw, dalwdt, albew}) l(i) = v(i);
-  v(vsw) = l(vsw) = spdcrt * units.sfac;
+  v(vsw) = l(vsw) = spdcrt * ws.units.sfac;
   v(viw) = l(viw) = bigvis;
   v(vikw) = l(vikw) = bigvis;
 }
 
-void lvseqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt) {
-  satur.dh2o = dens(1);
-  lvssat(iopt, isat, t, p, satur.dh2o);
-  if (isat != 0 || iopt != 1) denlvs(isat, t, p);
+void lvseqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, WaterWorkspace& ws) {
+  ws.satur.dh2o = dens(1);
+  lvssat(iopt, isat, t, p, ws.satur.dh2o, ws);
+  if (isat != 0 || iopt != 1) denlvs(isat, t, p, ws);
   if (isat == 0) {
-    dens(1) = satur.dh2o;
-    thmlvs(0, t, param.r1, param.th1);
-    dimlvs(0, tripl, param.th1, t, p * 10.0, dens(1), dens(2), wpvals.wpmain, epsopt);
+    dens(1) = ws.satur.dh2o;
+    thmlvs(0, t, ws.param.r1, ws.param.th1, ws);
+    dimlvs(0, tripl, ws.param.th1, t, p * 10.0, dens(1), dens(2), ws.wpvals.wpmain, epsopt, ws);
     return;
   }
-  dens(1) = satur.dliq;
-  dens(2) = satur.dvap;
-  thmlvs(1, t, param.r1, -1.0);
-  dimlvs(1, tripl, -1.0, t, p * 10.0, dens(1), dens(2), wpvals.wpmain, epsopt);
-  thmlvs(1, t, param.r1, 1.0);
-  dimlvs(1, tripl, 1.0, t, p * 10.0, dens(1), dens(2), wpvals.wpsat, epsopt);
+  dens(1) = ws.satur.dliq;
+  dens(2) = ws.satur.dvap;
+  thmlvs(1, t, ws.param.r1, -1.0, ws);
+  dimlvs(1, tripl, -1.0, t, p * 10.0, dens(1), dens(2), ws.wpvals.wpmain, epsopt, ws);
+  thmlvs(1, t, ws.param.r1, 1.0, ws);
+  dimlvs(1, tripl, 1.0, t, p * 10.0, dens(1), dens(2), ws.wpvals.wpsat, epsopt, ws);
   if (dens(1) != dens(2)) return;
   const double dcrit = dens(1);
   int isat0 = 0;
   t = tnudge;
   p = pnudge;
-  lvseqn(isat0, 2, tripl, t, p, dens, epsopt);
-  cpswap();
+  lvseqn(isat0, 2, tripl, t, p, dens, epsopt, ws);
+  cpswap(ws);
   dens(1) = dens(2) = dcrit;
   isat = 1;
 }

@@ -1,5 +1,6 @@
 // Coefficients and working values of the critical-region equation of state (Levelt Sengers
-// et al. 1983).  Units: K, MPa, kg/m3, kJ/kg; reduced quantities dimensionless.
+// et al. 1983).  Units: K, MPa, kg/m3, kJ/kg; reduced quantities dimensionless.  The working
+// records are members of the caller's WaterWorkspace (workspace.h).
 #pragma once
 
 #include "common/arrays.h"
@@ -24,7 +25,6 @@ inline const Coefs coefs;
 struct Param {
   double r1 = 0.0, th1 = 0.0;
 };
-inline Param param;
 
 // Saturated liquid and vapour densities, the one-phase density (kg/m3), and the phase flag of
 // the last pressure evaluation (1 = one-phase region, 2 = on or inside the coexistence curve).
@@ -32,7 +32,6 @@ struct Satur {
   double dliq = 0.0, dvap = 0.0, dh2o = 0.0;
   int iphase = 1;
 };
-inline Satur satur;
 
 // Reduced quantities of the last pressure evaluation: chemical-potential difference, the two
 // s terms, pressure, -Tc/T, 1 - Tc/T, dmu0/dT~, dP0/dT~, chi = (d rho~/d mu~)T, the terms
@@ -41,13 +40,11 @@ struct Deriv {
   double amu = 0.0, s1 = 0.0, s2 = 0.0, pw = 0.0, tw = 0.0, dtw = 0.0, dm0dt = 0.0, dp0dt = 0.0;
   double chi = 0.0, d10 = 0.0, d11 = 0.0, p0th = 0.0, p1th = 0.0, xk0 = 0.0, xk1 = 0.0;
 };
-inline Deriv deriv;
 
 // (dP/drho)T, MPa/(kg/m3); dP/dT along the coexistence curve, MPa/K.
 struct Deri2 {
   double dpdd = 0.0, dpdtcd = 0.0;
 };
-inline Deri2 deri2;
 
 // Properties of the state: A, G, U, H (kJ/kg), S, Cp, Cv (kJ/(kg K)), beta (MPa**-1),
 // alpha (K**-1), speed of sound (m/s).
@@ -55,7 +52,6 @@ struct Therm {
   double ae = 0.0, ge = 0.0, u = 0.0, h = 0.0, entrop = 0.0, cp = 0.0, cv = 0.0;
   double betaw = 0.0, alphw = 0.0, speed = 0.0;
 };
-inline Therm therm;
 
 // Saved working state around a saturation-temperature probe.
 struct Store {
@@ -64,16 +60,13 @@ struct Store {
   Deriv sderiv;
   double sdpdd = 0.0;
 };
-inline Store store;
 
 // r and theta of the state last solved or evaluated (read by dallvs).
 struct Abc2 {
   double r = 0.0, th = 0.0;
 };
-inline Abc2 abc2;
 
 // The term E of the thermal derivatives (read by dallvs).
 struct Abc3 {
   double e = 0.0;
 };
-inline Abc3 abc3;

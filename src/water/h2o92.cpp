@@ -2,47 +2,61 @@
 // or the HGK equation, and returns the completed state and the property vector.
 #include "water/h2o92.h"
 
+#include <cmath>
+
 #include "water/critical_region.h"
 #include "water/hgk.h"
 #include "water/unit_conversion.h"
-#include "water/unit_factors.h"
 #include "water/validity.h"
 
-void h2o92(H2oSpecs& specs, H2oStates& states, H2oProps& props, int& error) {
+namespace {
+template <class A>
+bool allfinite(const A& a) {
+  for (int i = 1; i <= A::size(); ++i)
+    if (!std::isfinite(a(i))) return false;
+  return true;
+}
+}  // namespace
+
+void h2o92(H2oSpecs& specs, H2oStates& states, H2oProps& props, int& error, WaterWorkspace& ws) {
   const int tunit = specs(1), tripl = specs(5), iopt = specs(7), lvsopt = specs(8), epsopt = specs(9);
+  error = 1;
   // The factor tables are indexed by the unit codes, so the codes are checked before use.
-  if (!valspc(specs(1), specs(2), specs(3), specs(4), tripl, specs(6), iopt, lvsopt, epsopt)) {
-    error = 1;
-    return;
-  }
-  unit(specs(1), specs(2), specs(3), specs(4), tripl);
-  if (!valid(specs(1), specs(2), specs(3), specs(4), tripl, specs(6), iopt, lvsopt, epsopt, states(1), states(2),
-             states(3))) {
-    error = 1;
-    return;
-  }
-  error = 0;
-  specs(10) = crtreg(specs(6), iopt, tunit, states(1), states(2), states(3));
-  const bool uselvs = specs(10) == 1 && lvsopt == 1;
+  if (!valspc(specs(1), specs(2), specs(3), specs(4), tripl, specs(6), iopt, lvsopt, epsopt)) return;
+  unit(specs(1), specs(2), specs(3), specs(4), tripl, ws);
+  // The request is completed in copies: a refused request writes nothing but error.
+  H2oSpecs sp = specs;
+  H2oStates st = states;
+  H2oProps pr = props;
+  if (!valid(sp(1), sp(2), sp(3), sp(4), tripl, sp(6), iopt, lvsopt, epsopt, st(1), st(2), st(3), ws)) return;
+  sp(10) = crtreg(sp(6), iopt, tunit, st(1), st(2), st(3), ws);
+  const bool uselvs = sp(10) == 1 && lvsopt == 1;
   DensPair dens;
   if (uselvs) {
-    dens(1) = states(3);
-    lvseqn(specs(6), iopt, tripl, states(1), states(2), dens, epsopt);
+    dens(1) = st(3);
+    lvseqn(sp(6), iopt, tripl, st(1), st(2), dens, epsopt, ws);
     dens(1) /= 1000.0;
-    if (specs(6) == 1) dens(2) /= 1000.0;
+    if (sp(6) == 1) dens(2) /= 1000.0;
   } else {
-    dens(1) = states(3) / 1000.0;
-    hgkeqn(specs(6), iopt, tripl, states(1), states(2), dens, epsopt);
+    dens(1) = st(3) / 1000.0;
+    hgkeqn(sp(6), iopt, tripl, st(1), st(2), dens, epsopt, ws);
   }
-  load(1, wpvals.wpmain, props);
-  if (specs(6) == 1) {
+  load(1, ws.wpvals.wpmain, pr);
+  if (sp(6) == 1) {
     const double dl = dens(1);
     dens(1) = dens(2);
     dens(2) = dl;
-    load(2, wpvals.wpsat, props);
+    load(2, ws.wpvals.wpsat, pr);
   }
-  states(1) = tdegus(tunit, states(1));
-  states(2) = states(2) * units.pfac;
-  states(3) = dens(1) / units.dfac;
-  if (specs(6) == 1) states(4) = dens(2) / units.dfac;
+  st(1) = tdegus(tunit, st(1));
+  st(2) = st(2) * ws.units.pfac;
+  st(3) = dens(1) / ws.units.dfac;
+  if (sp(6) == 1) st(4) = dens(2) / ws.units.dfac;
+  // A state the equations cannot evaluate (a power without a value, a density too small to
+  // enter the residual function) leaves a property without a finite value: refused.
+  if (!allfinite(st) || !allfinite(pr)) return;
+  error = 0;
+  specs = sp;
+  states = st;
+  props = pr;
 }

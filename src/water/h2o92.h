@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/arrays.h"
+#include "water/workspace.h"
 
 using H2oSpecs = Arr1<int, 10>;
 using H2oStates = Arr1<double, 4>;
@@ -15,7 +16,8 @@ inline constexpr int aw = 1, gw = 2, sw = 3, uw = 4, hw = 5, cvw = 6, cpw = 7, v
                      vikw = 17, albew = 18, zbw = 19, ybw = 20, qbw = 21, dalwdt = 22, xbw = 23;
 
 // Given: specs (tunit, dunit, punit, eunit, tripl, isat, iopt, lvsopt, epsopt, -); states, the
-// state in the caller's units.  Returned: specs(6) isat (1 on the saturation curve or in the
-// dome), specs(10) icrit; states completed; props; error 0 = computed, 1 = refused (nothing
-// else written).
-void h2o92(H2oSpecs& specs, H2oStates& states, H2oProps& props, int& error);
+// state in the caller's units; ws, the caller's workspace (one per thread).  Returned: specs(6)
+// isat (1 on the saturation curve or in the dome), specs(10) icrit; states completed; props;
+// error 0 = computed, 1 = refused: outside the domain, or a state whose properties the
+// equations cannot evaluate (nothing else written).
+void h2o92(H2oSpecs& specs, H2oStates& states, H2oProps& props, int& error, WaterWorkspace& ws);

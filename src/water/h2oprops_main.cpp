@@ -42,12 +42,12 @@ bool parse(const std::string& line, Request& q) {
          toreal(f[4], q.d) && (f.size() == 5 || toint(f[5], q.lvsopt));
 }
 
-void report(const Request& q) {
+void report(const Request& q, WaterWorkspace& ws) {
   H2oSpecs specs{2, 2, 2, 5, 1, q.isat, q.iopt, q.lvsopt, 4, 0};
   H2oStates states{q.t, q.p, q.d, 0.0};
   H2oProps props;
   int error = 0;
-  h2o92(specs, states, props, error);
+  h2o92(specs, states, props, error, ws);
   std::printf("%d %d %d", error, specs(6), specs(10));
   for (int i = 1; i <= 4; ++i) std::printf(" %.17g", states(i));
   for (int i = 1; i <= 46; ++i) std::printf(" %.17g", props(i));
@@ -60,6 +60,7 @@ bool blank(const std::string& line) { return line.find_first_not_of(" \t\r") == 
 int main() {
   std::string line;
   int lineno = 0, status = 0;
+  WaterWorkspace ws;
   while (std::getline(std::cin, line)) {
     ++lineno;
     if (!line.empty() && line.back() == '\r') line.pop_back();  // input written with CR LF line ends
@@ -72,7 +73,7 @@ int main() {
       status = 2;
       continue;
     }
-    report(q);
+    report(q, ws);
   }
   return status;
 }

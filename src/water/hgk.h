@@ -5,23 +5,25 @@
 
 #include "common/arrays.h"
 
+struct WaterWorkspace;
+
 using DensPair = Arr1<double, 2>;
 
-// Virial coefficients b, B of the base function and their T derivatives into ellcon.
+// Virial coefficients b, B of the base function and their T derivatives into the workspace (virial).
 // Given: t, K.
-void bb(double t);
-// Base function into basef and aconst (zb, dzb, yb).  Given: d, g/cm3; t, K.  bb(t) first.
-void base(double d, double t);
+void bb(double t, WaterWorkspace& ws);
+// Base function into basef (with zb, dzb, yb).  Given: d, g/cm3; t, K.  bb(t) first.
+void base(double d, double t, WaterWorkspace& ws);
 // Residual function into resf and qqqq.  Given: t, K; d, g/cm3.
-void resid(double t, double d);
+void resid(double t, double d, WaterWorkspace& ws);
 // Ideal-gas function into idf.  Given: t, K.
-void ideal(double t);
+void ideal(double t, WaterWorkspace& ws);
 // Totals of the three parts (as last evaluated) into fcts.  Given: d, g/cm3; t, K.
-void thmhgk(double d, double t);
+void thmhgk(double d, double t, WaterWorkspace& ws);
 
 // Density at (t, p) by Newton passes from dguess.  Given: p, MPa; dguess, g/cm3; t, K.
 // Returned: d, g/cm3; dpdd, (dP/drho)T of the last evaluation, MPa cm3/g.
-void denhgk(double& d, double p, double dguess, double t, double& dpdd);
+void denhgk(double& d, double p, double dguess, double t, double& dpdd, WaterWorkspace& ws);
 // Saturation pressure (MPa) and liquid density (g/cm3) already solved at a request's
 // temperature, when have is true.
 struct Satpt {
@@ -30,12 +32,12 @@ struct Satpt {
 };
 // One-phase state.  iopt 1: p (MPa) from t, d; iopt 2: d (g/cm3) from t, p; below T0 the
 // saturation state at t is solved first unless known holds it.
-void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt, const Satpt& known);
+void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt, const Satpt& known, WaterWorkspace& ws);
 // (d alpha/dT)P, K**-2.  Given: d, g/cm3; t, K; alpha, K**-1.  bb(t) first.
-double dalhgk(double d, double t, double alpha);
+double dalhgk(double d, double t, double alpha, WaterWorkspace& ws);
 // The first property vector of wpvals from fcts at (t K, p MPa, d g/cm3) in the caller's units;
 // isat = 1 (saturated liquid) adds the surface tension.
-void dimhgk(int isat, int tripl, double t, double p, double d, int epsopt);
+void dimhgk(int isat, int tripl, double t, double p, double d, int epsopt, WaterWorkspace& ws);
 
 // Saturation pressure (MPa) of the auxiliary correlation.  Given: t, K.
 double pshgk(double t);
@@ -45,17 +47,17 @@ double tshgk(double p);
 double tdpsdt(double t);
 // One phase-equilibrium evaluation at (t, p): liquid totals into satliq, vapour totals in fcts.
 // dl, dv in/out (<= 0 asks for the default first guess); delg = (Gl - Gv)/RT.
-void corr(double t, double p, double& dl, double& dv, double& delg);
+void corr(double t, double p, double& dl, double& dv, double& delg, WaterWorkspace& ws);
 // The liquid of the last corr into the first property vector of wpvals.  The saturation
 // solvers call it once, for the evaluation they stop at: only that liquid vector is kept.
-void corrlq(int tripl, int epsopt);
+void corrlq(int tripl, int epsopt, WaterWorkspace& ws);
 // Saturation pressure p (MPa) and densities at t (K).
-void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt);
+void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt, WaterWorkspace& ws);
 // Saturation temperature t (K) and densities at p (MPa); t = 0 when p exceeds the correlation.
-void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt);
+void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt, WaterWorkspace& ws);
 // Saturation step of a request: solves the curve for isat = 1, detects a one-phase request
 // lying on it (isat set to 1).  dens: liquid, vapour density.  found: the saturation state it
 // solved at t for a one-phase request.
-void hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, Satpt& found);
+void hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, Satpt& found, WaterWorkspace& ws);
 // Entry from h2o92: fills wpvals and completes t, p, dens.
-void hgkeqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt);
+void hgkeqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, WaterWorkspace& ws);

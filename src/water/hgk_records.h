@@ -1,29 +1,31 @@
 // Constants and working values of the Haar-Gallagher-Kell (1984) equation of state.
 // Dimensionless working values are energies / RT and entropies and heat capacities / R.
+// The working records are members of the caller's WaterWorkspace (workspace.h).
 #pragma once
 
 #include "common/arrays.h"
 
-// Constants and the base-function working values.
+// Constants of the equation.
 struct Aconst {
   double wm = 18.0152;         // molar mass, g/mol
   double gascon = 0.461522;    // R, J/(g K)
   double tz = 647.073;         // reducing temperature T0, K
   double aa = 1.0;             // density scale of the residual exponential, cm3/g
-  double zb = 0.0;             // base compressibility factor
-  double dzb = 0.0;            // dZb/dy
-  double yb = 0.0;             // reduced excluded volume b rho / 4
   double uref = -4328.455039;  // internal-energy reference offset, K
   double sref = 7.6180802;     // entropy reference offset
 };
-inline Aconst aconst;
+inline constexpr Aconst aconst{};
 
-// Base-function constants; virial coefficients b, B and their temperature derivatives.
+// Base-function constants.
 struct Ellcon {
   double g1 = 11.0, g2 = 44.333333333333, gf = 3.5;
+};
+inline constexpr Ellcon ellcon{};
+
+// Virial coefficients b, B of the base function and their temperature derivatives.
+struct Virial {
   double b1 = 0.0, b2 = 0.0, b1t = 0.0, b2t = 0.0, b1tt = 0.0, b2tt = 0.0;
 };
-inline Ellcon ellcon;
 
 // Coefficients of b(T) and B(T).
 struct Bconst {
@@ -64,31 +66,28 @@ inline const Addcon addcon;
 struct Rtcurr {
   double rt = 0.0;
 };
-inline Rtcurr rtcurr;
 
-// Base function: A/RT, G/RT, S/R, U/RT, H/RT, Cv/R, Zb, (dP/dT)rho / (rho R T).
+// Base function: A/RT, G/RT, S/R, U/RT, H/RT, Cv/R, Zb, (dP/dT)rho / (rho R T); the base
+// compressibility factor zb, dZb/dy and the reduced excluded volume yb = b rho / 4.
 struct Basef {
   double ab = 0.0, gb = 0.0, sb = 0.0, ub = 0.0, hb = 0.0, cvb = 0.0, pb = 0.0, dpdtb = 0.0;
+  double zb = 0.0, dzb = 0.0, yb = 0.0;
 };
-inline Basef basef;
 
 // Residual function: A/RT, S/R, U/RT, Cv/R, (dP/dT)rho in MPa/K.
 struct Resf {
   double ar = 0.0, sr = 0.0, ur = 0.0, cvr = 0.0, dpdtr = 0.0;
 };
-inline Resf resf;
 
 // Residual pressure rho**2 (dAr/drho)T, MPa, and its density derivative, MPa cm3/g.
 struct Qqqq {
   double q0 = 0.0, q5 = 0.0;
 };
-inline Qqqq qqqq;
 
 // Ideal-gas function: A/RT, G/RT, S/R, U/RT, H/RT, Cv/R, Cp/R.
 struct Idf {
   double ai = 0.0, gi = 0.0, si = 0.0, ui = 0.0, hi = 0.0, cvi = 0.0, cpi = 0.0;
 };
-inline Idf idf;
 
 // Totals: A/RT, G/RT, S/R, U/RT, H/RT, Cv/R, Cp/R, (dP/dT)rho MPa/K, (dv/dT)P cm3/(g K),
 // (dP/drho)T MPa cm3/g.
@@ -96,14 +95,12 @@ struct Fcts {
   double ad = 0.0, gd = 0.0, sd = 0.0, ud = 0.0, hd = 0.0, cvd = 0.0, cpd = 0.0;
   double dpdt = 0.0, dvdt = 0.0, dpdd = 0.0;
 };
-inline Fcts fcts;
 
 // Convergence of the saturation solvers: 1 when the last pcorr / tcorr stopped at its pass
 // limit without meeting its tolerance (its last iterate stands), else 0.
 struct Hgkcnv {
   int pcfail = 0, tcfail = 0;
 };
-inline Hgkcnv hgkcnv;
 
 // Saturated liquid of the last phase-equilibrium evaluation: its totals and state (K, MPa,
 // g/cm3), from which the saturation solvers fill the liquid's property vector once they stop.
@@ -111,4 +108,3 @@ struct Satliq {
   Fcts f;
   double t = 0.0, p = 0.0, d = 0.0;
 };
-inline Satliq satliq;

@@ -96,24 +96,25 @@ double eval(const Poly& p, const Xpow& x) {
   return s;
 }
 
-// The polynomials of delta**m exp(-alpha delta**k) and its first three derivatives for
-// additional term j; they depend on the constants only and are formed once.
-const Poly& addpoly(int j, int order) {
-  static const auto polys = [] {
-    struct Set {
-      Poly p[4];
-    };
-    Arr1<Set, 4> sets;
-    for (int jj = 1; jj <= 4; ++jj) {
-      const int i = jj + 36;
-      Poly& p0 = sets(jj).p[0];
-      p0.at(nconst.jj(i)) = 1.0;
-      for (int o = 1; o <= 3; ++o) sets(jj).p[o] = nextder(sets(jj).p[o - 1], addcon.aad(jj), nconst.ii(i));
-    }
-    return sets;
-  }();
-  return polys(j).p[order];
+// The polynomials of delta**m exp(-alpha delta**k) and its first three derivatives for the
+// four additional terms; they depend on the constants only and are formed once.
+struct Addpolys {
+  Poly p[4][4];  // [term j - 1][order]
+};
+
+Addpolys makepolys() {
+  Addpolys s;
+  for (int j = 1; j <= 4; ++j) {
+    const int i = j + 36;
+    s.p[j - 1][0].at(nconst.jj(i)) = 1.0;
+    for (int o = 1; o <= 3; ++o) s.p[j - 1][o] = nextder(s.p[j - 1][o - 1], addcon.aad(j), nconst.ii(i));
+  }
+  return s;
 }
+
+const Addpolys addpolys = makepolys();
+
+const Poly& addpoly(int j, int order) { return addpolys.p[j - 1][order]; }
 
 // exp(x), or 0 at or below the lowest argument.
 double expcut(double x) { return x <= tolers.exptol ? 0.0 : std::exp(x); }

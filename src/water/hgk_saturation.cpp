@@ -7,6 +7,7 @@
 #include "water/hgk_records.h"
 #include "water/limits.h"
 #include "water/power.h"
+#include "water/workspace.h"
 
 namespace {
 constexpr double asat[8] = {-7.8889166, 2.5514255, -6.716169, 33.239495,
@@ -19,7 +20,7 @@ constexpr double dvmin = 5.0e-7;                  // lowest vapour density, g/cm
 constexpr int maxsat = 100;
 
 // Pressure change that removes the Gibbs-energy difference delg (RT units), MPa.
-double dpsat(double delg, double dl, double dv) { return delg * rtcurr.rt / (1.0 / dv - 1.0 / dl); }
+double dpsat(double delg, double dl, double dv, WaterWorkspace& ws) { return delg * ws.rtcurr.rt / (1.0 / dv - 1.0 / dl); }
 }  // namespace
 
 double pshgk(double t) {
@@ -54,77 +55,77 @@ double tshgk(double p) {
   return t;
 }
 
-void corr(double t, double p, double& dl, double& dv, double& delg) {
+void corr(double t, double p, double& dl, double& dv, double& delg, WaterWorkspace& ws) {
   double dpdd = 0.0;
-  bb(t);
-  denhgk(dl, p, dl > 0.0 ? dl : 1.11 - 0.0004 * t, t, dpdd);
-  ideal(t);
-  thmhgk(dl, t);
-  satliq.f = fcts;
-  satliq.t = t;
-  satliq.p = p;
-  satliq.d = dl;
-  denhgk(dv, p, dv > 0.0 ? dv : p / rtcurr.rt, t, dpdd);
+  bb(t, ws);
+  denhgk(dl, p, dl > 0.0 ? dl : 1.11 - 0.0004 * t, t, dpdd, ws);
+  ideal(t, ws);
+  thmhgk(dl, t, ws);
+  ws.satliq.f = ws.fcts;
+  ws.satliq.t = t;
+  ws.satliq.p = p;
+  ws.satliq.d = dl;
+  denhgk(dv, p, dv > 0.0 ? dv : p / ws.rtcurr.rt, t, dpdd, ws);
   if (dv < dvmin) dv = dvmin;
-  thmhgk(dv, t);  // ideal(t) of the liquid still holds: same temperature
-  delg = satliq.f.gd - fcts.gd;
+  thmhgk(dv, t, ws);  // ideal(t, ws) of the liquid still holds: same temperature
+  delg = ws.satliq.f.gd - ws.fcts.gd;
 }
 
-void corrlq(int tripl, int epsopt) {
-  const Fcts vap = fcts;
-  fcts = satliq.f;
-  dimhgk(1, tripl, satliq.t, satliq.p, satliq.d, epsopt);
-  fcts = vap;
+void corrlq(int tripl, int epsopt, WaterWorkspace& ws) {
+  const Fcts vap = ws.fcts;
+  ws.fcts = ws.satliq.f;
+  dimhgk(1, tripl, ws.satliq.t, ws.satliq.p, ws.satliq.d, epsopt, ws);
+  ws.fcts = vap;
 }
 
-void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt) {
+void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
   p = pshgk(t);
   dl = dv = 0.0;
-  hgkcnv.pcfail = 1;
+  ws.hgkcnv.pcfail = 1;
   for (int pass = 1; pass <= maxsat; ++pass) {
     double delg = 0.0;
-    corr(t, p, dl, dv, delg);
+    corr(t, p, dl, dv, delg, ws);
     const bool done = std::fabs(delg) <= delgtol;
-    if (done || pass == maxsat) corrlq(tripl, epsopt);
-    p += dpsat(delg, dl, dv);
+    if (done || pass == maxsat) corrlq(tripl, epsopt, ws);
+    p += dpsat(delg, dl, dv, ws);
     if (done) {
-      hgkcnv.pcfail = 0;
+      ws.hgkcnv.pcfail = 0;
       return;
     }
   }
 }
 
-void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt) {
-  hgkcnv.tcfail = 0;
+void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
+  ws.hgkcnv.tcfail = 0;
   t = tshgk(p);
   if (t == 0.0) return;
   dl = dv = 0.0;
-  hgkcnv.tcfail = 1;
+  ws.hgkcnv.tcfail = 1;
   for (int pass = 1; pass <= maxsat; ++pass) {
     double delg = 0.0;
-    rtcurr.rt = aconst.gascon * t;
-    corr(t, p, dl, dv, delg);
+    ws.rtcurr.rt = aconst.gascon * t;
+    corr(t, p, dl, dv, delg, ws);
     const bool done = std::fabs(delg) <= delgtol;
-    if (done || pass == maxsat) corrlq(tripl, epsopt);
-    t *= 1.0 - dpsat(delg, dl, dv) / tdpsdt(t);
+    if (done || pass == maxsat) corrlq(tripl, epsopt, ws);
+    t *= 1.0 - dpsat(delg, dl, dv, ws) / tdpsdt(t);
     if (done) {
-      hgkcnv.tcfail = 0;
+      ws.hgkcnv.tcfail = 0;
       return;
     }
   }
 }
 
-void hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, Satpt& found) {
+void hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, Satpt& found, WaterWorkspace& ws) {
   if (isat == 1) {
     if (iopt == 1)
-      pcorr(tripl, t, p, dens(1), dens(2), epsopt);
+      pcorr(tripl, t, p, dens(1), dens(2), epsopt, ws);
     else
-      tcorr(tripl, t, p, dens(1), dens(2), epsopt);
+      tcorr(tripl, t, p, dens(1), dens(2), epsopt, ws);
     return;
   }
   if (t < tpoint.ttripl || t > crits.tc || (iopt == 2 && p > crits.pc)) return;
   double ps = 0.0, dll = 0.0, dvv = 0.0;
-  pcorr(tripl, t, ps, dll, dvv, epsopt);
+  pcorr(tripl, t, ps, dll, dvv, epsopt, ws);
   found = {true, ps, dll};
   const bool onsat = iopt == 2 ? std::fabs(p - ps) <= tolers.ptol
                                : std::fabs(dens(1) - dll) <= tolers.dtol || std::fabs(dens(1) - dvv) <= tolers.dtol;

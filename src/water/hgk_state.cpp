@@ -10,6 +10,7 @@
 #include "water/transport.h"
 #include "water/unit_factors.h"
 #include "water/validity.h"
+#include "water/workspace.h"
 
 namespace {
 constexpr double dmin = 1.0e-8, dmax = 1.9;  // density bounds of the Newton passes, g/cm3
@@ -21,11 +22,11 @@ struct Baseder {
   double ad, add, addd, adt, addt, adtt;
 };
 
-Baseder basder(double d, double t) {
+Baseder basder(double d, double t, WaterWorkspace& ws) {
   const double g1 = ellcon.g1, g2 = ellcon.g2, gf = ellcon.gf;
-  const double bq = ellcon.b1 / 4.0, bqt = ellcon.b1t / 4.0, bqtt = ellcon.b1tt / 4.0;
+  const double bq = ws.virial.b1 / 4.0, bqt = ws.virial.b1t / 4.0, bqtt = ws.virial.b1tt / 4.0;
   const double y = bq * d, x = 1.0 - y;
-  aconst.yb = y;
+  ws.basef.yb = y;
   const double n = 1.0 + g1 * y + g2 * y * y, n1 = g1 + 2.0 * g2 * y, n2 = 2.0 * g2;
   const double x3 = x * x * x, x4 = x3 * x, x5 = x4 * x;
   const double z0 = n / x3, z1 = n1 / x3 + 3.0 * n / x4, z2 = n2 / x3 + 6.0 * n1 / x4 + 12.0 * n / x5;
@@ -33,23 +34,23 @@ Baseder basder(double d, double t) {
   const double h = z0 / d, hd = z1 * bq / d - z0 / (d * d);
   const double hdd = z2 * bq * bq / d - 2.0 * z1 * bq / (d * d) + 2.0 * z0 / (d * d * d);
   const double ht = z1 * bqt, htt = z2 * bqt * bqt * d + z1 * bqtt, hdt = z2 * bq * bqt;
-  const double w = h + ellcon.b2 - gf * ellcon.b1, wt = ht + ellcon.b2t - gf * ellcon.b1t;
-  const double wtt = htt + ellcon.b2tt - gf * ellcon.b1tt;
+  const double w = h + ws.virial.b2 - gf * ws.virial.b1, wt = ht + ws.virial.b2t - gf * ws.virial.b1t;
+  const double wtt = htt + ws.virial.b2tt - gf * ws.virial.b1tt;
   const double r = aconst.gascon, rt = r * t;
   return {rt * w, rt * hd, rt * hdd, r * w + rt * wt, r * hd + rt * hdt, 2.0 * r * wt + rt * wtt};
 }
 }  // namespace
 
-void denhgk(double& d, double p, double dguess, double t, double& dpdd) {
-  const double rt = rtcurr.rt;
+void denhgk(double& d, double p, double dguess, double t, double& dpdd, WaterWorkspace& ws) {
+  const double rt = ws.rtcurr.rt;
   d = dguess;
   for (int pass = 1;; ++pass) {
     if (d <= 0.0) d = dmin;
     if (d > dmax) d = dmax;
-    resid(t, d);
-    base(d, t);
-    const double pp = rt * d * aconst.zb + qqqq.q0;
-    dpdd = rt * (aconst.zb + aconst.yb * aconst.dzb) + qqqq.q5;
+    resid(t, d, ws);
+    base(d, t, ws);
+    const double pp = rt * d * ws.basef.zb + ws.qqqq.q0;
+    dpdd = rt * (ws.basef.zb + ws.basef.yb * ws.basef.dzb) + ws.qqqq.q5;
     if (dpdd <= 0.0) {
       d *= dguess >= 0.2967 ? 1.02 : 0.98;
       if (pass <= maxspin) continue;
@@ -65,12 +66,12 @@ void denhgk(double& d, double p, double dguess, double t, double& dpdd) {
   }
 }
 
-void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt, const Satpt& known) {
+void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt, const Satpt& known, WaterWorkspace& ws) {
   if (iopt == 1) {
-    resid(t, d);
-    base(d, t);
-    ideal(t);
-    p = rtcurr.rt * d * aconst.zb + qqqq.q0;
+    resid(t, d, ws);
+    base(d, t, ws);
+    ideal(t, ws);
+    p = ws.rtcurr.rt * d * ws.basef.zb + ws.qqqq.q0;
     return;
   }
   double ps = psat0, dll = 0.0, dvv = 0.0;
@@ -78,18 +79,18 @@ void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt, con
     ps = known.ps;
     dll = known.dl;
   } else if (t < aconst.tz) {
-    pcorr(tripl, t, ps, dll, dvv, epsopt);
+    pcorr(tripl, t, ps, dll, dvv, epsopt, ws);
   }
   const double guess = p > ps ? dll : p / (0.4 * t);
   double dpdd = 0.0;
-  denhgk(d, p, guess, t, dpdd);
-  ideal(t);
+  denhgk(d, p, guess, t, dpdd, ws);
+  ideal(t, ws);
 }
 
-double dalhgk(double d, double t, double alpha) {
+double dalhgk(double d, double t, double alpha, WaterWorkspace& ws) {
   Resder r;
   resder(t, d, true, r);
-  const Baseder b = basder(d, t);
+  const Baseder b = basder(d, t, ws);
   const double ad = b.ad + r.ad, add = b.add + r.add, addd = b.addd + r.addd;
   const double adt = b.adt + r.adt, addt = b.addt + r.addt, adtt = b.adtt + r.adtt;
   const double e = 2.0 * ad + d * add;
@@ -100,38 +101,38 @@ double dalhgk(double d, double t, double alpha) {
   return (dadt * e - adt * (2.0 * dad + d * dadd - da * add)) / (e * e);
 }
 
-void dimhgk(int isat, int tripl, double t, double p, double d, int epsopt) {
-  WaterProps& w = wpvals.wpmain;
-  const double rt = rtcurr.rt, r = aconst.gascon, e = units.efac, et = units.efac * units.tfac;
-  w(aw) = fcts.ad * rt * e;
-  w(gw) = fcts.gd * rt * e;
-  w(uw) = fcts.ud * rt * e;
-  w(hw) = fcts.hd * rt * e;
-  w(sw) = fcts.sd * r * et;
-  w(cvw) = fcts.cvd * r * et;
-  w(cpw) = fcts.cpd * r * et;
-  w(vsw) = std::sqrt(std::fabs(fcts.cpd / fcts.cvd * fcts.dpdd * 1000.0)) * units.sfac;
-  w(bew) = 1.0 / (d * fcts.dpdd * units.pfac);
-  w(alw) = d * fcts.dvdt;
-  w(dalwdt) = dalhgk(d, t, w(alw));
-  const double betapa = w(bew) * units.pfac / 1.0e6, betab = w(bew) * units.pfac / 10.0;
-  const double cpjkkg = w(cpw) / units.efac / units.tfac * 1000.0;
-  const double surf = isat == 1 ? surten(t) * units.stfac : 0.0;
-  fillrest(t, 10.0 * p, d, betapa, betab, cpjkkg, surf, w, epsopt);
-  if (tripl == 1) triple(t, w);
+void dimhgk(int isat, int tripl, double t, double p, double d, int epsopt, WaterWorkspace& ws) {
+  WaterProps& w = ws.wpvals.wpmain;
+  const double rt = ws.rtcurr.rt, r = aconst.gascon, e = ws.units.efac, et = ws.units.efac * ws.units.tfac;
+  w(aw) = ws.fcts.ad * rt * e;
+  w(gw) = ws.fcts.gd * rt * e;
+  w(uw) = ws.fcts.ud * rt * e;
+  w(hw) = ws.fcts.hd * rt * e;
+  w(sw) = ws.fcts.sd * r * et;
+  w(cvw) = ws.fcts.cvd * r * et;
+  w(cpw) = ws.fcts.cpd * r * et;
+  w(vsw) = std::sqrt(std::fabs(ws.fcts.cpd / ws.fcts.cvd * ws.fcts.dpdd * 1000.0)) * ws.units.sfac;
+  w(bew) = 1.0 / (d * ws.fcts.dpdd * ws.units.pfac);
+  w(alw) = d * ws.fcts.dvdt;
+  w(dalwdt) = dalhgk(d, t, w(alw), ws);
+  const double betapa = w(bew) * ws.units.pfac / 1.0e6, betab = w(bew) * ws.units.pfac / 10.0;
+  const double cpjkkg = w(cpw) / ws.units.efac / ws.units.tfac * 1000.0;
+  const double surf = isat == 1 ? surten(t) * ws.units.stfac : 0.0;
+  fillrest(t, 10.0 * p, d, betapa, betab, cpjkkg, surf, w, epsopt, ws);
+  if (tripl == 1) triple(t, w, ws);
 }
 
-void hgkeqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt) {
-  rtcurr.rt = aconst.gascon * t;
+void hgkeqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, WaterWorkspace& ws) {
+  ws.rtcurr.rt = aconst.gascon * t;
   Satpt found;
-  hgksat(isat, iopt, tripl, t, p, dens, epsopt, found);
+  hgksat(isat, iopt, tripl, t, p, dens, epsopt, found, ws);
   if (isat == 0) {
-    bb(t);
-    calcv3(iopt, tripl, t, p, dens(1), epsopt, found);
-    thmhgk(dens(1), t);
-    dimhgk(0, tripl, t, p, dens(1), epsopt);
+    bb(t, ws);
+    calcv3(iopt, tripl, t, p, dens(1), epsopt, found, ws);
+    thmhgk(dens(1), t, ws);
+    dimhgk(0, tripl, t, p, dens(1), epsopt, ws);
   } else {
-    wpvals.wpsat = wpvals.wpmain;
-    dimhgk(2, tripl, t, p, dens(2), epsopt);
+    ws.wpvals.wpsat = ws.wpvals.wpmain;
+    dimhgk(2, tripl, t, p, dens(2), epsopt, ws);
   }
 }

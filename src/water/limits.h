@@ -2,16 +2,20 @@
 // critical constants of the critical-region equation.
 #pragma once
 
-// Triple point: reference values of U, S, H, A, G in the caller's energy unit (set by tpset),
-// temperature (K), pressure (bar), saturated liquid and vapour densities (g/cm3).
+// Triple point: temperature (K), pressure (bar), saturated liquid and vapour densities (g/cm3).
 struct Tpoint {
-  double utri = 0.0, stri = 0.0, htri = 0.0, atri = 0.0, gtri = 0.0;
   double ttripl = 273.16;
   double ptripl = 0.006117316771935632;
   double dltrip = 0.9997782110309366;
   double dvtrip = 4.854675834482873e-06;
 };
-inline Tpoint tpoint;
+inline constexpr Tpoint tpoint{};
+
+// Reference values of U, S, H, A, G at the triple point in the caller's energy unit (set by
+// tpset; a member of the caller's WaterWorkspace).
+struct Tpref {
+  double utri = 0.0, stri = 0.0, htri = 0.0, atri = 0.0, gtri = 0.0;
+};
 
 // Outer bounds of the HGK domain (degC, bar, g/cm3).
 struct Hgkbnd {
@@ -19,7 +23,7 @@ struct Hgkbnd {
   double ptop = 30000.0, pbtm = 0.001;
   double dtop = 1.3807466642368695, dbtm = 8.58745555396174e-08;
 };
-inline const Hgkbnd hgkbnd;
+inline constexpr Hgkbnd hgkbnd{};
 
 // Straight-line ice boundaries (degC, bar, g/cm3).
 struct Liqice {
@@ -32,14 +36,14 @@ struct Liqice {
   double tnib30 = 145.0;                 // start of the high-temperature density bound
   double dnib30 = 1.0263164058185317;
 };
-inline const Liqice liqice;
+inline constexpr Liqice liqice{};
 
 // Tolerances: pressure and density matches on the saturation curve (MPa, g/cm3), the
 // lowest exponent argument passed to exp, the slack of the bound tests.
 struct Tolers {
   double ttol = 1.0e-6, ptol = 1.0e-6, dtol = 1.0e-9, xtol = 1.0e-5, exptol = -673.5, fptol = 1.0e-7;
 };
-inline const Tolers tolers;
+inline constexpr Tolers tolers{};
 
 // Critical constants of the critical-region equation (K, kg/m3, MPa) and derived values.
 struct Crits {
@@ -49,4 +53,4 @@ struct Crits {
   double sr = 34.070660379837015;        // 1000 Pc/Tc
   double cvcon = 3.270187836636607e-07;  // Pc/(rhoc**2 Tc)
 };
-inline const Crits crits;
+inline constexpr Crits crits{};

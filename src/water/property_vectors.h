@@ -10,4 +10,3 @@ struct Wpvals {
   WaterProps wpmain;  // one-phase state or saturated vapour
   WaterProps wpsat;   // saturated liquid
 };
-inline Wpvals wpvals;

@@ -8,6 +8,7 @@
 #include "water/h2o92.h"
 #include "water/power.h"
 #include "water/unit_factors.h"
+#include "water/workspace.h"
 
 namespace {
 constexpr double tstar = 647.27, dstar = 317.763;  // reducing temperature K, density kg/m3
@@ -81,7 +82,7 @@ double thcond(double t, double p, double d, double alpha, double beta) {
   const double tr = t / tstar, dr = d / dstar;
   const double lam0 = dilute(ah, tr);
   const double lam1 = std::exp(dr * dsum(al, 1.0 / tr - 1.0, dr - 1.0));
-  const double mu0 = dilute(av, tr);
+  const double mu0 = 1.0e-6 * dilute(av, tr);  // Pa s, as in viscos
   const double mu1 = std::exp(dr * dsum(bl, 1.0 / tr - 1.0, dr - 1.0));
   // The critical term needs a positive compressibility; a mechanically unstable state (inside
   // the spinodal of the equation, beta <= 0) has none and gets no critical term.
@@ -104,15 +105,15 @@ double surten(double t) {
 }
 
 void fillrest(double t, double pbars, double d, double betapa, double betab, double cpjkkg, double surf,
-              WaterProps& w, int epsopt) {
+              WaterProps& w, int epsopt, WaterWorkspace& ws) {
   const double dkgm3 = 1000.0 * d;
-  w(viw) = viscos(t, pbars, dkgm3, betapa) * units.vdfac;
-  w(tcw) = thcond(t, pbars, dkgm3, w(alw), betapa) * units.cfac * units.tfac;
+  w(viw) = viscos(t, pbars, dkgm3, betapa) * ws.units.vdfac;
+  w(tcw) = thcond(t, pbars, dkgm3, w(alw), betapa) * ws.units.cfac * ws.units.tfac;
   w(stw) = surf;
   born92(t, pbars, d, betab, w(alw), w(dalwdt), w(diw), w(zbw), w(qbw), w(ybw), w(xbw), epsopt);
-  const double lam = w(tcw) / units.cfac / units.tfac, mu = w(viw) / units.vdfac;
-  w(tdw) = lam / (dkgm3 * cpjkkg) * units.vkfac;
+  const double lam = w(tcw) / ws.units.cfac / ws.units.tfac, mu = w(viw) / ws.units.vdfac;
+  w(tdw) = lam / (dkgm3 * cpjkkg) * ws.units.vkfac;
   w(prw) = lam == 0.0 ? 0.0 : mu * cpjkkg / lam;
-  w(vikw) = mu / dkgm3 * units.vkfac;
+  w(vikw) = mu / dkgm3 * ws.units.vkfac;
   w(albew) = w(alw) / w(bew);
 }

@@ -3,6 +3,8 @@
 
 #include "water/property_vectors.h"
 
+struct WaterWorkspace;
+
 // Dynamic viscosity, Pa s; 0 outside the range.  Given: t, K; p, bar; d, kg/m3; beta, Pa**-1.
 double viscos(double t, double p, double d, double beta);
 // Thermal conductivity, W/(m K); 0 outside the range.  Given: t, K; p, bar; d, kg/m3;
@@ -15,4 +17,4 @@ double surten(double t);
 // alpha, beta and (d alpha/dT)P are set.  Given: t, K; pbars, bar; d, g/cm3; betapa, Pa**-1;
 // betab, bar**-1; cpjkkg, Cp in J/(kg K); surf, surface tension already in the caller's unit.
 void fillrest(double t, double pbars, double d, double betapa, double betab, double cpjkkg, double surf,
-              WaterProps& w, int epsopt);
+              WaterProps& w, int epsopt, WaterWorkspace& ws);

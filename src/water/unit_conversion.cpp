@@ -3,6 +3,7 @@
 
 #include "water/limits.h"
 #include "water/unit_factors.h"
+#include "water/workspace.h"
 
 namespace {
 // Factor tables by unit code.
@@ -22,25 +23,25 @@ constexpr double utr = -15766.0, str = 3.5144, htr = -15971.0, atr = -12870.0, g
 
 }  // namespace
 
-void unit(int tunit, int dunit, int punit, int eunit, int tripl) {
-  units.tfac = fft[tunit - 1];
-  units.dfac = ffd[dunit - 1];
-  units.vdfac = ffvd[dunit - 1];
-  units.vkfac = ffvk[dunit - 1];
-  units.sfac = ffs[dunit - 1];
-  units.pfac = ffp[punit - 1];
-  units.efac = ffh[eunit - 1];
-  units.stfac = ffst[dunit - 1];
-  units.cfac = ffcd[dunit - 1] * ffch[eunit - 1];
-  if (tripl == 1) tpset();
+void unit(int tunit, int dunit, int punit, int eunit, int tripl, WaterWorkspace& ws) {
+  ws.units.tfac = fft[tunit - 1];
+  ws.units.dfac = ffd[dunit - 1];
+  ws.units.vdfac = ffvd[dunit - 1];
+  ws.units.vkfac = ffvk[dunit - 1];
+  ws.units.sfac = ffs[dunit - 1];
+  ws.units.pfac = ffp[punit - 1];
+  ws.units.efac = ffh[eunit - 1];
+  ws.units.stfac = ffst[dunit - 1];
+  ws.units.cfac = ffcd[dunit - 1] * ffch[eunit - 1];
+  if (tripl == 1) tpset(ws);
 }
 
-void tpset() {
-  tpoint.utri = utr * units.efac;
-  tpoint.stri = str * units.efac;
-  tpoint.htri = htr * units.efac;
-  tpoint.atri = atr * units.efac;
-  tpoint.gtri = gtr * units.efac;
+void tpset(WaterWorkspace& ws) {
+  ws.tpref.utri = utr * ws.units.efac;
+  ws.tpref.stri = str * ws.units.efac;
+  ws.tpref.htri = htr * ws.units.efac;
+  ws.tpref.atri = atr * ws.units.efac;
+  ws.tpref.gtri = gtr * ws.units.efac;
 }
 
 void load(int phase, const WaterProps& source, H2oProps& props) {

@@ -5,11 +5,13 @@
 #include "water/h2o92.h"
 #include "water/property_vectors.h"
 
+struct WaterWorkspace;
+
 // Given: the unit codes (temperature 1..4, density 1..4, pressure 1..5, energy 1..6) and
 // tripl (1 = triple-point reference).  Returned: units set; tpoint's reference values when tripl = 1.
-void unit(int tunit, int dunit, int punit, int eunit, int tripl);
+void unit(int tunit, int dunit, int punit, int eunit, int tripl, WaterWorkspace& ws);
 // Stores the triple-point reference values, in the caller's energy unit, into tpoint.
-void tpset();
+void tpset(WaterWorkspace& ws);
 // Given: phase 1 (one phase or vapour, odd entries) or 2 (liquid, even entries), source.
 // Returned: props, the entries of that phase.
 void load(int phase, const WaterProps& source, H2oProps& props);

@@ -1,5 +1,6 @@
 // Conversion factors between the internal units of the water equations (K, MPa, g/cm3, J/g)
-// and the units the caller selected by code; set on every request.
+// and the units the caller selected by code; set on every request (a member of the caller's
+// WaterWorkspace).
 #pragma once
 
 inline constexpr double tzero = 273.15;  // 0 °C in K
@@ -15,4 +16,3 @@ struct Units {
   double stfac = 1.0;  // surface tension
   double cfac = 1.0;   // thermal conductivity
 };
-inline Units units;

@@ -13,33 +13,34 @@
 #include "water/critical_records.h"
 #include "water/unit_conversion.h"
 #include "water/unit_factors.h"
+#include "water/workspace.h"
 
 namespace {
 
 bool inrange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // Saturated densities at t (K), g/cm3, from the equation in use there.
-void satden(double t, double& dl, double& dv, int epsopt) {
+void satden(double t, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
   if (t < coefs.x(1)) {
     double ps = 0.0;
-    rtcurr.rt = aconst.gascon * t;
-    pcorr(0, t, ps, dl, dv, epsopt);
+    ws.rtcurr.rt = aconst.gascon * t;
+    pcorr(0, t, ps, dl, dv, epsopt, ws);
     return;
   }
   double tt = t, dd = 0.0;
-  const double ps = pfind(1, tt, dd);
-  denlvs(1, tt, ps);
-  dl = satur.dliq / 1000.0;
-  dv = satur.dvap / 1000.0;
+  const double ps = pfind(1, tt, dd, ws);
+  denlvs(1, tt, ps, ws);
+  dl = ws.satur.dliq / 1000.0;
+  dv = ws.satur.dvap / 1000.0;
 }
 
 // Vapour density on the sublimation curve at t (degC), g/cm3.
-double dsublm(double t) {
+double dsublm(double t, WaterWorkspace& ws) {
   const double tk = t + tzero, p = psublm(t) / 10.0;
   double d = 0.0, dpdd = 0.0;
-  rtcurr.rt = aconst.gascon * tk;
-  bb(tk);
-  denhgk(d, p, p / (0.4 * tk), tk, dpdd);
+  ws.rtcurr.rt = aconst.gascon * tk;
+  bb(tk, ws);
+  denhgk(d, p, p / (0.4 * tk), tk, dpdd, ws);
   return d;
 }
 }  // namespace
@@ -51,12 +52,12 @@ bool valspc(int tunit, int dunit, int punit, int eunit, int tripl, int isat, int
 }
 
 bool valid(int tunit, int dunit, int punit, int eunit, int tripl, int& isat, int iopt, int lvsopt, int epsopt,
-           double t, double p, double d) {
+           double t, double p, double d, WaterWorkspace& ws) {
   if (!valspc(tunit, dunit, punit, eunit, tripl, isat, iopt, lvsopt, epsopt)) return false;
-  const double tc = tdegk(tunit, t) - tzero, dg = d * units.dfac, pb = p / units.pfac * 10.0;
+  const double tc = tdegk(tunit, t) - tzero, dg = d * ws.units.dfac, pb = p / ws.units.pfac * 10.0;
   const double ttr = tpoint.ttripl - tzero, tcr = crits.tc - tzero, pcr = crits.pc * 10.0;
   const double s = tolers.fptol;
-  if (isat == 0) return iopt == 1 ? valtd(tc, dg, isat, epsopt) : valtp(tc, pb);
+  if (isat == 0) return iopt == 1 ? valtd(tc, dg, isat, epsopt, ws) : valtp(tc, pb);
   if (iopt == 1) return tc + s >= ttr && tc - s <= tcr;
   return pb + s >= tpoint.ptripl && pb - s <= pcr;
 }
@@ -69,7 +70,7 @@ bool valtp(double t, double p) {
   return p - s <= psublm(t);
 }
 
-bool valtd(double t, double d, int& isat, int epsopt) {
+bool valtd(double t, double d, int& isat, int epsopt, WaterWorkspace& ws) {
   const double s = tolers.fptol;
   if (t - s > hgkbnd.ttop || t + s < hgkbnd.tbtm || d - s > hgkbnd.dtop || d + s < hgkbnd.dbtm) return false;
   // The slack exceeds the lowest density itself; a density that is not positive has no state.
@@ -78,9 +79,9 @@ bool valtd(double t, double d, int& isat, int epsopt) {
   if (t + s >= tcr || (t >= liqice.tnib30 && d >= tpoint.dltrip))
     return d - s <= hgkbnd.dtop + liqice.sdib30 * (t - liqice.tnib30);
   if (d <= tpoint.dltrip + s) {
-    if (t < ttr) return d - s <= dsublm(t);
+    if (t < ttr) return d - s <= dsublm(t, ws);
     double dl = 0.0, dv = 0.0;
-    satden(t + tzero, dl, dv, epsopt);
+    satden(t + tzero, dl, dv, epsopt, ws);
     if (d >= dv && d <= dl) isat = 1;
     return true;
   }
@@ -94,36 +95,36 @@ double psublm(double t) {
   return 0.00133322 * std::pow(10.0, e);
 }
 
-int crtreg(int isat, int iopt, int tunit, double& t, double& p, double& d) {
+int crtreg(int isat, int iopt, int tunit, double& t, double& p, double& d, WaterWorkspace& ws) {
   const double tlo = coefs.x(1), tmid = coefs.x(2), thi = coefs.x(3);
   const double dlo = coefs.x(4), dhi = coefs.x(5);
   const double p1 = coefs.x(6), p2 = coefs.x(7), s1 = coefs.x(10), s2 = coefs.x(11);
   t = tdegk(tunit, t);
   if (isat == 1) {
     if (iopt == 1) return t >= tlo ? 1 : 0;
-    p /= units.pfac;
+    p /= ws.units.pfac;
     return p >= p1 ? 1 : 0;
   }
   if (iopt == 1) {
-    d *= units.dfac * 1000.0;
+    d *= ws.units.dfac * 1000.0;
     return t >= tlo && t <= thi && d >= dlo && d <= dhi ? 1 : 0;
   }
-  p /= units.pfac;
+  p /= ws.units.pfac;
   if (t < tlo || t > thi) return 0;
   const double pmin = p1 + s1 * (t - tlo), pmax = p2 + s2 * (t - tmid);
   if (p >= pmin && p <= pmax) return 1;
   if (p >= pmin && t <= tmid) {
     double tt = t, dd = 0.0;
-    return p <= pfind(1, tt, dd) ? 1 : 0;
+    return p <= pfind(1, tt, dd, ws) ? 1 : 0;
   }
   return 0;
 }
 
-void triple(double t, WaterProps& w) {
-  w(sw) = w(sw) + tpoint.stri;
-  const double ts = t * w(sw) - tpoint.ttripl * tpoint.stri;
-  w(gw) = w(hw) - ts + tpoint.gtri;
-  w(aw) = w(uw) - ts + tpoint.atri;
-  w(hw) = w(hw) + tpoint.htri;
-  w(uw) = w(uw) + tpoint.utri;
+void triple(double t, WaterProps& w, WaterWorkspace& ws) {
+  w(sw) = w(sw) + ws.tpref.stri;
+  const double ts = t * w(sw) - tpoint.ttripl * ws.tpref.stri;
+  w(gw) = w(hw) - ts + ws.tpref.gtri;
+  w(aw) = w(uw) - ts + ws.tpref.atri;
+  w(hw) = w(hw) + ws.tpref.htri;
+  w(uw) = w(uw) + ws.tpref.utri;
 }

@@ -146,7 +146,8 @@ class WetCrossings : public Crossings {
     H2oStates st{t, 0.0, 0.0, 0.0};
     H2oProps pr;
     int err = 0;
-    h2o92(s, st, pr, err);
+    WaterWorkspace ws;
+    h2o92(s, st, pr, err, ws);
     return err == 0 ? st(4) : -1.0;
   }
 };

@@ -26,7 +26,8 @@ Water water(int isat, int iopt, H2oStates st) {
   Water w;
   H2oSpecs s{2, 2, 2, 5, 1, isat, iopt, 1, 4, 0};
   w.st = st;
-  h2o92(s, w.st, w.pr, w.err);
+  WaterWorkspace ws;
+  h2o92(s, w.st, w.pr, w.err, ws);
   w.isat = s(6);
   return w;
 }

@@ -29,7 +29,8 @@ Props steam(double TC, int& error) {
   H2oSpecs specs{2, 2, 2, 5, 1, 0, 2, 0, 4, 0};
   H2oStates states{TC, 1.0, 0.0, 0.0};
   H2oProps props;
-  h2o92(specs, states, props, error);
+  WaterWorkspace ws;
+  h2o92(specs, states, props, error, ws);
   return {0.0, props(2 * sw - 1), props(2 * cpw - 1), props(2 * hw - 1), props(2 * gw - 1)};
 }
 

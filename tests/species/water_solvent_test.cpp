@@ -26,7 +26,8 @@ Water waterat(double TC, double P) {
   H2oStates states{TC, P, 0.0, 0.0};
   H2oProps p;
   int error = 1;
-  h2o92(specs, states, p, error);
+  WaterWorkspace ws;
+  h2o92(specs, states, p, error, ws);
   EXPECT_EQ(error, 0);
   EXPECT_EQ(specs(6), 0);
   auto v = [&](int i) { return p(2 * i - 1); };

@@ -22,7 +22,8 @@ WaterResult prefilled(int isat, int iopt, double t, double p, double d, const H2
   specs(7) = iopt;
   r.states = H2oStates{t, p, d, sentinel};
   r.props.fill(sentinel);
-  h2o92(specs, r.states, r.props, r.error);
+  WaterWorkspace ws;
+  h2o92(specs, r.states, r.props, r.error, ws);
   r.isat = specs(6);
   r.icrit = specs(10);
   return r;
@@ -253,32 +254,33 @@ TEST(H2o92CriticalRegion, SaturationAtTheCriticalTemperatureTakesTheNudgedPath) 
 }
 
 TEST(CriticalRegionRoutines, PressureDensityAndTemperatureRules) {
+  WaterWorkspace ws;
   const double tc = 647.067, rhoc = 322.778;
   // inside the coexistence curve the pressure is the saturation pressure, phase flag 2
   double t = 645.0, d = rhoc, dv = 0.0;
-  const double pin = pfind(0, t, d);
-  EXPECT_EQ(satur.iphase, 2);
-  const double psat = pfind(1, t, dv);
+  const double pin = pfind(0, t, d, ws);
+  EXPECT_EQ(ws.satur.iphase, 2);
+  const double psat = pfind(1, t, dv, ws);
   EXPECT_NEAR(pin, psat, 1e-12 * psat);
   EXPECT_LT(dv, rhoc);
   // a density below the saturated vapour's, flag 1
   d = 0.5 * dv;
-  pfind(0, t, d);
-  EXPECT_EQ(satur.iphase, 1);
+  pfind(0, t, d, ws);
+  EXPECT_EQ(ws.satur.iphase, 1);
   // a temperature within 1e-7 K of Tc is set to Tc
   t = tc + 5e-8;
   d = 300.0;
-  pfind(0, t, d);
+  pfind(0, t, d, ws);
   EXPECT_EQ(t, tc);
   t = tc + 2e-7;
-  pfind(0, t, d);
+  pfind(0, t, d, ws);
   EXPECT_EQ(t, tc + 2e-7);
   // densities from pressure stay within the region's bounds
   t = 650.0;
-  denlvs(0, t, 60.0);
-  EXPECT_EQ(satur.dh2o, 420.04);
-  denlvs(0, t, 10.0);
-  EXPECT_EQ(satur.dh2o, 199.775);
+  denlvs(0, t, 60.0, ws);
+  EXPECT_EQ(ws.satur.dh2o, 420.04);
+  denlvs(0, t, 10.0, ws);
+  EXPECT_EQ(ws.satur.dh2o, 199.775);
 }
 
 // Between 647.06676 K and Tc the surface-tension variable turns negative; the liquid gets 0.
@@ -363,7 +365,8 @@ TEST(H2o92Units, OtherUnitCodesGiveTheSameState) {
   WaterResult si;
   H2oSpecs specs{1, 1, 1, 2, 1, 0, 2, 1, 4, 0};
   si.states = H2oStates{373.15, 10.0, 0.0, 0.0};
-  h2o92(specs, si.states, si.props, si.error);
+  WaterWorkspace ws;
+  h2o92(specs, si.states, si.props, si.error, ws);
   ASSERT_EQ(si.error, 0);
   const WaterResult us = h2otp(100.0, 100.0);
   EXPECT_NEAR(si.states(1), 373.15, 1e-9);
@@ -378,15 +381,16 @@ TEST(H2o92Units, OtherUnitCodesGiveTheSameState) {
 // The saturation solvers meet their tolerance everywhere on the curve, so the pass limit they
 // carry (reported through hgkcnv) is never reached; by pressure and by temperature they agree.
 TEST(HgkSaturation, SolversConvergeOverTheWholeCurve) {
-  unit(2, 2, 2, 5, 1);
+  WaterWorkspace ws;
+  unit(2, 2, 2, 5, 1, ws);
   for (double t = 273.16; t <= 647.067; t += 2.5) {
     double p = 0.0, dl = 0.0, dv = 0.0;
-    rtcurr.rt = aconst.gascon * t;
-    pcorr(1, t, p, dl, dv, 4);
-    ASSERT_EQ(hgkcnv.pcfail, 0) << t << " K";
+    ws.rtcurr.rt = aconst.gascon * t;
+    pcorr(1, t, p, dl, dv, 4, ws);
+    ASSERT_EQ(ws.hgkcnv.pcfail, 0) << t << " K";
     double t2 = 0.0, dl2 = 0.0, dv2 = 0.0;
-    tcorr(1, t2, p, dl2, dv2, 4);
-    ASSERT_EQ(hgkcnv.tcfail, 0) << p << " MPa";
+    tcorr(1, t2, p, dl2, dv2, 4, ws);
+    ASSERT_EQ(ws.hgkcnv.tcfail, 0) << p << " MPa";
     EXPECT_NEAR(t2, t, t < 640.0 ? 2e-3 : 0.05) << t << " K";
   }
 }

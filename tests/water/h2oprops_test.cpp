@@ -96,5 +96,43 @@ TEST(H2oprops, MalformedLinesAreReportedAndTheRestProcessed) {
   EXPECT_NE(err[3].find("line 6"), std::string::npos);
   EXPECT_NE(err[3].find("\"0 2 25 one 0\""), std::string::npos);
 }
+// A density too small for the equations to evaluate (1e-20 g/cm3 lies inside the slack of the
+// lowest density) is refused like any state outside the domain, and the run goes on to answer
+// the following requests with exit status 0.
+TEST(H2oprops, UnevaluableRequestsAreRefusedAndTheRunGoesOn) {
+  struct Case {
+    const char* line;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"0 2 25 1 0", false},        {"0 1 1000 0 1e-20", true}, {"0 2 25 1 0", false},
+      {"0 1 25 0 1e-300", true},    {"0 1 1000 0 5e-324", true}, {"0 1 2250 0 8.6e-8", false},
+      {"0 1 1000 0 1e-20 0", true}, {"0 1 100 0 1e-18", true},   {"1 1 100 0 0", false},
+  };
+  std::string input;
+  for (const Case& c : cases) input += std::string(c.line) + "\n";
+  const auto dir = scratchdir("h2oprops_unevaluable");
+  const RunResult r = runprogram(H2OPROPS_EXE, dir, input);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  const std::vector<std::string> out = lines(r.out);
+  ASSERT_EQ(out.size(), std::size(cases));
+  for (std::size_t i = 0; i < out.size(); ++i)
+    EXPECT_EQ(out[i].substr(0, 2), cases[i].refused ? "1 " : "0 ") << cases[i].line;
+  EXPECT_EQ(out[0], out[2]);
+}
+
+// Field 32 is the thermal conductivity, cal/(s cm K); at 380 degC and 250 bar its critical
+// enhancement is a third of the value: 0.3940 W/(m K) by the formulation.
+TEST(H2oprops, ThermalConductivityCarriesItsCriticalEnhancement) {
+  const auto dir = scratchdir("h2oprops_conductivity");
+  const RunResult r = runprogram(H2OPROPS_EXE, dir, "0 2 380 250 0\n");
+  ASSERT_EQ(r.status, 0);
+  std::istringstream fields(r.out);
+  std::vector<std::string> f;
+  for (std::string w; fields >> w;) f.push_back(w);
+  ASSERT_EQ(f.size(), 53u);
+  EXPECT_NEAR(std::stod(f[31]) / 0.0023901, 0.39405, 5e-5);
+}
 }  // namespace
 #endif

@@ -11,6 +11,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <thread>
 #include <vector>
@@ -32,6 +35,17 @@ struct Req {
 // The request in progress, for the watchdog's report.
 std::atomic<const Req*> current{nullptr};
 std::atomic<long> started{0};
+
+// A call that ends the program, as a stop inside the equations would, fails the test program
+// (status 3, naming the state) instead of ending it with status 0.
+void exitduringcall() {
+  if (const Req* r = current.load()) {
+    std::fprintf(stderr, "h2o92 ended the program: isat %d iopt %d lvsopt %d T %.17g P %.17g D %.17g\n", r->isat,
+                 r->iopt, r->lvsopt, r->t, r->p, r->d);
+    _exit(3);
+  }
+}
+const int exithook = std::atexit(exitduringcall);
 
 // Ends the program when the same call has been running for longer than callbound seconds.
 class Watchdog {
@@ -76,12 +90,15 @@ std::string check(const Req& q, bool& computed) {
   int error = -1;
   current = &q;
   ++started;
-  h2o92(specs, states, props, error);
+  WaterWorkspace ws;
+  h2o92(specs, states, props, error, ws);
   current = nullptr;
   computed = error == 0;
   char what[160] = "";
   if (error == 1) {
-    bool same = states(1) == q.t && states(2) == q.p && states(3) == q.d && states(4) == sentinel;
+    // the values as given, bit for bit (NaN included)
+    const auto same1 = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    bool same = same1(states(1), q.t) && same1(states(2), q.p) && same1(states(3), q.d) && states(4) == sentinel;
     for (int i = 1; i <= 46; ++i) same = same && props(i) == sentinel;
     if (!same) std::snprintf(what, sizeof what, "refused, but states or props were written");
   } else if (error != 0) {
@@ -179,4 +196,46 @@ TEST(WaterProperty, StatesNearEveryBoundaryAndTheCriticalPointAreRefusedOrFinite
   runall(reqs);
 }
 
+// Values no request should bring but every caller may pass: subnormal, tiny, huge and negative
+// numbers, signed zeros, infinities and NaN, and each bound and mark exactly, for every variable
+// against the marks of the others.  A density too small for the residual function (below about
+// 1e-16 g/cm3, inside the slack of the lowest density) must be refused, not stop the program.
+TEST(WaterProperty, ExtremeValuesOfEveryVariableAreRefusedOrFinite) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const double extremes[] = {-inf, -1.7976931348623157e308, -1e300, -1.0, -1e-300, -4.9406564584124654e-324,
+                             -0.0, 0.0, 4.9406564584124654e-324, 1e-310, 1e-300, 1e-20, 1e-16, 1e300,
+                             1.7976931348623157e308, inf, nan};
+  std::vector<double> ts(std::begin(tmarks), std::end(tmarks)), ps(std::begin(pmarks), std::end(pmarks)),
+      ds(std::begin(dmarks), std::end(dmarks));
+  for (double x : extremes) {
+    ts.push_back(x);
+    ps.push_back(x);
+    ds.push_back(x);
+  }
+  std::vector<Req> reqs;
+  for (double t : ts) {
+    for (double p : ps) allmodes(reqs, t, p, 0.5);
+    for (double d : ds) allmodes(reqs, t, 100.0, d);
+  }
+  runall(reqs);
+}
+
+// The densities the equations cannot evaluate are refused in (T, density) requests at every
+// temperature, and the smallest that can be evaluated is computed.
+TEST(WaterProperty, DensitiesTooSmallToEvaluateAreRefused) {
+  struct Case {
+    double t, d;
+    int error;
+  };
+  const Case cases[] = {{1000.0, 1e-20, 1}, {25.0, 1e-20, 1},   {2250.0, 5e-324, 1}, {-20.0, 1e-30, 1},
+                        {1000.0, 1e-17, 1}, {1000.0, 1e-16, 0}, {2250.0, 8.58745555396174e-08, 0},
+                        {1000.0, 1e-9, 0}};
+  for (const Case& c : cases)
+    for (int lvsopt = 0; lvsopt <= 1; ++lvsopt) {
+      const Req q{0, 1, lvsopt, c.t, 0.0, c.d};
+      bool computed = false;
+      EXPECT_EQ(check(q, computed), "") << c.t << " C, " << c.d << " g/cm3";
+      EXPECT_EQ(computed, c.error == 0) << c.t << " C, " << c.d << " g/cm3";
+    }
+}
 }  // namespace

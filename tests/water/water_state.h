@@ -16,7 +16,8 @@ inline WaterResult h2o(int isat, int iopt, double t, double p, double d, int lvs
   WaterResult r;
   H2oSpecs specs{2, 2, 2, 5, 1, isat, iopt, lvsopt, 4, 0};
   r.states = H2oStates{t, p, d, 0.0};
-  h2o92(specs, r.states, r.props, r.error);
+  WaterWorkspace ws;
+  h2o92(specs, r.states, r.props, r.error, ws);
   r.isat = specs(6);
   r.icrit = specs(10);
   return r;

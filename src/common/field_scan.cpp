@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "textio/edit.h"
+#include "common/field_scan.h"
 
 namespace {
 

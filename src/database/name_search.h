@@ -1,0 +1,23 @@
+// Searching species names: names containing a text, and the names closest to a name that is not
+// in the list (for suggestions).  Comparisons ignore case and trailing blanks.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Edit distance (insertions, deletions, substitutions) between a and b, case-insensitive.
+std::size_t name_distance(std::string_view a, std::string_view b);
+
+// The names of the list containing text, case-insensitive, in list order.  An empty text gives
+// every name.
+std::vector<std::string> names_containing(std::string_view text, std::span<const std::string> names);
+
+// Up to n names of the list closest to name: those equal to it but for case first, then the
+// others by increasing edit distance (ties in list order), leaving out names farther than
+// max_distance edits.
+std::vector<std::string> closest_names(std::string_view name, std::span<const std::string> names, std::size_t n,
+                                       std::size_t max_distance = std::numeric_limits<std::size_t>::max());

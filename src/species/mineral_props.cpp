@@ -1,0 +1,159 @@
+// Mineral properties from the reference data: stable phase, heat-capacity integrals across the
+// phase transitions, transition terms and the pressure term, with the special volume treatment
+// of quartz and coesite.
+#include "species/conversions.h"
+#include "species/heat_capacity.h"
+#include "species/quartz.h"
+#include "species/species_props.h"
+#include "species/volume_terms.h"
+
+namespace thermo {
+
+namespace {
+
+// Constant of the pressure term: cc·kbar to cal, held at single precision.
+constexpr double CCKBAR_CAL = 23.901487350463867;
+
+// Integrals of Cp dT and Cp d ln T from Tref to T and Cp at T in heat-capacity region
+// region (1..3, any other value 4): phase p holds from the lower end (Tref or transition p-1)
+// to transition p, phase r up to T.
+struct CpTerms {
+  double Cp = 0, CprdT = 0, CprdlT = 0;
+};
+
+CpTerms cpterms(const MineralData& m, int region, double T) {
+  const int r = (region >= 1 && region <= 3) ? region : 4;
+  CpTerms t;
+  double lower = TREF;
+  auto piece = [&](int p, double T1, double T2) {
+    const CpCoefficients& c = m.cp[p - 1];
+    t.CprdT += cpdt(T1, T2, c.a, c.b, c.c, c.d);
+    t.CprdlT += cpdlnt(T1, T2, c.a, c.b, c.c, c.d);
+  };
+  for (int p = 1; p < r; ++p) {
+    const double upper = m.transition[p - 1].T;
+    piece(p, lower, upper);
+    lower = upper;
+  }
+  piece(r, lower, T);
+  const CpCoefficients& c = m.cp[r - 1];
+  t.Cp = cp(T, c.a, c.b, c.c, c.d);
+  return t;
+}
+
+// Entropy, enthalpy and Gibbs energy of the transitions 1..phase-1 at T (K).
+struct TransitionTerms {
+  double S = 0, H = 0, G = 0;
+};
+
+TransitionTerms trnterms(const MineralData& m, int phase, double T) {
+  TransitionTerms t;
+  for (int j = 1; j <= phase - 1; ++j) {
+    const double Htr = m.transition[j - 1].H, Ttr = m.transition[j - 1].T;
+    t.S += Htr / Ttr;
+    t.H += Htr;
+    t.G += Htr * (1.0 - T / Ttr);
+  }
+  return t;
+}
+
+// Volume term of transition j at T; records the transition pressure at T.
+double trnterm(const MineralData& m, int j, double T, MineralState& s) {
+  const PhaseTransition& tr = m.transition[j - 1];
+  s.PtrT[j - 1] = PREF + tr.dPdT * (T - tr.T);
+  s.hasPtrT[j - 1] = true;
+  return CCBAR_CAL * tr.V * (s.PtrT[j - 1] - PREF);
+}
+
+// Adds to VdP the volume terms of the sloped transitions of m in phase at T.
+void trnvdp(const MineralData& m, int phase, double T, double& VdP, MineralState& s) {
+  const int n = m.ntr;
+  if (n < 1 || m.transition[0].dPdT == 0.0 || !(T > m.transition[0].T)) return;
+  const double T2 = m.transition[1].T;
+  if ((n == 1 && phase == 2) || (n == 2 && phase == 3) || (n == 2 && phase == 2 && T < T2)) return;
+  if (n == 1 || (phase == 1 && T < T2)) {
+    VdP = VdP + trnterm(m, 1, T, s);
+  } else if (phase == 2) {
+    VdP = VdP + trnterm(m, 2, T, s);
+  } else {
+    const double t2 = trnterm(m, 2, T, s);
+    const double t1 = trnterm(m, 1, T, s);
+    VdP = VdP + t2 + t1;
+  }
+}
+
+// Reference volume of the phase (cc/mol) and the pressure term (cal/mol) at P, T: constant
+// volume, or the modified Tait equation, plus the sloped transitions' volume terms.
+void volterms(const MineralData& m, double P, double T, int phase, double& V, double& VdP,
+              MineralState& s) {
+  V = m.V;
+  for (int j = 1; j <= phase - 1; ++j) V += m.transition[j - 1].V;
+  // The Tait parameters divide by the bulk modulus, which is zero for minerals without
+  // equation-of-state data (K'' >= 0): they are formed only where they are used.
+  if (m.kappadp >= 0.0) {
+    VdP = (P - PREF) * V * CCBAR_CAL;
+    s.trace.constant_volume = true;
+    s.trace.vdp_constant = VdP;
+  } else {
+    VdP = V * taitvdp(P, T, m.S, m.numatoms, m.alpha, m.kappa, m.kappap, m.kappadp) * CCKBAR_CAL;
+  }
+  trnvdp(m, phase, T, VdP, s);
+}
+
+// True for the two names that take the quartz volume treatment.  A QUARTZ or COESITE entry
+// without a phase transition has no alpha-beta transition temperature to build it on; it is
+// treated as an ordinary mineral with its own volume terms.
+bool quartzlike(const MineralData& m) {
+  return (m.info.name == "QUARTZ" || m.info.name == "COESITE") && m.ntr >= 1;
+}
+
+}  // namespace
+
+int mineral_phase(const MineralData& m, double P, double T, MineralState& s) {
+  s.nTtrP = 0;
+  if (m.ntr == 0) return 1;
+  for (int j = 1; j <= 3; ++j) {
+    const PhaseTransition& tr = m.transition[j - 1];
+    s.TtrP[j - 1] = tr.dPdT == 0.0 ? tr.T : tr.T + (P - PREF) / tr.dPdT;
+    s.nTtrP = j;
+    if (T <= s.TtrP[j - 1]) return j;
+    if (j == m.ntr) return j + 1;
+  }
+  return 4;
+}
+
+int cp_region(const MineralData& m, double T) {
+  int region = 1;
+  for (int j = 1; j <= m.ntr; ++j)
+    if (m.transition[j - 1].T < T) ++region;
+  return region;
+}
+
+MineralState mineral_properties(const MineralData& m, double P, double T) {
+  MineralState s;
+  s.phase = mineral_phase(m, P, T, s);
+  const int cpreg = cp_region(m, T);
+  double vdp = 0.0;
+  StandardProps& r = s.props;
+  volterms(m, P, T, s.phase, r.V, vdp, s);
+  const CpTerms c = cpterms(m, cpreg, T);
+  r.Cp = c.Cp;
+  const TransitionTerms pt = trnterms(m, s.phase, T);
+  r.S = m.S + c.CprdlT + pt.S;
+  r.H = m.H + c.CprdT + vdp + pt.H;
+  r.G = m.G - m.S * (T - TREF) + c.CprdT - T * c.CprdlT + vdp + pt.G;
+  s.trace.G = r.G;
+  s.trace.Gf = m.G;
+  s.trace.STterm = m.S * (T - TREF);
+  s.trace.CprdT = c.CprdT;
+  s.trace.TCprdlT = T * c.CprdlT;
+  s.trace.Gpt = pt.G;
+  if (quartzlike(m)) {
+    r.H -= vdp;
+    r.G -= vdp;
+    quartz(m.info.name, P, T, m.transition[0].T, r.V, r.S, r.H, r.G);
+  }
+  return s;
+}
+
+}  // namespace thermo

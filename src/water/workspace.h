@@ -1,0 +1,38 @@
+// Working state of the water equations.  Every routine on the path of a request reads and
+// writes its intermediate values here and nowhere else, so one workspace per thread lets
+// several threads compute water properties at once.  A workspace holds nothing a request
+// depends on from the one before it: a fresh workspace and one reused across a run give the
+// same results bit for bit.
+#pragma once
+
+#include "water/critical_records.h"
+#include "water/hgk_records.h"
+#include "water/limits.h"
+#include "water/property_vectors.h"
+#include "water/unit_factors.h"
+
+struct WaterWorkspace {
+  // Request: unit factors, triple-point reference values, the property vectors returned.
+  Units units;
+  Tpref tpref;
+  Wpvals wpvals;
+  // Haar-Gallagher-Kell equation.
+  Virial virial;
+  Rtcurr rtcurr;
+  Basef basef;
+  Resf resf;
+  Qqqq qqqq;
+  Idf idf;
+  Fcts fcts;
+  Hgkcnv hgkcnv;
+  Satliq satliq;
+  // Critical-region equation.
+  Param param;
+  Satur satur;
+  Deriv deriv;
+  Deri2 deri2;
+  Therm therm;
+  Store store;
+  Abc2 abc2;
+  Abc3 abc3;
+};
