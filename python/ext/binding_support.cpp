@@ -15,11 +15,17 @@ std::span<const double> elements(const InArray& a, const char* what) {
 
 namespace {
 // The names the Python keywords take, with the library's values.
-constexpr std::array<std::pair<std::string_view, veltraq::WaterModel>, 1> models{{
+constexpr std::array<std::pair<std::string_view, veltraq::WaterModel>, 2> models{{
     {"HGK", veltraq::WaterModel::HGK},
+    {"IAPWS95", veltraq::WaterModel::IAPWS95},
 }};
-constexpr std::array<std::pair<std::string_view, veltraq::Dielectric>, 1> dielectrics{{
+constexpr std::array<std::pair<std::string_view, veltraq::Dielectric>, 2> dielectrics{{
     {"JN91", veltraq::Dielectric::JN91},
+    {"IAPWS", veltraq::Dielectric::IAPWS97},
+}};
+// Other names accepted for the same formulations.
+constexpr std::array<std::pair<std::string_view, veltraq::Dielectric>, 1> dielectric_aliases{{
+    {"IAPWS97", veltraq::Dielectric::IAPWS97},
 }};
 
 // The value named by word in a table of names; ValueError listing the names otherwise.
@@ -37,7 +43,8 @@ T lookup(const std::array<std::pair<std::string_view, T>, N>& table, const std::
 veltraq::Options options(const std::string& model, const std::string& dielectric, bool critical_region) {
   veltraq::Options o;
   o.model = lookup(models, model, "water model");
-  o.dielectric = lookup(dielectrics, dielectric, "dielectric formulation");
+  o.dielectric = dielectric == dielectric_aliases[0].first ? dielectric_aliases[0].second
+                                                           : lookup(dielectrics, dielectric, "dielectric formulation");
   o.critical_region = critical_region;
   return o;
 }

@@ -78,7 +78,8 @@ class Reaction:
         """The reaction at temperature T (°C) with pressure P (bar; "Psat" for the liquid on
         the saturation curve, 1 bar at and below 100 °C, as the console's saturation runs take
         it) or with density D (g/cm3) of H2O.  Arguments broadcast; floats for scalar input.
-        compare=True gives a Comparison over every water model and dielectric formulation."""
+        model ("HGK", "IAPWS95") and dielectric ("JN91", "IAPWS") choose the water equation and
+        the dielectric constant; compare=True gives a Comparison over every combination."""
         if compare:
             return self._compare(T, P, D, critical_region, threads)
         kw = dict(threads=int(threads), model=str(model), dielectric=str(dielectric),

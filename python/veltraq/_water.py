@@ -45,7 +45,9 @@ def water(T, P=None, *, D=None, model="HGK", dielectric="JN91", critical_region=
     """Water at temperature T (°C) and pressure P (bar), one phase, or at T and density D
     (g/cm3).  Arguments broadcast as numpy does; the attributes are floats for scalar input,
     arrays of the broadcast shape otherwise.  States beyond the water equations, on the
-    saturation curve (with P) or in the liquid-vapour dome (with D) are NaN with their status."""
+    saturation curve (with P) or in the liquid-vapour dome (with D) are NaN with their status.
+    model: "HGK" (default) or "IAPWS95"; dielectric: "JN91" (default) or "IAPWS" (1997);
+    critical_region: the critical-region equation of the HGK path; threads: 0 = all cores."""
     kw = _keywords(model, dielectric, critical_region, threads)
     if (P is None) == (D is None):
         raise ValueError("water: give either P (bar) or D (g/cm3)")
