@@ -60,15 +60,22 @@ def main():
     serial = per_state(lambda: veltraq.water(T, P, threads=1), n)
     single = per_state(lambda: [veltraq.water(float(t), float(p)) for t, p in zip(T[:50], P[:50])], 50)
 
+    models = [m for m in veltraq.WATER_MODELS if m != "HGK"]
+    other = {m: per_state(lambda: veltraq.water(big_T, big_P, model=m), big_T.size) for m in models}
+
     rho = np.array([r.rho for r in reference]) / 1000.0
-    w = veltraq.water(T, P)
-    spread = np.nanmax(np.abs(w.density[ok] / rho[ok] - 1.0))
     print("states: %d (%d with a value in both), %d cores" % (n, ok.sum(), os.cpu_count()))
-    print("largest relative difference in density, HGK against IAPWS-95: %.2e" % spread)
-    print("IAPWS95 (python3-iapws):            %12.1f us per state" % (iapws * 1e6))
-    print("veltraq.water, array, all cores:   %12.3f us per state   ratio %8.0f x" % (parallel * 1e6, iapws / parallel))
-    print("veltraq.water, array, one thread:  %12.3f us per state   ratio %8.0f x" % (serial * 1e6, iapws / serial))
-    print("veltraq.water, one call per state: %12.3f us per state   ratio %8.0f x" % (single * 1e6, iapws / single))
+    for m in ["HGK"] + models:
+        d = veltraq.water(T, P, model=m).density
+        print("largest relative difference in density, %s against python3-iapws: %.2e"
+              % (m, np.nanmax(np.abs(d[ok] / rho[ok] - 1.0))))
+    line = "%-40s %12.3f us per state   ratio %8.0f x"
+    print("%-40s %12.1f us per state" % ("IAPWS95 (python3-iapws)", iapws * 1e6))
+    print(line % ("veltraq.water, array, all cores", parallel * 1e6, iapws / parallel))
+    print(line % ("veltraq.water, array, one thread", serial * 1e6, iapws / serial))
+    print(line % ("veltraq.water, one call per state", single * 1e6, iapws / single))
+    for m, t in other.items():
+        print(line % ("veltraq.water(model=%r), all cores" % m, t * 1e6, iapws / t))
 
 
 if __name__ == "__main__":
