@@ -2,6 +2,7 @@
 
 import functools
 import os
+import types
 
 from . import _core
 from ._arrays import Record
@@ -29,6 +30,12 @@ class Species(Record):
 
     __slots__ = ()
     _kind = "Species"
+
+    def __init__(self, values):
+        values = dict(values)
+        if "transitions" in values:
+            values["transitions"] = tuple(types.MappingProxyType(dict(t)) for t in values["transitions"])
+        super().__init__(values)
 
     def __repr__(self):
         return "Species(%r, %s, %s)" % (self.name, self.kind, self.formula)

@@ -63,7 +63,7 @@ class Reaction:
 
     @property
     def terms(self):
-        """(coefficient, name) of each species, negative for reactants; H2O as ("H2O") when present."""
+        """(coefficient, name) of each term, negative for reactants; H2O last when it takes part."""
         t = list(self._rx.terms())
         w = self._rx.water_coefficient()
         if w:

@@ -9,6 +9,7 @@ file as FILE.png.
 
 import argparse
 import math
+import os
 import sys
 
 from . import plotfile_format
@@ -17,16 +18,15 @@ __all__ = ["figure", "render", "main"]
 
 
 def figure(panels, name=""):
-    """A matplotlib figure with one axes per panel, laid out in a grid."""
-    import matplotlib
-
-    matplotlib.use("Agg", force=False)
-    import matplotlib.pyplot as plt
+    """A matplotlib figure with one axes per panel, laid out in a grid.  It belongs to no
+    pyplot window, so drawing it changes nothing of the caller's matplotlib state."""
+    from matplotlib.figure import Figure
 
     n = max(1, len(panels))
     cols = 1 if n == 1 else (2 if n <= 6 else 3)
     rows = math.ceil(n / cols)
-    fig, axes = plt.subplots(rows, cols, figsize=(6.4 * cols, 4.2 * rows), squeeze=False)
+    fig = Figure(figsize=(6.4 * cols, 4.2 * rows))
+    axes = fig.subplots(rows, cols, squeeze=False)
     flat = [a for row in axes for a in row]
     for ax, panel in zip(flat, panels):
         for c in panel.curves:
@@ -48,19 +48,9 @@ def figure(panels, name=""):
 
 def render(path, out=None):
     """Write the figure of plot file path to out (default path + '.png'); returns out."""
-    import matplotlib
-
-    matplotlib.use("Agg", force=False)
-    import matplotlib.pyplot as plt
-    import os
-
     panels = plotfile_format.read(path)
     out = out or path + ".png"
-    fig = figure(panels, os.path.basename(path))
-    try:
-        fig.savefig(out, dpi=100)
-    finally:
-        plt.close(fig)
+    figure(panels, os.path.basename(path)).savefig(out, dpi=100)
     return out
 
 

@@ -52,6 +52,8 @@ def test_quartz_has_its_alpha_beta_transition(db):
     q = db["QUARTZ"]
     assert len(q.transitions) == 1 and len(q.cp) == 2
     assert q.transitions[0]["T"] == pytest.approx(848.0)
+    with pytest.raises(TypeError):
+        q.transitions[0]["T"] = 900.0
 
 
 def test_an_unknown_name_raises_with_the_closest_names(db):
