@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -212,6 +213,44 @@ TEST(IonizationConstant, AgainstTheIapwsFormulation) {
     for (int m = 0; m < 3; ++m)
       std::printf("  log Kw - IAPWS, %-20s %s: largest %+.4f at %s\n", names[m],
                   k == 0 ? "saturation 0-350 °C   " : "rho >= 0.6 to 1000 °C", worst[k][m].d, worst[k][m].at.c_str());
+}
+
+// The array calls on several threads with IAPWS-95 water and the 1997 dielectric constant
+// equal the single calls bit for bit (the tsan preset runs the Threads tests under
+// ThreadSanitizer, which also reports any data race).
+TEST(Threads, IapwsModelCallsOnSeveralThreadsEqualTheSingleCalls) {
+  std::vector<double> ts, ps;
+  for (double t = 25.0; t <= 900.0; t += 25.0)
+    for (const double p : {300.0, 1000.0, 5000.0}) {
+      ts.push_back(t);
+      ps.push_back(p);
+    }
+  const veltraq::Reaction r = reaction("CALCITE + H+ = Ca+2 + HCO3-");
+  for (const Options& o : {i95, i95e, hgke}) {
+    const auto many = veltraq::water(ts, ps, 4, o);
+    const auto rmany = r.at(ts, ps, 4, o);
+    ASSERT_EQ(many.size(), ts.size());
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+      const auto one = veltraq::water(ts[i], ps[i], o);
+      ASSERT_EQ(bool(one), bool(many[i]));
+      if (one) {
+        EXPECT_EQ(std::memcmp(&one->G, &many[i]->G, sizeof(double)), 0);
+        EXPECT_EQ(std::memcmp(&one->X, &many[i]->X, sizeof(double)), 0);
+      }
+      const auto rone = r.at(ts[i], ps[i], o);
+      ASSERT_EQ(bool(rone), bool(rmany[i]));
+      if (rone) {
+        EXPECT_EQ(std::memcmp(&rone->logK, &rmany[i]->logK, sizeof(double)), 0);
+      }
+    }
+  }
+  std::vector<double> sat;
+  for (double t = 5.0; t <= 370.0; t += 5.0) sat.push_back(t);
+  const auto s = veltraq::saturation_T(sat, 4, i95e);
+  for (std::size_t i = 0; i < sat.size(); ++i) {
+    ASSERT_TRUE(s[i]) << sat[i];
+    EXPECT_EQ(s[i]->P, veltraq::saturation_T(sat[i], i95e)->P);
+  }
 }
 
 }  // namespace
