@@ -3,8 +3,8 @@
 // state has a value).  The library's array calls run with the GIL released.
 #include <pybind11/stl.h>
 
+#include <limits>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "binding_support.h"
@@ -118,15 +118,11 @@ void bind_water(py::module_& m) {
   std::vector<std::string> names;
   for (const auto& f : water_fields) names.emplace_back(f.first);
   m.attr("WATER_FIELDS") = py::tuple(py::cast(names));
-  const auto args = [](const char* x) {
-    return std::make_tuple(py::arg("T"), py::arg(x), py::arg("threads") = 0, py::arg("model") = "HGK",
-                           py::arg("dielectric") = "JN91", py::arg("critical_region") = true);
-  };
-  const auto [a1, a2, a3, a4, a5, a6] = args("P");
-  m.def("water_tp", &water_tp, a1, a2, a3, a4, a5, a6,
+  m.def("water_tp", &water_tp, py::arg("T"), py::arg("P"), py::arg("threads") = 0, py::arg("model") = "HGK",
+        py::arg("dielectric") = "JN91", py::arg("critical_region") = true,
         "Water at T (degC) and P (bar): (values, critical, messages).");
-  const auto [b1, b2, b3, b4, b5, b6] = args("D");
-  m.def("water_td", &water_td, b1, b2, b3, b4, b5, b6,
+  m.def("water_td", &water_td, py::arg("T"), py::arg("D"), py::arg("threads") = 0, py::arg("model") = "HGK",
+        py::arg("dielectric") = "JN91", py::arg("critical_region") = true,
         "Water at T (degC) and density D (g/cm3): (values, critical, messages).");
   m.def("saturation_t", &saturation_t, py::arg("T"), py::arg("threads") = 0, py::arg("model") = "HGK",
         py::arg("dielectric") = "JN91", py::arg("critical_region") = true,
