@@ -18,8 +18,8 @@ namespace {
 
 constexpr std::size_t NW = water_fields.size();
 constexpr std::array<const char*, 9> reaction_fields{"T", "P", "density", "logK", "dG", "dH", "dS", "dV", "dCp"};
-constexpr std::array<const char*, 4> caution_fields{"beyond_T_limit", "beyond_P_limit", "near_transition",
-                                                    "delta_G_only"};
+constexpr std::array<const char*, 5> caution_fields{"beyond_T_limit", "beyond_P_limit", "near_transition",
+                                                    "delta_G_only", "incomplete_data"};
 constexpr std::array<const char*, 5> species_fields{"G", "H", "S", "V", "Cp"};
 
 veltraq::Reaction reaction_or_raise(veltraq::Result<veltraq::Reaction>&& r) {
@@ -27,7 +27,7 @@ veltraq::Reaction reaction_or_raise(veltraq::Result<veltraq::Reaction>&& r) {
   return std::move(*r);
 }
 
-// Unpacks results into a dict of arrays: "values" (n, 9), "cautions" (n, 4), "species"
+// Unpacks results into a dict of arrays: "values" (n, 9), "cautions" (n, 5), "species"
 // (n, terms, 5), "phase" (n, terms), "water" (n, NW), "water_critical" (n), "messages".
 py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::Result<veltraq::ReactionProperties>>& r) {
   const std::size_t n = r.size(), nt = rx.terms().size(), nf = reaction_fields.size();
@@ -61,6 +61,7 @@ py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::R
     c[1] = p.cautions.beyond_P_limit;
     c[2] = p.cautions.near_transition;
     c[3] = p.cautions.delta_G_only;
+    c[4] = p.cautions.incomplete_data;
     for (std::size_t j = 0; j < nt; ++j) {
       const auto& sp = j < p.species.size() ? p.species[j] : veltraq::SpeciesProperties{nan, nan, nan, nan, nan, 0};
       double* q = s + j * species_fields.size();

@@ -16,7 +16,7 @@ class ReactionProperties(Record):
     """A reaction at the states asked for: T (°C), P (bar), density of H2O (g/cm3), logK, dG,
     dH (cal/mol), dS, dCp (cal/(mol K)), dV (cm3/mol), status ("ok", or why a point has no
     value; its numbers are NaN), cautions (beyond_T_limit, beyond_P_limit, near_transition,
-    delta_G_only as booleans), species (by name: G, H, S, V, Cp and phase of each species) and
+    delta_G_only, incomplete_data as booleans), species (by name: G, H, S, V, Cp and phase of each species) and
     water (a WaterState; the liquid on the saturation curve)."""
 
     __slots__ = ()

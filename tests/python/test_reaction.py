@@ -141,3 +141,21 @@ BAD = [
 def test_bad_reactions_raise_value_error_with_the_library_message(call, word):
     with pytest.raises(ValueError, match=word):
         call()
+
+
+# States where the tables would warn: the reaction, the state, the one caution raised there.
+CAUTIONS = [
+    ("CALCITE + QUARTZ = WOLLASTONITE + CO2,g", (575.0, 1.0), "near_transition"),
+    ("CALCITE + QUARTZ = WOLLASTONITE + CO2,g", (300.0, 12000.0), "beyond_P_limit"),
+    ("CALCITE + QUARTZ = WOLLASTONITE + CO2,g", (1000.0, 1000.0), "beyond_T_limit"),
+    ("CALCITE + H+ = Ca+2 + HCO3-", (450.0, 900.0), "delta_G_only"),
+]
+
+
+@pytest.mark.parametrize("eq,state,caution", CAUTIONS)
+def test_each_caution_is_raised_where_the_tables_warn_and_nowhere_else(eq, state, caution):
+    # The state beside one where nothing is cautioned, as one array.
+    p = veltraq.Reaction(eq).properties([state[0], 300.0], [state[1], 2000.0])
+    assert list(p.status) == ["ok", "ok"]
+    for name, flags in p.cautions.as_dict().items():
+        assert list(flags) == [name == caution, False], name
