@@ -40,11 +40,14 @@ class Broadcast:
         return {name: cols[j].reshape(self.shape) for j, name in enumerate(names)}
 
     def status(self, messages):
-        """The status of each point: "ok" or why it has no value."""
+        """The status of each point: "ok" or why it has no value.  An array of Python strings
+        (dtype object), so that one long message does not widen every element."""
         words = ["ok" if not m else m for m in messages]
         if self.scalar:
             return words[0]
-        return np.array(words, dtype=str).reshape(self.shape)
+        status = np.empty(len(words), dtype=object)
+        status[:] = words
+        return status.reshape(self.shape)
 
 
 class Record:

@@ -131,7 +131,7 @@ NO_VALUE = [
 def test_points_without_a_value_are_nan_with_their_status(call, bad, word):
     r = call()
     status = r.status
-    assert status.dtype.kind == "U"
+    assert all(isinstance(s, str) for s in status.flat)
     if bad is None:  # whichever points fail, they are NaN and say why
         bad_points = [i for i, s in enumerate(status) if s != "ok"]
     else:
