@@ -19,6 +19,16 @@ def test_the_shipped_database_is_the_build_trees(db):
     assert veltraq.Database(os.environ["DEFAULT_DB"]).names() == db.names()
 
 
+def test_the_text_database_reads_as_its_direct_access_form(db):
+    text = veltraq.Database(os.path.join(os.environ["VELTRAQ_SOURCE_DIR"], "data", "kelvahp.txt"))
+    assert text.names() == db.names()
+    for name in ["QUARTZ", "CO2,g", "HCO3-"]:
+        assert text[name].as_dict() == db[name].as_dict()
+    eq = "CALCITE + H+ = Ca+2 + HCO3-"
+    assert veltraq.Reaction(eq, db=text).properties(300.0, 1000.0).logK == veltraq.Reaction(eq).properties(
+        300.0, 1000.0).logK
+
+
 def test_names_search_and_membership(db):
     names = db.names()
     assert "QUARTZ" in names and "SiO2,aq" in names and "CO2,g" in names
