@@ -23,13 +23,14 @@ const veltraq::Reaction& reaction() {
   return r;
 }
 
-// n states over 100 to 600 °C and 500 to 5000 bar, all inside the ranges of the equations.
+// n states over 100 to 600 °C and 1000 to 5000 bar (every one inside the ranges of the
+// equations, so that each computes), stepping T fastest through 64 values.
 void states(std::size_t n, std::vector<double>& T, std::vector<double>& P) {
   T.resize(n);
   P.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
-    T[i] = 100.0 + 500.0 * static_cast<double>(i % 1000) / 1000.0;
-    P[i] = 500.0 + 4500.0 * static_cast<double>((i / 1000) % 1000) / 1000.0;
+    T[i] = 100.0 + 500.0 * static_cast<double>(i % 64) / 63.0;
+    P[i] = 1000.0 + 4000.0 * static_cast<double>((i / 64) % 64) / 63.0;
   }
 }
 
@@ -91,6 +92,6 @@ void BM_MillionStates(benchmark::State& s) {
   s.SetItemsProcessed(s.iterations() * static_cast<std::int64_t>(T.size()));
   s.counters["threads"] = threads == 0 ? std::thread::hardware_concurrency() : threads;
 }
-BENCHMARK(BM_MillionStates)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_MillionStates)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Evaluations per second of reac92 for a reaction of two minerals, one gas and four aqueous
-// species, with the console (the minerals' trace lines) sent to a string and cleared.
+// species, with the console (the minerals' trace lines) sent to a string and cleared; and of
+// the same reaction through the species routines alone, without the slots and the console.
 #include <benchmark/benchmark.h>
 
 #include "run/records.h"
-#include "species/reaction.h"
-#include "species/records.h"
+#include "slots/reaction.h"
+#include "slots/records.h"
+#include "species/species_props.h"
 #include "textio/units.h"
 
 namespace {
@@ -82,5 +84,34 @@ void BM_reac92_steam(benchmark::State& state) {
   evaluate(state);
 }
 BENCHMARK(BM_reac92_steam);
+
+// The reaction of setup(gas) as species records, evaluated by reaction_properties at the
+// state of evaluate.
+void core(benchmark::State& state, const char* gas) {
+  setup(gas);
+  reac92(1, 500.0, 300.0, 0.7683, 23.45, 2.7e-4, 2.6e-3, 1.6e-5, 33.2, 25.5, -65000.0, -72000.0,
+         -0.0502, 4.4e-5, -1.2e-3, -2.2e-5, 3);  // fills the working species records
+  takestring(io.conout);
+  const Slotwork& b = slotwork;
+  const thermo::ReactionSpecies r{std::span(b.md).first(2), std::span(b.cm).first(2),
+                                  std::span(b.gd).first(1), std::span(b.cg).first(1),
+                                  std::span(b.ad).first(4), std::span(b.ca).first(4), 1.0};
+  const thermo::SolventProps w{0.7683, 23.45,    2.7e-4,  2.6e-3, 1.6e-5,  33.2,    25.5,
+                               -65000.0, -72000.0, -0.0502, 4.4e-5, -1.2e-3, -2.2e-5};
+  std::array<thermo::MineralState, 2> ms;
+  std::array<thermo::StandardProps, 1> gs;
+  std::array<thermo::AqueousState, 4> as;
+  thermo::SteamCache steam;
+  const double T = 300.0 + 273.15;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(thermo::reaction_properties(r, 500.0, T, w, 3, &steam, {ms, gs, as}));
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_reaction_properties(benchmark::State& state) { core(state, "CO2,g"); }
+BENCHMARK(BM_reaction_properties);
+
+void BM_reaction_properties_steam(benchmark::State& state) { core(state, "H2O,g"); }
+BENCHMARK(BM_reaction_properties_steam);
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "database/lookup.h"
 #include "database/record_layout.h"
 #include "fuzz/harness.h"
 #include "run/records.h"
 #include "run/setup.h"
+#include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/units.h"
 
@@ -21,7 +21,7 @@ namespace {
 constexpr int loaded = 3;  // reactions whose species are loaded after a successful read
 
 // Open the shipped database on dbunit (under a short name in the scratch folder) and read
-// its directory, once for the whole run.
+// its directory and the database into memory, once for the whole run.
 void opendb() {
   fuzz::enterscratch();
   unlink("db.dat");
@@ -33,6 +33,7 @@ void opendb() {
         {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
   fmtrd(io.dbunit, 2, dirfmt,
         {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
+  loaddb(dbfile);
 }
 
 }  // namespace

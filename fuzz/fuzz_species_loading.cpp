@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "database/lookup.h"
 #include "database/record_layout.h"
 #include "fuzz/harness.h"
 #include "run/records.h"
+#include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/units.h"
 
@@ -49,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fmtrd(io.dbunit, 2, dirfmt,
               {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g,
                rlimit.rec1a});
+        loaddb(dbfile);
       }) == -1;
   if (open) {
     const Rlimit& d = rlimit;

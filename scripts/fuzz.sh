@@ -23,9 +23,27 @@ if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux
   apt-get install -y --no-install-recommends "libclang-rt-$ver-dev"
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The newest clang at hand.  GCC 12's <expected> is offered to compilers that announce the
+# C++20 concepts of P0848 (__cpp_concepts 202002); clang 16 implements them but announces an
+# earlier value, so where <expected> is otherwise refused the value is given on the command line.
+cxx=clang++
+for v in 19 18 17 16; do
+  if command -v "clang++-$v" >/dev/null; then cxx="clang++-$v"; break; fi
+done
+# The sanitizers' reports name functions through llvm-symbolizer: the compiler's own, else the
+# one on the path, named by its real path (a bare name or a symbolic link is refused).
+sym=$("$cxx" -print-prog-name=llvm-symbolizer)
+sym=$(command -v "$sym" || true)
+[ -n "$sym" ] && export ASAN_SYMBOLIZER_PATH="$(readlink -f "$sym")"
+expected=""
+if ! printf '#include <expected>\nstd::expected<int, int> e = 1;\n' |
+    "$cxx" -std=c++2b -x c++ -fsyntax-only - 2>/dev/null; then
+  expected="-D__cpp_concepts=202002L -Wno-macro-redefined"
+fi
+
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELTRAQ_FUZZ=ON -DVELTRAQ_SANITIZE=ON -DVELTRAQ_TESTS=OFF -DVELTRAQ_BENCHMARKS=OFF \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $expected" >/dev/null
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for src in "$root"/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done

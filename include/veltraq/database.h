@@ -50,7 +50,8 @@ struct Species {
   double S = 0.0;  // entropy at 25 °C and 1 bar, cal/(mol K)
   double V = 0.0;  // volume at 25 °C and 1 bar, cm3/mol (minerals: of phase 1; gases: as stored)
 
-  // Minerals and gases.  cp[j] is phase j + 1 (gases have one phase).
+  // Minerals and gases.  cp[j] is phase j + 1 (gases have one phase); d is 0 in every phase
+  // of a mineral with transitions, as the calculator takes it.
   std::vector<HeatCapacity> cp;
   std::vector<Transition> transitions;  // minerals: 0 to 3
   double Tmax = 0.0;                    // upper limit of the heat-capacity coefficients, K
@@ -103,9 +104,11 @@ class Database {
   // Database lives.
   const Species* find(std::string_view name) const;
 
+  // The number of species.
   std::size_t size() const;
 
-  struct Data;  // the loaded species (opaque)
+  // The loaded species in the form the library's implementation reads (opaque to callers).
+  struct Data;
   const Data& data() const { return *data_; }
 
  private:

@@ -79,5 +79,7 @@ std::vector<Result<WaterState>> water_density(std::span<const double> T, std::sp
                                               int threads = 0, const Options& options = {});
 std::vector<Result<Saturation>> saturation_T(std::span<const double> T, int threads = 0,
                                              const Options& options = {});
+std::vector<Result<Saturation>> saturation_P(std::span<const double> P, int threads = 0,
+                                             const Options& options = {});
 
 }  // namespace veltraq

@@ -1,9 +1,9 @@
 // Reaction equations: blank-separated words, "+" and "=" as words of their own.
 #include "api/equation.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace veltraq::detail {
 
@@ -23,8 +23,10 @@ std::vector<std::string_view> words(std::string_view s) {
 
 // A whole word as a number; false when it is not one.
 bool number(std::string_view w, double& x) {
-  auto r = std::from_chars(w.data(), w.data() + w.size(), x);
-  return r.ec == std::errc() && r.ptr == w.data() + w.size();
+  const std::string s(w);
+  char* end = nullptr;
+  x = std::strtod(s.c_str(), &end);
+  return end != s.c_str() && *end == '\0';
 }
 
 std::unexpected<Error> fail(std::string_view eq, const std::string& what) {

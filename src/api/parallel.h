@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -26,25 +27,30 @@ inline std::size_t paired_length(std::size_t a, std::size_t b, bool& ok) {
   return a == 0 || b == 0 ? 0 : std::max(a, b);
 }
 
-// out[i] = f(i) for i in 0..n-1, on thread_count(threads, n) threads each taking one
-// contiguous block.  f must be callable from several threads at once.
+// Elements a thread takes at a time: large enough that taking them costs nothing, small
+// enough that threads slowed by other work on the machine do not leave a long tail.
+inline constexpr std::size_t CHUNK = 256;
+
+// out[i] = f(i) for i in 0..n-1, on thread_count(threads, n) threads taking chunks of
+// consecutive elements in turn.  f must be callable from several threads at once.
 template <class T, class F>
 std::vector<T> map_parallel(std::size_t n, int threads, F f) {
   std::vector<T> out(n, T(std::unexpect, Error{}));
-  const std::size_t k = thread_count(threads, n);
-  auto block = [&](std::size_t b) {
-    const std::size_t lo = n * b / k, hi = n * (b + 1) / k;
-    for (std::size_t i = lo; i < hi; ++i) out[i] = f(i);
-  };
-  if (k == 1) {
-    block(0);
+  const std::size_t k = thread_count(threads, (n + CHUNK - 1) / CHUNK);
+  if (k <= 1) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = f(i);
     return out;
   }
-  std::vector<std::jthread> pool;
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t lo; (lo = next.fetch_add(CHUNK, std::memory_order_relaxed)) < n;)
+      for (std::size_t i = lo, hi = std::min(n, lo + CHUNK); i < hi; ++i) out[i] = f(i);
+  };
+  std::vector<std::thread> pool;
   pool.reserve(k - 1);
-  for (std::size_t b = 1; b < k; ++b) pool.emplace_back(block, b);
-  block(0);
-  pool.clear();  // joins every thread before out is handed back
+  for (std::size_t b = 1; b < k; ++b) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();  // every thread done before out is handed back
   return out;
 }
 

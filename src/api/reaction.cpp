@@ -28,6 +28,8 @@ constexpr double BAND_PMAX = 500.0, BAND_TLO = 350.0, BAND_THI = 400.0;
 constexpr double GONLY_PMAX = 1000.0, GONLY_TMIN = 350.0;
 // The saturation curve: the liquid at 1 bar up to the boiling point at 1 bar; its low end.
 constexpr double BOIL_1BAR = 99.6324, PREF = 1.0, SAT_LOW = 0.01;
+// A pressure this close to the saturation pressure counts as on the curve, bar.
+constexpr double ONCURVE = 1e-4;
 // Golden-section search: ratio, step limit, acceptance (|log K - target| <= (|target| + 1)/KTOL).
 constexpr double GOLDEN = 0.3819660112501051;
 constexpr int MAXSTEP = 50;
@@ -163,9 +165,12 @@ Result<ReactionProperties> Reaction::at_saturation(double T, const Options& opti
   if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
   const double t = T == 0.0 ? SAT_LOW : T;  // 0 °C is the curve's low end, the triple point
   if (t <= (options.model == WaterModel::IAPWS95 ? detail::IAPWS95_BOIL_1BAR : BOIL_1BAR)) {
-    auto w = reaction_water(*this, water(t, PREF, options));
-    if (!w) return std::unexpected(w.error());
-    return finish(*this, *core_, *w, w->density, options);
+    auto w = water(t, PREF, options);
+    if (w) return finish(*this, *core_, *w, w->density, options);
+    // At the boiling point itself 1 bar lies on the curve: the saturated liquid there.
+    auto s = saturation_T(t, options);
+    if (s && std::fabs(s->P - PREF) <= ONCURVE) return finish(*this, *core_, s->liquid, s->liquid.density, options);
+    return fail(equation() + ": " + w.error().message);
   }
   auto s = saturation_T(t, options);
   if (!s) return fail(equation() + ": " + s.error().message);

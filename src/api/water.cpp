@@ -81,4 +81,9 @@ std::vector<Result<Saturation>> saturation_T(std::span<const double> T, int thre
                                                   [&](std::size_t i) { return saturation_T(T[i], options); });
 }
 
+std::vector<Result<Saturation>> saturation_P(std::span<const double> P, int threads, const Options& options) {
+  return detail::map_parallel<Result<Saturation>>(P.size(), threads,
+                                                  [&](std::size_t i) { return saturation_P(P[i], options); });
+}
+
 }  // namespace veltraq

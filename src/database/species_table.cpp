@@ -20,8 +20,9 @@ constexpr int NCLASS = 6;  // minerals with 0..3 transitions, gases, aqueous spe
 constexpr int HEADLN = 3;  // heading lines of each class section of a text database
 constexpr int TRLLIN = 11; // lines of the trailer of a text database
 
-// Line k (from 0) of an entry, or why it cannot be read.
-using EntryLines = std::function<std::expected<std::string_view, RecordFault>(int)>;
+// Line k (from 0) of an entry with its record (or line) number, or why it cannot be read.
+using EntryLines =
+    std::function<std::expected<std::pair<std::string_view, int>, RecordFault>(int)>;
 
 // The field layouts of the record templates, parsed once per table.
 struct Layouts {
@@ -37,7 +38,6 @@ struct Layouts {
 // Reads the lines of one entry in order; the first failure is kept and stops further reads.
 struct EntryReader {
   const EntryLines& lines;
-  int first;  // record (or line) number of line 0
   std::optional<RecordFault> fault{};
 
   bool read(int k, const std::vector<FieldSpec>& layout, std::initializer_list<FieldItem> items) {
@@ -47,9 +47,9 @@ struct EntryReader {
       fault = line.error();
       return false;
     }
-    auto r = read_fields(*line, layout, items);
+    auto r = read_fields(line->first, layout, items);
     if (!r) {
-      fault = RecordFault{first + k, r.error()};
+      fault = RecordFault{line->second, r.error()};
       return false;
     }
     return true;
@@ -57,9 +57,8 @@ struct EntryReader {
 };
 
 // The abbreviation and reference lines 1 and 2 of an entry.
-void readinfo(const Layouts& L, const EntryLines& lines, int first, SpeciesInfo& info,
-              TableEntry& e) {
-  EntryReader r{lines, first};
+void readinfo(const Layouts& L, const EntryLines& lines, SpeciesInfo& info, TableEntry& e) {
+  EntryReader r{lines};
   r.read(1, L.abr, {info.abbreviation, info.element_formula});
   r.read(2, L.ref, {info.reference, info.date});
   e.info_fault = r.fault;
@@ -67,9 +66,9 @@ void readinfo(const Layouts& L, const EntryLines& lines, int first, SpeciesInfo&
 
 // Mineral with n transitions: the stored values read and the scales undone as the calculator
 // loads them (d of every phase of a mineral with transitions is left 0).
-void readmineral(const Layouts& L, const EntryLines& lines, int first, int n, MineralData& m,
+void readmineral(const Layouts& L, const EntryLines& lines, int n, MineralData& m,
                  StoredMineral& st, TableEntry& e) {
-  EntryReader r{lines, first};
+  EntryReader r{lines};
   m.ntr = n;
   r.read(0, L.nam, {m.info.name, m.info.formula});
   r.read(3, L.refm, {m.G, m.H, m.S, m.V});
@@ -97,11 +96,11 @@ void readmineral(const Layouts& L, const EntryLines& lines, int first, int n, Mi
   m.alpha = st.alpha;
   m.alpha *= UNSCAL;
   e.fault = r.fault;
-  readinfo(L, lines, first, m.info, e);
+  readinfo(L, lines, m.info, e);
 }
 
-void readgas(const Layouts& L, const EntryLines& lines, int first, GasData& g, TableEntry& e) {
-  EntryReader r{lines, first};
+void readgas(const Layouts& L, const EntryLines& lines, GasData& g, TableEntry& e) {
+  EntryReader r{lines};
   r.read(0, L.nam, {g.info.name, g.info.formula});
   r.read(3, L.refm, {g.G, g.H, g.S, g.V});
   r.read(4, L.cp, {g.cp.a, g.cp.b, g.cp.c, g.cp.d});
@@ -109,12 +108,11 @@ void readgas(const Layouts& L, const EntryLines& lines, int first, GasData& g, T
   g.cp.b *= UNSCB;
   g.cp.c *= UNSCC;
   e.fault = r.fault;
-  readinfo(L, lines, first, g.info, e);
+  readinfo(L, lines, g.info, e);
 }
 
-void readaqueous(const Layouts& L, const EntryLines& lines, int first, AqueousData& a,
-                 TableEntry& e) {
-  EntryReader r{lines, first};
+void readaqueous(const Layouts& L, const EntryLines& lines, AqueousData& a, TableEntry& e) {
+  EntryReader r{lines};
   r.read(0, L.nam, {a.info.name, a.info.formula});
   r.read(3, L.refa, {a.G, a.H, a.S});
   r.read(4, L.hkfa, {a.a1, a.a2, a.a3, a.a4});
@@ -125,7 +123,16 @@ void readaqueous(const Layouts& L, const EntryLines& lines, int first, AqueousDa
   a.c2 *= UNSCC2;
   a.omega *= UNSCOM;
   e.fault = r.fault;
-  readinfo(L, lines, first, a.info, e);
+  readinfo(L, lines, a.info, e);
+}
+
+// The records of the entry beginning at record rec of the image.
+EntryLines recordlines(const RecordImage& image, int rec) {
+  return [&image, rec](int off) -> std::expected<std::pair<std::string_view, int>, RecordFault> {
+    auto r = image.record(rec + off);
+    if (!r) return std::unexpected(RecordFault{rec + off, r.error()});
+    return std::pair{*r, rec + off};
+  };
 }
 
 // Records of an entry of class k (0..5).
@@ -143,13 +150,13 @@ void addentry(SpeciesTable& t, const Layouts& L, const EntryLines& lines, int k,
   if (e.cls == SpeciesClass::mineral) {
     e.index = static_cast<int>(t.minerals.size());
     MineralData& m = t.minerals.emplace_back();
-    readmineral(L, lines, rec, e.ntr, m, t.stored_minerals.emplace_back(), e);
+    readmineral(L, lines, e.ntr, m, t.stored_minerals.emplace_back(), e);
   } else if (e.cls == SpeciesClass::gas) {
     e.index = static_cast<int>(t.gases.size());
-    readgas(L, lines, rec, t.gases.emplace_back(), e);
+    readgas(L, lines, t.gases.emplace_back(), e);
   } else {
     e.index = static_cast<int>(t.aqueous.size());
-    readaqueous(L, lines, rec, t.aqueous.emplace_back(), e);
+    readaqueous(L, lines, t.aqueous.emplace_back(), e);
   }
   t.entries.push_back(std::move(e));
 }
@@ -272,11 +279,7 @@ SpeciesTable direct_access_table(const RecordImage& image, const Directory& dir)
     const int n = std::max(dir.count[k], 0);
     for (int j = 0; j < n; ++j) {
       const int rec = dir.first[k] + j * entryrecs(k);
-      EntryLines lines = [&image, rec](int off) -> std::expected<std::string_view, RecordFault> {
-        auto r = image.record(rec + off);
-        if (!r) return std::unexpected(RecordFault{rec + off, r.error()});
-        return *r;
-      };
+      EntryLines lines = recordlines(image, rec);
       addentry(t, L, lines, k, rec);
     }
   }
@@ -287,11 +290,7 @@ SpeciesTable direct_access_table(const RecordImage& image, const Directory& dir)
 SpeciesTable entry_at(const RecordImage& image, int rec, SpeciesClass cls, int ntr) {
   const Layouts L;
   SpeciesTable t;
-  EntryLines lines = [&image, rec](int off) -> std::expected<std::string_view, RecordFault> {
-    auto r = image.record(rec + off);
-    if (!r) return std::unexpected(RecordFault{rec + off, r.error()});
-    return *r;
-  };
+  EntryLines lines = recordlines(image, rec);
   const int k = cls == SpeciesClass::mineral ? ntr : cls == SpeciesClass::gas ? 4 : 5;
   addentry(t, L, lines, k, rec);
   indexnames(t);
@@ -326,10 +325,11 @@ std::expected<SpeciesTable, std::string> text_database_table(std::string_view te
     for (int j = 0; j < d.count[k]; ++j) {
       const int rec = d.first[k] + j * entryrecs(k);
       const int start = next;
-      EntryLines get = [&lines, start, nlines](int off) -> std::expected<std::string_view, RecordFault> {
+      EntryLines get = [&lines, start, nlines](int off)
+          -> std::expected<std::pair<std::string_view, int>, RecordFault> {
         const int i = start + off;
         if (i >= nlines) return std::unexpected(RecordFault{i + 1, "End of file"});
-        return lines[static_cast<std::size_t>(i)];
+        return std::pair{lines[static_cast<std::size_t>(i)], i + 1};
       };
       addentry(t, L, get, k, rec);
       const TableEntry& e = t.entries.back();

@@ -5,7 +5,7 @@
 #include "drivers/records.h"
 #include "drivers/runs.h"
 #include "run/records.h"
-#include "species/records.h"
+#include "slots/records.h"
 
 namespace {
 

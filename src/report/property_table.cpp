@@ -7,7 +7,7 @@
 #include "report/plots.h"
 #include "report/tabulation.h"
 #include "run/records.h"
-#include "species/records.h"
+#include "slots/records.h"
 #include "textio/format.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "report/plots.h"
 #include "report/tabulation.h"
 #include "run/records.h"
-#include "species/reaction.h"
-#include "species/records.h"
+#include "slots/reaction.h"
+#include "slots/records.h"
 #include "textio/format.h"
 
 namespace {

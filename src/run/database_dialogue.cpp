@@ -3,6 +3,7 @@
 #include "run/questions.h"
 #include "run/records.h"
 #include "run/setup.h"
+#include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/units.h"
 
@@ -11,12 +12,14 @@ namespace {
 constexpr int maxtry = 5;      // names the user may give before the dialogue gives up
 constexpr const char* defaultdb = "dkelvahp.dat";
 
-// Read records 1 and 2 of the open database into the directory rlimit.
+// Read records 1 and 2 of the open database into the directory rlimit, then the whole
+// database into memory.
 void readdirectory() {
   fmtrd(io.dbunit, 1, dirfmt,
         {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
   fmtrd(io.dbunit, 2, dirfmt,
         {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
+  loaddb(dbfile);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "database/lookup.h"
 #include "run/questions.h"
 #include "run/setup.h"
+#include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/freeform.h"
 #include "textio/units.h"

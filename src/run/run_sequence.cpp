@@ -1,11 +1,11 @@
 // The calculator's run sequence: set-up, solvent grid, tabulation header, one pass per reaction.
 #include "run/run_sequence.h"
 
-#include "database/lookup.h"
 #include "drivers/runs.h"
 #include "report/tabulation.h"
 #include "run/records.h"
 #include "run/setup.h"
+#include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/units.h"
 #include "textio/version.h"

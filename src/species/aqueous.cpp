@@ -5,75 +5,71 @@
 
 #include "species/aqueous.h"
 #include "species/conversions.h"
-#include "species/records.h"
+#include "species/species_props.h"
+
+namespace thermo {
 
 namespace {
 
-// Every property of slots 1..na, solvation parts included, marked as not available.
-void singular(int na) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (int j = 1; j <= na; ++j) {
-    aqsp.Vaqs(j) = aqsp.Saqs(j) = aqsp.Cpaqs(j) = aqsp.Haqs(j) = aqsp.Gaqs(j) = nan;
-    solvn.Vsolv(j) = solvn.Ssolv(j) = solvn.Cpsolv(j) = solvn.Hsolv(j) = solvn.Gsolv(j) = nan;
-  }
+// Solvation parts from the Born coefficient w and its derivatives at T.
+StandardProps solvation(const AqueousData& a, double T, double w, double dwdp, double dwdt,
+                        double d2wdt2, const SolventProps& s) {
+  const double wr = a.omega, Tr = TREF, Zw = s.Z, Qw = s.Q, Yw = s.Y, Xw = s.X;
+  StandardProps r;
+  r.V = CALBAR_CC * (-w * Qw + (-Zw - 1.0) * dwdp);
+  r.S = w * Yw - (-Zw - 1.0) * dwdt - YPRTR * wr;
+  r.Cp = w * T * Xw + 2.0 * T * Yw * dwdt + T * (Zw + 1.0) * d2wdt2;
+  r.H = w * (-Zw - 1.0) + w * T * Yw - T * (-Zw - 1.0) * dwdt - wr * (-ZPRTR - 1.0) -
+        wr * Tr * YPRTR;
+  r.G = w * (-Zw - 1.0) - wr * (-ZPRTR - 1.0) + wr * YPRTR * (T - Tr);
+  return r;
 }
 
-// Solvation parts of slot j from the Born coefficient w and its derivatives.
-void solvation(int j, double T, double w, double dwdp, double dwdt, double d2wdt2, double Zw,
-               double Qw, double Yw, double Xw) {
-  const double wr = aqsref.omega(j), Tr = refval.Tref;
-  const double ZPrTr = refval.ZPrTr, YPrTr = refval.YPrTr;
-  Solvn& s = solvn;
-  s.Vsolv(j) = CALBAR_CC * (-w * Qw + (-Zw - 1.0) * dwdp);
-  s.Ssolv(j) = w * Yw - (-Zw - 1.0) * dwdt - YPrTr * wr;
-  s.Cpsolv(j) = w * T * Xw + 2.0 * T * Yw * dwdt + T * (Zw + 1.0) * d2wdt2;
-  s.Hsolv(j) = w * (-Zw - 1.0) + w * T * Yw - T * (-Zw - 1.0) * dwdt - wr * (-ZPrTr - 1.0) -
-               wr * Tr * YPrTr;
-  s.Gsolv(j) = w * (-Zw - 1.0) - wr * (-ZPrTr - 1.0) + wr * YPrTr * (T - Tr);
-}
-
-// Solvation plus non-solvation parts of slot j at P, T.
-void species(int j, double P, double T) {
-  const Aqsref& a = aqsref;
+// Solvation part s plus the non-solvation part at P, T.
+StandardProps total(const AqueousData& a, double P, double T, const StandardProps& s) {
   const double th = aqscon.theta, psi = aqscon.psi;
-  const double Pr = refval.Pref, Tr = refval.Tref;
+  const double Pr = PREF, Tr = TREF;
   const double L = std::log((psi + P) / (psi + Pr));
-  const double A = a.a3(j) * (P - Pr) + a.a4(j) * L;
+  const double A = a.a3 * (P - Pr) + a.a4 * L;
   const double F = 1.0 / (T - th) - 1.0 / (Tr - th);
   const double M = std::log(Tr * (T - th) / (T * (Tr - th)));
-  const double c1 = a.c1(j), c2 = a.c2(j);
-  const Solvn& s = solvn;
-  Aqsp& r = aqsp;
-  r.Vaqs(j) = s.Vsolv(j) + CALBAR_CC * (a.a1(j) + a.a2(j) / (psi + P) + a.a3(j) / (T - th) +
-                                        a.a4(j) / ((psi + P) * (T - th)));
-  r.Saqs(j) = s.Ssolv(j) + a.SPrTra(j) + c1 * std::log(T / Tr) - (c2 / th) * (F + M / th) +
-              A / ((T - th) * (T - th));
-  r.Cpaqs(j) = s.Cpsolv(j) + c1 + c2 / ((T - th) * (T - th)) -
-               (2.0 * T / ((T - th) * (T - th) * (T - th))) * A;
-  r.Haqs(j) = s.Hsolv(j) + a.Hfaqs(j) + c1 * (T - Tr) - c2 * F + a.a1(j) * (P - Pr) +
-              a.a2(j) * L + ((2.0 * T - th) / ((T - th) * (T - th))) * A;
-  r.Gaqs(j) = s.Gsolv(j) + a.Gfaqs(j) - a.SPrTra(j) * (T - Tr) -
-              c1 * (T * std::log(T / Tr) - T + Tr) + a.a1(j) * (P - Pr) + a.a2(j) * L -
-              c2 * (((th - T) / th) * F - (T / (th * th)) * M) + A / (T - th);
+  const double c1 = a.c1, c2 = a.c2;
+  StandardProps r;
+  r.V = s.V + CALBAR_CC * (a.a1 + a.a2 / (psi + P) + a.a3 / (T - th) +
+                           a.a4 / ((psi + P) * (T - th)));
+  r.S = s.S + a.S + c1 * std::log(T / Tr) - (c2 / th) * (F + M / th) +
+        A / ((T - th) * (T - th));
+  r.Cp = s.Cp + c1 + c2 / ((T - th) * (T - th)) -
+         (2.0 * T / ((T - th) * (T - th) * (T - th))) * A;
+  r.H = s.H + a.H + c1 * (T - Tr) - c2 * F + a.a1 * (P - Pr) + a.a2 * L +
+        ((2.0 * T - th) / ((T - th) * (T - th))) * A;
+  r.G = s.G + a.G - a.S * (T - Tr) - c1 * (T * std::log(T / Tr) - T + Tr) + a.a1 * (P - Pr) +
+        a.a2 * L - c2 * (((th - T) / th) * F - (T / (th * th)) * M) + A / (T - th);
+  return r;
 }
 
 }  // namespace
 
-void aqsps(int na, double P, double T, double Dw, double betaw, double alphaw, double daldTw,
-           double Zw, double Qw, double Yw, double Xw, int gfnopt) {
-  if (na == 0) return;
+GFunction solvent_function(double TC, double P, const SolventProps& w, int gfnopt) {
+  GFunction g;
+  gfun92(TC, P, w.D, w.beta, w.alpha, w.daldT, g.g, g.dgdp, g.dgdt, g.d2gdt2, gfnopt);
+  return g;
+}
+
+AqueousState aqueous_properties(const AqueousData& a, double P, double T, const SolventProps& w,
+                                const GFunction& g) {
+  AqueousState r;
   // The non-solvation terms in 1/(T - theta) have no finite value at T = theta.
   if (T == aqscon.theta) {
-    singular(na);
-    return;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    r.props = r.solvation = StandardProps{nan, nan, nan, nan, nan};
+    return r;
   }
-  double g = 0.0, dgdp = 0.0, dgdt = 0.0, d2gdt2 = 0.0;
-  gfun92(T - TZERO, P, Dw, betaw, alphaw, daldTw, g, dgdp, dgdt, d2gdt2, gfnopt);
-  for (int j = 1; j <= na; ++j) {
-    double w = 0.0, dwdp = 0.0, dwdt = 0.0, d2wdt2 = 0.0;
-    omeg92(g, dgdp, dgdt, d2gdt2, aqsref.omega(j), aqsref.charge(j), w, dwdp, dwdt, d2wdt2,
-           anames.aname(j));
-    solvation(j, T, w, dwdp, dwdt, d2wdt2, Zw, Qw, Yw, Xw);
-    species(j, P, T);
-  }
+  double om = 0.0, dwdp = 0.0, dwdt = 0.0, d2wdt2 = 0.0;
+  omeg92(g.g, g.dgdp, g.dgdt, g.d2gdt2, a.omega, a.charge, om, dwdp, dwdt, d2wdt2, a.info.name);
+  r.solvation = solvation(a, T, om, dwdp, dwdt, d2wdt2, w);
+  r.props = total(a, P, T, r.solvation);
+  return r;
 }
+
+}  // namespace thermo

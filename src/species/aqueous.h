@@ -13,13 +13,6 @@ struct Aqscon {
 };
 inline const Aqscon aqscon;
 
-// Properties of aqueous slots 1..na at P (bar), T (K), given the solvent: Dw, g/cm3; betaw,
-// 1/bar; alphaw, 1/K; daldTw, 1/K2; Born functions Zw, Qw 1/bar, Yw 1/K, Xw 1/K2; gfnopt, the
-// g-function switch.  Returned: aqsp and solvn.  At T = theta the equations are singular and
-// every property of every slot is NaN.
-void aqsps(int na, double P, double T, double Dw, double betaw, double alphaw, double daldTw,
-           double Zw, double Qw, double Yw, double Xw, int gfnopt);
-
 // Solvent function g (Å) and its derivatives (Å/bar, Å/K, Å/K2) at TC (°C), P (bar) and the
 // solvent properties; zero outside 1000 °C, 5000 bar, or unless gfnopt = 3.
 void gfun92(double TC, double P, double Dw, double betaw, double alphaw, double daldTw,

@@ -1,78 +1,154 @@
-// Mineral properties from the reference data: heat-capacity integrals, transition terms and
-// the pressure term, with the special volume treatment of quartz and coesite.
-#include "species/minerals.h"
-
-#include "run/records.h"
+// Mineral properties from the reference data: stable phase, heat-capacity integrals across the
+// phase transitions, transition terms and the pressure term, with the special volume treatment
+// of quartz and coesite.
+#include "species/conversions.h"
 #include "species/heat_capacity.h"
 #include "species/quartz.h"
+#include "species/species_props.h"
 #include "species/volume_terms.h"
-#include "textio/format.h"
 
-int getphr(int i, double P, double T, Arr2<double, 3, NSLOT>& TtrP) {
-  const Minref& m = minref;
-  if (m.ntr(i) == 0) return 1;
-  for (int j = 1; j <= 3; ++j) {
-    TtrP(j, i) = m.dPdTtr(j, i) == 0.0 ? m.Ttr(j, i)
-                                       : m.Ttr(j, i) + (P - refval.Pref) / m.dPdTtr(j, i);
-    if (T <= TtrP(j, i)) return j;
-    if (j == m.ntr(i)) return j + 1;
-  }
-  return 4;
-}
-
-int getcpr(int i, double T) {
-  int region = 1;
-  for (int j = 1; j <= minref.ntr(i); ++j)
-    if (minref.Ttr(j, i) < T) ++region;
-  return region;
-}
-
-void pttrms(int i, int phase, double T, double& Spt, double& Hpt, double& Gpt) {
-  Spt = 0.0;
-  Hpt = 0.0;
-  Gpt = 0.0;
-  for (int j = 1; j <= phase - 1; ++j) {
-    const double Htr = minref.Htr(j, i), Ttr = minref.Ttr(j, i);
-    Spt += Htr / Ttr;
-    Hpt += Htr;
-    Gpt += Htr * (1.0 - T / Ttr);
-  }
-}
+namespace thermo {
 
 namespace {
+
+// Constant of the pressure term: cc·kbar to cal, held at single precision.
+constexpr double CCKBAR_CAL = 23.901487350463867;
+
+// Entropy, enthalpy and Gibbs energy of the transitions 1..phase-1 at T (K).
+// Entropy, enthalpy and Gibbs energy of the transitions 1..phase-1 at T (K).
+struct TransitionTerms {
+  double S = 0, H = 0, G = 0;
+};
+
+TransitionTerms trnterms(const MineralData& m, int phase, double T) {
+  TransitionTerms t;
+  for (int j = 1; j <= phase - 1; ++j) {
+    const double Htr = m.transition[j - 1].H, Ttr = m.transition[j - 1].T;
+    t.S += Htr / Ttr;
+    t.H += Htr;
+    t.G += Htr * (1.0 - T / Ttr);
+  }
+  return t;
+}
+
+// Volume term of transition j at T; records the transition pressure at T.
+double trnterm(const MineralData& m, int j, double T, MineralState& s) {
+  const PhaseTransition& tr = m.transition[j - 1];
+  s.PtrT[j - 1] = PREF + tr.dPdT * (T - tr.T);
+  s.hasPtrT[j - 1] = true;
+  return CCBAR_CAL * tr.V * (s.PtrT[j - 1] - PREF);
+}
+
+// Adds to VdP the volume terms of the sloped transitions of m in phase at T.
+void trnvdp(const MineralData& m, int phase, double T, double& VdP, MineralState& s) {
+  const int n = m.ntr;
+  if (n < 1 || m.transition[0].dPdT == 0.0 || !(T > m.transition[0].T)) return;
+  const double T2 = m.transition[1].T;
+  if ((n == 1 && phase == 2) || (n == 2 && phase == 3) || (n == 2 && phase == 2 && T < T2)) return;
+  if (n == 1 || (phase == 1 && T < T2)) {
+    VdP = VdP + trnterm(m, 1, T, s);
+  } else if (phase == 2) {
+    VdP = VdP + trnterm(m, 2, T, s);
+  } else {
+    const double t2 = trnterm(m, 2, T, s);
+    const double t1 = trnterm(m, 1, T, s);
+    VdP = VdP + t2 + t1;
+  }
+}
 
 // True for the two names that take the quartz volume treatment.  A QUARTZ or COESITE entry
 // without a phase transition has no alpha-beta transition temperature to build it on; it is
 // treated as an ordinary mineral with its own volume terms.
-bool quartzlike(int i) {
-  const Text<20>& name = mnames.mname(i);
-  return (name == "QUARTZ" || name == "COESITE") && minref.ntr(i) >= 1;
+bool quartzlike(const MineralData& m) {
+  return (m.info.name == "QUARTZ" || m.info.name == "COESITE") && m.ntr >= 1;
 }
 
 }  // namespace
 
-void solids(int nm, double P, double T) {
-  const double Tref = refval.Tref;
-  const Minref& m = minref;
-  Minsp& r = minsp;
-  for (int i = 1; i <= nm; ++i) {
-    r.mphase(i) = getphr(i, P, T, pttran.TtrP);
-    const int cpreg = getcpr(i, T);
-    double vdp = 0.0, cprdt = 0.0, cprdlt = 0.0, spttrm = 0.0, hpttrm = 0.0, gpttrm = 0.0;
-    vterms(i, P, T, r.mphase(i), r.Vmin(i), vdp, pttran.PtrT);
-    cptrms("min", i, cpreg, T, r.Cpmin(i), cprdt, cprdlt);
-    pttrms(i, r.mphase(i), T, spttrm, hpttrm, gpttrm);
-    r.Smin(i) = m.SPrTrm(i) + cprdlt + spttrm;
-    r.Hmin(i) = m.Hfmin(i) + cprdt + vdp + hpttrm;
-    r.Gmin(i) = m.Gfmin(i) - m.SPrTrm(i) * (T - Tref) + cprdt - T * cprdlt + vdp + gpttrm;
-    fmtwrt(io.conout,
-           "(/, 'Gmin, Gfmin, SPrTrm*(T-Tref), CprdT, T*CprdlT, Gpttrm' ,f30.4,f30.4,f12.4,f12.4, "
-           "f12.4,f12.4 ,/)",
-           {r.Gmin(i), m.Gfmin(i), m.SPrTrm(i) * (T - Tref), cprdt, T * cprdlt, gpttrm});
-    if (quartzlike(i)) {
-      r.Hmin(i) -= vdp;
-      r.Gmin(i) -= vdp;
-      quartz(mnames.mname(i), P, T, m.Ttr(1, i), r.Vmin(i), r.Smin(i), r.Hmin(i), r.Gmin(i));
-    }
+CpTerms mineral_cp_terms(const MineralData& m, int region, double T) {
+  const int r = (region >= 1 && region <= 3) ? region : 4;
+  CpTerms t;
+  double lower = TREF;
+  auto piece = [&](int p, double T1, double T2) {
+    const CpCoefficients& c = m.cp[p - 1];
+    t.CprdT += cpdt(T1, T2, c.a, c.b, c.c, c.d);
+    t.CprdlT += cpdlnt(T1, T2, c.a, c.b, c.c, c.d);
+  };
+  for (int p = 1; p < r; ++p) {
+    const double upper = m.transition[p - 1].T;
+    piece(p, lower, upper);
+    lower = upper;
   }
+  piece(r, lower, T);
+  const CpCoefficients& c = m.cp[r - 1];
+  t.Cp = cp(T, c.a, c.b, c.c, c.d);
+  return t;
 }
+
+VolumeTerms mineral_volume(const MineralData& m, double P, double T, int phase,
+                           MineralState& s) {
+  double V = 0.0, VdP = 0.0;
+  V = m.V;
+  for (int j = 1; j <= phase - 1; ++j) V += m.transition[j - 1].V;
+  // The Tait parameters divide by the bulk modulus, which is zero for minerals without
+  // equation-of-state data (K'' >= 0): they are formed only where they are used.
+  if (m.kappadp >= 0.0) {
+    VdP = (P - PREF) * V * CCBAR_CAL;
+    s.trace.constant_volume = true;
+    s.trace.vdp_constant = VdP;
+  } else {
+    VdP = V * taitvdp(P, T, m.S, m.numatoms, m.alpha, m.kappa, m.kappap, m.kappadp) * CCKBAR_CAL;
+  }
+  trnvdp(m, phase, T, VdP, s);
+  return {V, VdP};
+}
+
+int mineral_phase(const MineralData& m, double P, double T, MineralState& s) {
+  s.nTtrP = 0;
+  if (m.ntr == 0) return 1;
+  for (int j = 1; j <= 3; ++j) {
+    const PhaseTransition& tr = m.transition[j - 1];
+    s.TtrP[j - 1] = tr.dPdT == 0.0 ? tr.T : tr.T + (P - PREF) / tr.dPdT;
+    s.nTtrP = j;
+    if (T <= s.TtrP[j - 1]) return j;
+    if (j == m.ntr) return j + 1;
+  }
+  return 4;
+}
+
+int cp_region(const MineralData& m, double T) {
+  int region = 1;
+  for (int j = 1; j <= m.ntr; ++j)
+    if (m.transition[j - 1].T < T) ++region;
+  return region;
+}
+
+MineralState mineral_properties(const MineralData& m, double P, double T) {
+  MineralState s;
+  s.phase = mineral_phase(m, P, T, s);
+  const int cpreg = cp_region(m, T);
+  StandardProps& r = s.props;
+  const VolumeTerms vt = mineral_volume(m, P, T, s.phase, s);
+  r.V = vt.V;
+  const double vdp = vt.VdP;
+  const CpTerms c = mineral_cp_terms(m, cpreg, T);
+  r.Cp = c.Cp;
+  const TransitionTerms pt = trnterms(m, s.phase, T);
+  r.S = m.S + c.CprdlT + pt.S;
+  r.H = m.H + c.CprdT + vdp + pt.H;
+  r.G = m.G - m.S * (T - TREF) + c.CprdT - T * c.CprdlT + vdp + pt.G;
+  s.trace.G = r.G;
+  s.trace.Gf = m.G;
+  s.trace.STterm = m.S * (T - TREF);
+  s.trace.CprdT = c.CprdT;
+  s.trace.TCprdlT = T * c.CprdlT;
+  s.trace.Gpt = pt.G;
+  if (quartzlike(m)) {
+    r.H -= vdp;
+    r.G -= vdp;
+    quartz(m.info.name, P, T, m.transition[0].T, r.V, r.S, r.H, r.G);
+  }
+  return s;
+}
+
+}  // namespace thermo

@@ -82,6 +82,22 @@ class SteamCache {
 int mineral_phase(const MineralData& m, double P, double T, MineralState& s);
 // Heat-capacity region (1..4) of mineral m at T (K), from its 1-bar transition temperatures.
 int cp_region(const MineralData& m, double T);
+// Cp at T (K) and the integrals of Cp dT (CprdT, cal/mol) and Cp d ln T (CprdlT,
+// cal/(mol K)) from TREF to T of mineral m in heat-capacity region region (1..3, any other
+// value 4): phase p holds from the lower end (TREF or transition p-1) to transition p, the
+// region's phase up to T.
+struct CpTerms {
+  double Cp = 0, CprdT = 0, CprdlT = 0;
+};
+CpTerms mineral_cp_terms(const MineralData& m, int region, double T);
+// Reference volume V of phase phase of mineral m (cc/mol) and its pressure term VdP at P
+// (bar), T (K) (cal/mol): constant volume (recorded in s.trace), or the modified Tait
+// equation with thermal pressure, plus the volume terms of sloped transitions (their
+// pressures at T recorded in s.PtrT, s.hasPtrT).
+struct VolumeTerms {
+  double V = 0, VdP = 0;
+};
+VolumeTerms mineral_volume(const MineralData& m, double P, double T, int phase, MineralState& s);
 // Properties of mineral m at P (bar), T (K), with its phase, transition points and trace.
 MineralState mineral_properties(const MineralData& m, double P, double T);
 

@@ -67,7 +67,7 @@ double pfind(int isat, double& t, double& d, WaterWorkspace& ws) {
   return p;
 }
 
-void denlvs(int isat, double& t, double p, WaterWorkspace& ws) {
+bool denlvs(int isat, double& t, double p, WaterWorkspace& ws) {
   const double dlo = coefs.x(4), dhi = coefs.x(5);
   if (isat == 1) {
     double s[2], sd[2];
@@ -75,22 +75,24 @@ void denlvs(int isat, double& t, double p, WaterWorkspace& ws) {
     const double r1 = 1.0 + q9() * ws.deriv.dtw + cc() * (s[0] + s[1]), r2 = halfw(ws.param.r1);
     ws.satur.dvap = (r1 - r2) * crits.rhoc;
     ws.satur.dliq = (r1 + r2) * crits.rhoc;
-    return;
+    return true;
   }
   double d = crits.rhoc;
-  for (int pass = 1; pass <= 20; ++pass) {
+  bool met = false;
+  for (int pass = 1; pass <= 20 && !met; ++pass) {
     double dd = d;
     const double dp = pfind(0, t, dd, ws) - p;
     if (ws.satur.iphase == 2) {
-      if (dp == 0.0) break;
-      d = dp < 0.0 ? dhi : dlo;
+      met = dp == 0.0;
+      if (!met) d = dp < 0.0 ? dhi : dlo;
       continue;
     }
     const double step = -dp / ws.deri2.dpdd;
     d = std::min(std::max(d + step, dlo), dhi);
-    if (std::fabs(step / d) < 1.0e-6) break;
+    met = std::fabs(step / d) < 1.0e-6;
   }
   ws.satur.dh2o = d;
+  return met || (d != dlo && d != dhi);
 }
 
 double tslvs(int isat, double p, WaterWorkspace& ws) {

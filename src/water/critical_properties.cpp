@@ -171,15 +171,15 @@ void cpswap(WaterWorkspace& ws) {
   v(vikw) = l(vikw) = bigvis;
 }
 
-void lvseqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, WaterWorkspace& ws) {
+bool lvseqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, WaterWorkspace& ws) {
   ws.satur.dh2o = dens(1);
   lvssat(iopt, isat, t, p, ws.satur.dh2o, ws);
-  if (isat != 0 || iopt != 1) denlvs(isat, t, p, ws);
+  if ((isat != 0 || iopt != 1) && !denlvs(isat, t, p, ws)) return false;
   if (isat == 0) {
     dens(1) = ws.satur.dh2o;
     thmlvs(0, t, ws.param.r1, ws.param.th1, ws);
     dimlvs(0, tripl, ws.param.th1, t, p * 10.0, dens(1), dens(2), ws.wpvals.wpmain, epsopt, ws);
-    return;
+    return true;
   }
   dens(1) = ws.satur.dliq;
   dens(2) = ws.satur.dvap;
@@ -187,7 +187,7 @@ void lvseqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens
   dimlvs(1, tripl, -1.0, t, p * 10.0, dens(1), dens(2), ws.wpvals.wpmain, epsopt, ws);
   thmlvs(1, t, ws.param.r1, 1.0, ws);
   dimlvs(1, tripl, 1.0, t, p * 10.0, dens(1), dens(2), ws.wpvals.wpsat, epsopt, ws);
-  if (dens(1) != dens(2)) return;
+  if (dens(1) != dens(2)) return true;
   const double dcrit = dens(1);
   int isat0 = 0;
   t = tnudge;
@@ -196,4 +196,5 @@ void lvseqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens
   cpswap(ws);
   dens(1) = dens(2) = dcrit;
   isat = 1;
+  return true;
 }

@@ -20,8 +20,10 @@ void conver(double rhot, double dtw, double& amu, double& th, double& r, double 
 // Pressure, MPa, at (t K, d kg/m3); isat = 1 gives the saturation pressure at t and writes the
 // saturated-vapour density into d.  t within 1e-7 K of Tc is set to Tc.
 double pfind(int isat, double& t, double& d, WaterWorkspace& ws);
-// Densities from pressure: isat 1 the saturated pair into satur, isat 0 the one-phase density.
-void denlvs(int isat, double& t, double p, WaterWorkspace& ws);
+// Densities from pressure: isat 1 the saturated pair into satur, isat 0 the one-phase density
+// (held within the region's density bounds).  Returns false when the one-phase solve ends on a
+// bound without meeting p: the state lies beyond the region's densities.
+bool denlvs(int isat, double& t, double p, WaterWorkspace& ws);
 // Saturation temperature at p (MPa), K.
 double tslvs(int isat, double p, WaterWorkspace& ws);
 // Saturation handling of a request before the density step; may turn it into a saturation
@@ -40,5 +42,6 @@ void cpswap(WaterWorkspace& ws);
 // Saves / restores the working state of the last pressure evaluation.
 void backup(WaterWorkspace& ws);
 void restor(WaterWorkspace& ws);
-// Entry from h2o92: t K, p MPa, dens kg/m3 (liquid, vapour); fills wpvals.
-void lvseqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, WaterWorkspace& ws);
+// Entry from h2o92: t K, p MPa, dens kg/m3 (liquid, vapour); fills wpvals.  Returns false,
+// with nothing filled, for a (T, P) state whose density lies beyond the region's bounds.
+bool lvseqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, WaterWorkspace& ws);

@@ -30,16 +30,26 @@ void h2o92(H2oSpecs& specs, H2oStates& states, H2oProps& props, int& error, Wate
   H2oProps pr = props;
   if (!valid(sp(1), sp(2), sp(3), sp(4), tripl, sp(6), iopt, lvsopt, epsopt, st(1), st(2), st(3), ws)) return;
   sp(10) = crtreg(sp(6), iopt, tunit, st(1), st(2), st(3), ws);
-  const bool uselvs = sp(10) == 1 && lvsopt == 1;
   DensPair dens;
-  if (uselvs) {
+  bool lvs = sp(10) == 1 && lvsopt == 1;
+  if (lvs) {
+    const double t = st(1), p = st(2);
     dens(1) = st(3);
-    lvseqn(sp(6), iopt, tripl, st(1), st(2), dens, epsopt, ws);
-    dens(1) /= 1000.0;
-    if (sp(6) == 1) dens(2) /= 1000.0;
-  } else {
+    lvs = lvseqn(sp(6), iopt, tripl, st(1), st(2), dens, epsopt, ws);
+    if (lvs) {
+      dens(1) /= 1000.0;
+      if (sp(6) == 1) dens(2) /= 1000.0;
+    } else {
+      // The critical-region equation has no density for this pressure within its bounds: the
+      // state is evaluated with the HGK equation, as outside the region (it stays reported as
+      // in the region, like every state of the region when lvsopt is 0).
+      st(1) = t;
+      st(2) = p;
+    }
+  }
+  if (!lvs) {
     dens(1) = st(3) / 1000.0;
-    hgkeqn(sp(6), iopt, tripl, st(1), st(2), dens, epsopt, ws);
+    if (!hgkeqn(sp(6), iopt, tripl, st(1), st(2), dens, epsopt, ws)) return;
   }
   load(1, ws.wpvals.wpmain, pr);
   if (sp(6) == 1) {

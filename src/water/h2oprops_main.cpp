@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "water/h2o92.h"
+#include "water/h2oprops_line.h"
 
 namespace {
 // The request on one line.
@@ -48,10 +49,8 @@ void report(const Request& q, WaterWorkspace& ws) {
   H2oProps props;
   int error = 0;
   h2o92(specs, states, props, error, ws);
-  std::printf("%d %d %d", error, specs(6), specs(10));
-  for (int i = 1; i <= 4; ++i) std::printf(" %.17g", states(i));
-  for (int i = 1; i <= 46; ++i) std::printf(" %.17g", props(i));
-  std::printf("\n");
+  char line[h2olinemax];
+  std::fwrite(line, 1, h2oline(line, error, specs(6), specs(10), states, props), stdout);
 }
 
 bool blank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }

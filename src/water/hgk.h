@@ -51,13 +51,21 @@ void corr(double t, double p, double& dl, double& dv, double& delg, WaterWorkspa
 // The liquid of the last corr into the first property vector of wpvals.  The saturation
 // solvers call it once, for the evaluation they stop at: only that liquid vector is kept.
 void corrlq(int tripl, int epsopt, WaterWorkspace& ws);
-// Saturation pressure p (MPa) and densities at t (K).
+// Saturation pressure p (MPa) and densities at t (K).  A temperature the workspace has solved
+// before is taken from its satcache (the same values, and the same liquid vector and vapour
+// totals left in the workspace, as a new solve).
 void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt, WaterWorkspace& ws);
 // Saturation temperature t (K) and densities at p (MPa); t = 0 when p exceeds the correlation.
 void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt, WaterWorkspace& ws);
+// True when a saturation solve that ended with densities dl, dv and convergence flag fail
+// (hgkcnv) found two coexisting phases: it met its tolerance and the densities did not meet.
+bool satfound(double dl, double dv, int fail);
 // Saturation step of a request: solves the curve for isat = 1, detects a one-phase request
 // lying on it (isat set to 1).  dens: liquid, vapour density.  found: the saturation state it
-// solved at t for a one-phase request.
-void hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, Satpt& found, WaterWorkspace& ws);
-// Entry from h2o92: fills wpvals and completes t, p, dens.
-void hgkeqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, WaterWorkspace& ws);
+// solved at t for a one-phase request.  Returns false when a saturation request found no two
+// phases (satfound).
+bool hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, Satpt& found,
+            WaterWorkspace& ws);
+// Entry from h2o92: fills wpvals and completes t, p, dens.  Returns false, the request refused,
+// when its saturation solve found no two phases.
+bool hgkeqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, WaterWorkspace& ws);

@@ -108,3 +108,28 @@ struct Satliq {
   Fcts f;
   double t = 0.0, p = 0.0, d = 0.0;
 };
+
+// Saturation states solved by pcorr, by temperature, for reuse within a run: the solve depends
+// on the temperature alone, so a state found here is the one a new solve would give, bit for
+// bit.  Each entry keeps what the solve returns and what it leaves for the property vectors:
+// pressure and densities, the convergence flag, the liquid of its last evaluation and the
+// vapour's totals.  Entries are replaced in turn once all are used.  The slots are left
+// unconstructed until filled, so that a workspace costs nothing to create.
+struct Satcache {
+  static constexpr int size = 32;
+  struct Entry {
+    double t, p, dl, dv;  // K, MPa, g/cm3
+    int fail;
+    Satliq liq;
+    Fcts vap;
+  };
+  union Slot {
+    Slot() {}
+    Entry e;
+  };
+  Slot slot[size];
+  int used = 0;       // slots filled
+  int next = 0;       // slot replaced by the next new temperature once all are used
+  long solves = 0;    // saturation solves made, for tests and benchmarks
+  long reuses = 0;    // solves saved
+};

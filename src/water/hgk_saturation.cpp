@@ -2,6 +2,7 @@
 // by equal Gibbs energies, saturation pressure from T and temperature from P.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "water/hgk.h"
 #include "water/hgk_records.h"
@@ -18,6 +19,9 @@ constexpr double dvmin = 5.0e-7;                  // lowest vapour density, g/cm
 // Pass limit of pcorr and tcorr.  Both converge in a handful of passes over the whole curve;
 // the limit only keeps a pathological state from looping for ever.
 constexpr int maxsat = 100;
+// Saturated densities closer than this, relative to their mean, are one phase: the solve has
+// collapsed onto a single density (near the critical point) and found no coexistence.
+constexpr double dmeet = 1.0e-3;
 
 // Pressure change that removes the Gibbs-energy difference delg (RT units), MPa.
 double dpsat(double delg, double dl, double dv, WaterWorkspace& ws) { return delg * ws.rtcurr.rt / (1.0 / dv - 1.0 / dl); }
@@ -78,7 +82,9 @@ void corrlq(int tripl, int epsopt, WaterWorkspace& ws) {
   ws.fcts = vap;
 }
 
-void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
+namespace {
+// The phase-equilibrium passes of pcorr.
+void pcorrsolve(int tripl, double t, double& p, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
   p = pshgk(t);
   dl = dv = 0.0;
   ws.hgkcnv.pcfail = 1;
@@ -93,6 +99,32 @@ void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt, W
       return;
     }
   }
+}
+}  // namespace
+
+void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
+  Satcache& c = ws.satcache;
+  for (int i = 0; i < c.used; ++i) {
+    const Satcache::Entry& e = c.slot[i].e;
+    if (e.t != t) continue;
+    // What the solve would leave: its result, the liquid's property vector (in this request's
+    // units and options) and the vapour's totals, over the virial coefficients at t.
+    ++c.reuses;
+    p = e.p;
+    dl = e.dl;
+    dv = e.dv;
+    ws.hgkcnv.pcfail = e.fail;
+    ws.satliq = e.liq;
+    ws.fcts = e.vap;
+    bb(t, ws);
+    corrlq(tripl, epsopt, ws);
+    return;
+  }
+  ++c.solves;
+  pcorrsolve(tripl, t, p, dl, dv, epsopt, ws);
+  const int i = c.used < Satcache::size ? c.used++ : c.next;
+  if (c.used == Satcache::size) c.next = (i + 1) % Satcache::size;
+  std::construct_at(&c.slot[i].e, Satcache::Entry{t, p, dl, dv, ws.hgkcnv.pcfail, ws.satliq, ws.fcts});
 }
 
 void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
@@ -115,23 +147,28 @@ void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt, W
   }
 }
 
-void hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, Satpt& found, WaterWorkspace& ws) {
+bool satfound(double dl, double dv, int fail) { return fail == 0 && std::fabs(dl - dv) > dmeet * 0.5 * (dl + dv); }
+
+bool hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, Satpt& found,
+            WaterWorkspace& ws) {
   if (isat == 1) {
-    if (iopt == 1)
+    if (iopt == 1) {
       pcorr(tripl, t, p, dens(1), dens(2), epsopt, ws);
-    else
-      tcorr(tripl, t, p, dens(1), dens(2), epsopt, ws);
-    return;
+      return satfound(dens(1), dens(2), ws.hgkcnv.pcfail);
+    }
+    tcorr(tripl, t, p, dens(1), dens(2), epsopt, ws);
+    return satfound(dens(1), dens(2), ws.hgkcnv.tcfail);
   }
-  if (t < tpoint.ttripl || t > crits.tc || (iopt == 2 && p > crits.pc)) return;
+  if (t < tpoint.ttripl || t > crits.tc || (iopt == 2 && p > crits.pc)) return true;
   double ps = 0.0, dll = 0.0, dvv = 0.0;
   pcorr(tripl, t, ps, dll, dvv, epsopt, ws);
   found = {true, ps, dll};
   const bool onsat = iopt == 2 ? std::fabs(p - ps) <= tolers.ptol
                                : std::fabs(dens(1) - dll) <= tolers.dtol || std::fabs(dens(1) - dvv) <= tolers.dtol;
-  if (!onsat) return;
+  if (!onsat) return true;
   isat = 1;
   p = ps;
   dens(1) = dll;
   dens(2) = dvv;
+  return true;
 }

@@ -122,10 +122,10 @@ void dimhgk(int isat, int tripl, double t, double p, double d, int epsopt, Water
   if (tripl == 1) triple(t, w, ws);
 }
 
-void hgkeqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, WaterWorkspace& ws) {
+bool hgkeqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, WaterWorkspace& ws) {
   ws.rtcurr.rt = aconst.gascon * t;
   Satpt found;
-  hgksat(isat, iopt, tripl, t, p, dens, epsopt, found, ws);
+  if (!hgksat(isat, iopt, tripl, t, p, dens, epsopt, found, ws)) return false;
   if (isat == 0) {
     bb(t, ws);
     calcv3(iopt, tripl, t, p, dens(1), epsopt, found, ws);
@@ -135,4 +135,5 @@ void hgkeqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens
     ws.wpvals.wpsat = ws.wpvals.wpmain;
     dimhgk(2, tripl, t, p, dens(2), epsopt, ws);
   }
+  return true;
 }

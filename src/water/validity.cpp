@@ -54,10 +54,10 @@ bool valspc(int tunit, int dunit, int punit, int eunit, int tripl, int isat, int
 bool valid(int tunit, int dunit, int punit, int eunit, int tripl, int& isat, int iopt, int lvsopt, int epsopt,
            double t, double p, double d, WaterWorkspace& ws) {
   if (!valspc(tunit, dunit, punit, eunit, tripl, isat, iopt, lvsopt, epsopt)) return false;
-  const double tc = tdegk(tunit, t) - tzero, dg = d * ws.units.dfac, pb = p / ws.units.pfac * 10.0;
+  const double tk = tdegk(tunit, t), tc = tk - tzero, dg = d * ws.units.dfac, pb = p / ws.units.pfac * 10.0;
   const double ttr = tpoint.ttripl - tzero, tcr = crits.tc - tzero, pcr = crits.pc * 10.0;
   const double s = tolers.fptol;
-  if (isat == 0) return iopt == 1 ? valtd(tc, dg, isat, epsopt, ws) : valtp(tc, pb);
+  if (isat == 0) return iopt == 1 ? valtd(tc, tk, dg, isat, epsopt, ws) : valtp(tc, pb);
   if (iopt == 1) return tc + s >= ttr && tc - s <= tcr;
   return pb + s >= tpoint.ptripl && pb - s <= pcr;
 }
@@ -70,7 +70,7 @@ bool valtp(double t, double p) {
   return p - s <= psublm(t);
 }
 
-bool valtd(double t, double d, int& isat, int epsopt, WaterWorkspace& ws) {
+bool valtd(double t, double tk, double d, int& isat, int epsopt, WaterWorkspace& ws) {
   const double s = tolers.fptol;
   if (t - s > hgkbnd.ttop || t + s < hgkbnd.tbtm || d - s > hgkbnd.dtop || d + s < hgkbnd.dbtm) return false;
   // The slack exceeds the lowest density itself; a density that is not positive has no state.
@@ -81,7 +81,7 @@ bool valtd(double t, double d, int& isat, int epsopt, WaterWorkspace& ws) {
   if (d <= tpoint.dltrip + s) {
     if (t < ttr) return d - s <= dsublm(t, ws);
     double dl = 0.0, dv = 0.0;
-    satden(t + tzero, dl, dv, epsopt, ws);
+    satden(tk, dl, dv, epsopt, ws);
     if (d >= dv && d <= dl) isat = 1;
     return true;
   }

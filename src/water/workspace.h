@@ -1,8 +1,9 @@
 // Working state of the water equations.  Every routine on the path of a request reads and
 // writes its intermediate values here and nowhere else, so one workspace per thread lets
-// several threads compute water properties at once.  A workspace holds nothing a request
-// depends on from the one before it: a fresh workspace and one reused across a run give the
-// same results bit for bit.
+// several threads compute water properties at once.  A workspace keeps one thing from request
+// to request, the saturation states it has solved (satcache), which a new solve would give bit
+// for bit: a fresh workspace and one reused across a run give the same results, the reused one
+// sooner.
 #pragma once
 
 #include "water/critical_records.h"
@@ -26,6 +27,7 @@ struct WaterWorkspace {
   Fcts fcts;
   Hgkcnv hgkcnv;
   Satliq satliq;
+  Satcache satcache;
   // Critical-region equation.
   Param param;
   Satur satur;

@@ -36,8 +36,9 @@ const char* const aqueous_set[] = {"H2O = H+ + OH-", "CALCITE + H+ = Ca+2 + HCO3
                                    "CO2,g + H2O = H+ + HCO3-", "CALCITE = Ca+2 + CO3-2"};
 
 const std::vector<ConsoleRun> runs = {
-    // Isobars through the critical region (250 bar) and well above it.
-    {"isobars", Layout::isobars, {"0 2 1 0 0", "250 1000 750", "300 500 10"},
+    // Isobars through the critical region (250 bar), where charged species give log K and dG
+    // only (750 bar), and above.
+    {"isobars", Layout::isobars, {"0 2 1 0 0", "250 1250 500", "300 500 10"},
      {aqueous_set[0], aqueous_set[1], aqueous_set[2], aqueous_set[3], "H2O,g = H2O", "BRUCITE = PERICLASE + H2O"}},
     // Dry reactions: a transition of quartz, the T limit of Cp, the P limit above 10 kbar.
     {"dry", Layout::isobars, {"0 2 1 0 0", "500 10500 10000", "0 1000 50"},
@@ -136,6 +137,9 @@ Answer library_row(const veltraq::Reaction& r, Layout layout, const Row& row) {
   return a;
 }
 
+// Rows compared whose water came from the critical-region equation.
+int critical_rows = 0;
+
 // Compares the rows of one reaction's table with the library.
 void compare_table(const ConsoleRun& run, const veltraq::Reaction& r, const std::vector<Row>& rows, const char* eq) {
   int checked = 0;
@@ -189,6 +193,7 @@ void compare_table(const ConsoleRun& run, const veltraq::Reaction& r, const std:
     if (p.cautions.beyond_P_limit) {
       EXPECT_TRUE(pcaution) << where << ": no P-limit caution before";
     }
+    if (p.water.critical_region) ++critical_rows;
     ++checked;
   }
   EXPECT_GT(checked, 0) << run.name << ": " << eq << ": no row compared";
@@ -243,6 +248,8 @@ TEST(ConsoleAgreement, EveryTableRowIsTheLibrarysValueToThePrintedDigits) {
         compare_table(run, *r, rows, eq);
     }
   }
+  // Both water equations were compared: some rows lie in the critical region.
+  EXPECT_GT(critical_rows, 0);
 }
 
 // The water states h2oprops is asked for, as its request lines "isat iopt T P D [lvsopt]".

@@ -156,6 +156,10 @@ TEST(Reaction, SaturationCurveTakesTheLiquidAt1BarUpToBoiling) {
   EXPECT_EQ(low->P, 1.0);
   EXPECT_EQ(low->logK, r.at(50.0, 1.0)->logK);
   EXPECT_NEAR(zero->T, 0.01, 1e-12);  // the low end of the curve
+  // At the boiling point 1 bar is on the curve itself: the saturated liquid.
+  auto boil = r.at_saturation(99.6324);
+  ASSERT_TRUE(boil.has_value()) << boil.error().message;
+  EXPECT_EQ(boil->density, veltraq::saturation_T(99.6324)->liquid.density);
   auto sat = veltraq::saturation_T(200.0);
   ASSERT_TRUE(sat.has_value());
   EXPECT_EQ(high->P, sat->P);
@@ -220,6 +224,49 @@ TEST(Reaction, StatesBeyondTheRangesAreErrorsSayingWhich) {
   EXPECT_TRUE(reaction("QUARTZ = COESITE").at(575.0 + 4.0, 1.0)->cautions.near_transition);
 }
 
+// Each limit of the aqueous species equations and each caution, just inside and just outside.
+TEST(Reaction, RangeLimitsAndCautionsHoldAtTheirEdges) {
+  const auto charged = reaction("CALCITE + H+ = Ca+2 + HCO3-");
+  const auto neutral = reaction("QUARTZ = SiO2,aq");
+  const auto quartz = reaction("QUARTZ = COESITE");
+  const auto calcite = reaction("CALCITE = ARAGONITE");
+  const auto ions = reaction("H2O = H+ + OH-");  // charged, no mineral or gas
+  const auto gases = reaction("CH4,g + O2,g = CO2,g + 2 H2,g");  // Tmax 2000 K
+  enum What { ok, error, gonly, near, tlimit, plimit };
+  struct Case {
+    const veltraq::Reaction* r;
+    char kind;  // 'p': at(T, P); 'd': at_density(T, D)
+    double T, x;
+    What what;
+  };
+  const Case cases[] = {
+      {&charged, 'd', 500, 0.351, gonly},  {&charged, 'd', 500, 0.349, error},  // density, charged
+      {&neutral, 'd', 650, 0.051, ok},     {&neutral, 'd', 650, 0.049, error},  // density, neutral
+      {&charged, 'p', 345, 450, ok},       {&charged, 'p', 355, 450, error},    // the near-critical band
+      {&charged, 'p', 395, 450, error},    {&charged, 'p', 405, 450, gonly},
+      {&charged, 'p', 349, 800, ok},       {&charged, 'p', 351, 800, gonly},    // log K and dG only
+      {&charged, 'p', 500, 999, gonly},    {&charged, 'p', 500, 1001, ok},
+      {&ions, 'p', 1000, 3000, ok},        {&ions, 'p', 1000.1, 3000, error},   // T and P limits
+      {&ions, 'p', 500, 5000, ok},         {&ions, 'p', 500, 5000.1, error},
+      // The transition band, 25 K either side of 848 K at 1 bar.
+      {&quartz, 'p', 848 + 24.9 - 273.15, 1, near},  {&quartz, 'p', 848 + 25.1 - 273.15, 1, ok},
+      {&quartz, 'p', 848 - 24.9 - 273.15, 1, near},  {&quartz, 'p', 848 - 25.1 - 273.15, 1, ok},
+      {&gases, 'p', 1726, 1, ok},          {&gases, 'p', 1728, 1, tlimit},
+      {&calcite, 'p', 926, 1, ok},         {&calcite, 'p', 928, 1, tlimit},     // Tmax 1200 K
+      {&calcite, 'p', 500, 10000, ok},     {&calcite, 'p', 500, 10001, plimit},
+  };
+  for (const Case& c : cases) {
+    const auto p = c.kind == 'p' ? c.r->at(c.T, c.x) : c.r->at_density(c.T, c.x);
+    const std::string where = c.r->equation() + " at " + std::to_string(c.T) + ", " + std::to_string(c.x);
+    ASSERT_EQ(p.has_value(), c.what != error) << where << (p ? "" : ": " + p.error().message);
+    if (!p) continue;
+    EXPECT_EQ(p->cautions.delta_G_only, c.what == gonly) << where;
+    EXPECT_EQ(p->cautions.near_transition, c.what == near) << where;
+    EXPECT_EQ(p->cautions.beyond_T_limit, c.what == tlimit) << where;
+    EXPECT_EQ(p->cautions.beyond_P_limit, c.what == plimit) << where;
+  }
+}
+
 TEST(Reaction, DomeAndWaterErrorsNameTheState) {
   const auto r = reaction("H2O = H+ + OH-");
   auto dome = r.at_density(200.0, 0.3);
@@ -267,6 +314,9 @@ TEST(ArrayCalls, LengthOneBroadcastsAndOtherMismatchesAreErrors) {
   EXPECT_EQ(sat[2]->logK, r.at_saturation(300)->logK);
   const auto ws = veltraq::saturation_T(T);
   EXPECT_EQ(ws[1]->P, veltraq::saturation_T(200)->P);
+  const auto wp = veltraq::saturation_P(std::vector<double>{10, 100, 300});
+  EXPECT_EQ(wp[1]->T, veltraq::saturation_P(100)->T);
+  EXPECT_FALSE(wp[2].has_value());  // above the critical pressure
   // A failing element leaves the others standing.
   const auto mixed = veltraq::water(std::vector<double>{25, 3000}, std::vector<double>{1});
   EXPECT_TRUE(mixed[0].has_value());

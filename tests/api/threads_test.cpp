@@ -117,8 +117,11 @@ TEST(Threads, ArrayCallsOnSeveralThreadsEqualTheSingleCalls) {
   ASSERT_TRUE(db.has_value());
   auto r = veltraq::Reaction::parse(*db, "CALCITE + 2 H+ = Ca+2 + CO2,aq + H2O");
   ASSERT_TRUE(r.has_value()) << r.error().message;
+  // More states than one chunk of each of several threads takes.
   std::vector<double> T, P;
-  for (auto [t, p] : tp_states()) T.push_back(t), P.push_back(p);
+  for (double t = 25; t <= 800; t += 2)
+    for (double p : {250.0, 1000.0, 5000.0}) T.push_back(t), P.push_back(p);
+  ASSERT_GT(T.size(), 1000u);
   for (int threads : {1, 3, 0}) {
     const auto many = r->at(T, P, threads);
     const auto water = veltraq::water(T, P, threads);

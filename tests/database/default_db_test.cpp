@@ -9,9 +9,9 @@
 #include <map>
 #include <string>
 
-#include "database/lookup.h"
 #include "database/open_db.h"
-#include "species/records.h"
+#include "slots/lookup.h"
+#include "slots/records.h"
 
 namespace {
 

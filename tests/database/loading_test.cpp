@@ -7,9 +7,9 @@
 #include <string>
 
 #include "database/fixture_db.h"
-#include "database/lookup.h"
 #include "database/open_db.h"
-#include "species/records.h"
+#include "slots/lookup.h"
+#include "slots/records.h"
 
 namespace {
 
@@ -117,6 +117,40 @@ TEST_F(Loading, ThreeTransitionsEchoOnlyTheName) {
     EXPECT_EQ(minref.dPdTtr(j, 3), 1.0 * j);
   }
   EXPECT_EQ(minref.tmaxm(3), 1700.0);
+}
+
+// The number of transitions follows from the class the entry's record lies in, and with it
+// the records read: each class of the fixture in one table.
+TEST_F(Loading, EveryMineralClassTakesItsTransitions) {
+  struct Case {
+    int rec;
+    const char* name;
+    int ntr;
+    double lastTtr;  // temperature of the last transition, K
+    double tmax;     // read from the entry's last record
+  };
+  const Case cases[] = {
+      {3, "FIRSTMIN", 0, 0.0, 2000.0},
+      {10, "DUP", 0, 0.0, 1500.0},
+      {fixture::rec1m2, "ONETRANS", 1, 848.0, 2000.0},
+      {fixture::rec1m3, "TWOTRANS", 2, 1200.0, 1800.0},
+      {fixture::rec1m4, "LASTMIN", 3, 900.0, 1700.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    minref.Ttr.fill(-1.0);
+    getmin(4, c.rec);
+    console();
+    EXPECT_EQ(mnames.mname(4), c.name);
+    EXPECT_EQ(minref.ntr(4), c.ntr);
+    if (c.ntr > 0) {
+      EXPECT_EQ(minref.Ttr(c.ntr, 4), c.lastTtr);
+    }
+    if (c.ntr < 3) {
+      EXPECT_EQ(minref.Ttr(c.ntr + 1, 4), -1.0);  // no further transition is read
+    }
+    EXPECT_EQ(minref.tmaxm(4), c.tmax);
+  }
 }
 
 TEST_F(Loading, GasAndAqueousSpeciesAreScaledSilently) {

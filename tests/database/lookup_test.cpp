@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "database/fixture_db.h"
-#include "database/lookup.h"
 #include "database/open_db.h"
+#include "slots/lookup.h"
 
 namespace {
 
@@ -25,6 +25,9 @@ TEST_F(Lookup, FindsTheFirstAndLastSpeciesOfEveryRange) {
       {"FIRSTMIN", rlimit.rec1m1, 1, nm, 3, "Fm"},
       {"LASTMIN", rlimit.rec1m1, 1, nm, fixture::rec1m4, "Lm"},
       {"ONETRANS", rlimit.rec1m1, 1, nm, fixture::rec1m2, "Ot"},
+      {"TWOTRANS", rlimit.rec1m1, 1, nm, fixture::rec1m3, "Tt"},
+      {"TWOTRANS", fixture::rec1m3, 4, nm, fixture::rec1m3, "Tt"},
+      {"LASTMIN", fixture::rec1m3, 4, nm, fixture::rec1m4, "Lm"},
       {"DUP", rlimit.rec1g, nm + 1, ng, fixture::rec1g, "gas DUP"},
       {"LASTGAS", rlimit.rec1g, nm + 1, ng, fixture::rec1g + 6, "Lg"},
       {"AQFIRST", rlimit.rec1a, ng + 1, all, fixture::rec1a, "Af(+2)"},

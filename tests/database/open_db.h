@@ -1,6 +1,6 @@
 // Opening a direct-access database for the lookup and loading tests: the file opened on the
-// calculator's database unit and its directory read into rlimit, the console captured in a
-// string.
+// calculator's database unit, its directory read into rlimit and the database into memory,
+// the console captured in a string.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "database/record_layout.h"
 #include "e2e/run_program.h"
 #include "run/records.h"
+#include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/units.h"
 
@@ -22,6 +23,7 @@ inline bool opendb(const char* name) {
         {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
   fmtrd(io.dbunit, 2, dirfmt,
         {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
+  loaddb(Text<20>(name));
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "database/fixed_fields.h"
@@ -152,6 +153,63 @@ TEST_F(Table, DamagedRecordsAreKeptWithTheirFault) {
   EXPECT_EQ(last.fault->record, fixture::lastrec);
   EXPECT_EQ(last.fault->message, "End of file: record " + std::to_string(fixture::lastrec) +
                                      " beyond end of file");
+}
+
+std::string readtext(const char* rel) {
+  std::ifstream f(std::filesystem::path(VELTRAQ_SOURCE_DIR) / rel, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// A text database of one entry per class (CR LF lines): its entries with the record numbers
+// the converter gives them; damaged copies are refused with the line named.
+TEST(TextDatabase, EntriesAndDamagedTexts) {
+  const std::string text = readtext("tests/e2e/fixtures/fault/onepercls.txt");
+  ASSERT_FALSE(text.empty());
+  EXPECT_FALSE(thermo::is_direct_access(text));
+  auto t = thermo::text_database_table(text);
+  ASSERT_TRUE(t) << t.error();
+  ASSERT_EQ(t->entries.size(), 4u);
+  EXPECT_EQ(t->directory.first, (std::array<int, 6>{3, 10, 18, 18, 18, 24}));
+  const auto* q = t->find("QUARTZ");
+  ASSERT_TRUE(q);
+  EXPECT_EQ(q->record, 10);
+  EXPECT_EQ(q->ntr, 1);
+  EXPECT_EQ(t->minerals[1].transition[0].dPdT, 38.5);
+  EXPECT_EQ(t->minerals[0].info.element_formula, "NaAlSi3O8");
+  EXPECT_EQ(t->gases[0].cp.b, 0.493069 * 0.001);
+  EXPECT_EQ(t->aqueous[0].charge, 1.0);
+  // The same text with LF lines gives the same table.
+  std::string lf = text;
+  std::erase(lf, '\r');
+  auto u = thermo::text_database_table(lf);
+  ASSERT_TRUE(u) << u.error();
+  expectsame(*t, *u);
+
+  struct Damage {
+    const char* what;
+    std::string text;
+    const char* error;  // the message holds this
+  };
+  auto replace = [&](const std::string& from, const std::string& to) {
+    std::string d = text;
+    d.replace(d.find(from), from.size(), to);
+    return d;
+  };
+  const Damage damages[] = {
+      {"no trailer", text.substr(0, 200), "trailer"},
+      {"count not a number", replace("     1    min2", "     x    min2"), "a count expected"},
+      {"count of two aqueous species where one is", replace("     1    aqueous", "     2    aqueous"),
+       "Bad value during floating point read"},
+      {"a value not a number", replace("-887211.9", "-887x11.9"),
+       "line 9: Bad value during floating point read (item 1, field \"   -887x11.9\")"},
+      {"count beyond the directory", replace("     1    min1", "10000    min1"), "9999"},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    auto r = thermo::text_database_table(d.text);
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().find(d.error), std::string::npos) << r.error();
+  }
 }
 
 // The field reader gives the F edit's numbers: implied decimals, blanks as 0, exponents.

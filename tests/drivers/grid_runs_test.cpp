@@ -9,7 +9,7 @@
 #include "drivers/grid_runs.h"
 #include "drivers/records.h"
 #include "run/records.h"
-#include "species/records.h"
+#include "slots/records.h"
 #include "support/harness.h"
 #include "textio/units.h"
 #include "water/h2o92.h"

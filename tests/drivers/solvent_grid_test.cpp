@@ -7,7 +7,7 @@
 #include "drivers/runs.h"
 #include "drivers/solvent_grid.h"
 #include "run/records.h"
-#include "species/records.h"
+#include "slots/records.h"
 #include "support/harness.h"
 #include "water/h2o92.h"
 

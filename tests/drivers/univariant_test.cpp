@@ -14,7 +14,7 @@
 
 #include "drivers/runs.h"
 #include "run/records.h"
-#include "species/records.h"
+#include "slots/records.h"
 #include "support/harness.h"
 #include "textio/units.h"
 

@@ -9,7 +9,7 @@
 
 #include "report/tabulation.h"
 #include "run/records.h"
-#include "species/records.h"
+#include "slots/records.h"
 #include "support/harness.h"
 #include "textio/units.h"
 

@@ -9,6 +9,7 @@
 #include "run/reaction_dialogue.h"
 #include "run/records.h"
 #include "run/setup.h"
+#include "slots/lookup.h"
 #include "textio/units.h"
 
 namespace {
@@ -48,6 +49,7 @@ class ReactionDialogue : public DialogueTest {
   static void opendb() {
     dbfile = "tiny.dat";
     ASSERT_TRUE(openf(io.conout, io.dbunit, dbfile, 1, 2, 1, 114));
+    loaddb(dbfile);
   }
   // Run makerf on the answers.  Returned: the console text.
   static std::string run(const std::string& answers, int& nreac, int& wetrxn) {

@@ -12,6 +12,7 @@
 #include "run/records.h"
 #include "run/setup.h"
 #include "run/setup_files_harness.h"
+#include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/units.h"
 
@@ -63,6 +64,7 @@ class ReactionFile : public setupfiles::SetupFiles {
           {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
     fmtrd(io.dbunit, 2, "(6(1x,i4))",
           {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
+    loaddb(dbfile);
   }
 
   // The name field (columns 2-21) of record rec of the database file, read directly.

@@ -11,7 +11,6 @@
 namespace {
 
 using namespace spt;
-using Aqueous = Species;
 
 struct Born {
   double w, dwdp, dwdt, d2wdt2;
@@ -156,6 +155,63 @@ TEST(GFunction, CorrectionBand) {
             1e-4);
 }
 
+// The correction worked by hand from its definition, f = ft(x)·fp(P) with x = (TC - 155)/300,
+// ft = x^4.8 + 36.66666·x^16, fp = -1.504956e-10·(1000 - P)^3 + 5.017997e-14·(1000 - P)^4,
+// subtracted from g (and its derivatives from those of g).  At 250 °C and 500 bar:
+//   x = 95/300, ft = 0.0040076638 + 3.7489e-7 = 0.0040080387,
+//   fp = -0.01881195 + 0.0031362481 = -0.0156757019, so g rises by ft·fp = 6.28288e-5 Å.
+// The other rows are the same arithmetic on both sides of each edge of the band (155 and
+// 355 °C, 1000 bar); outside it nothing is subtracted.  The program's exponents are held at
+// single precision (4.8 is 4.80000019), which moves these values by about 2e-7 relative.
+TEST(GFunction, CorrectionWorkedByHand) {
+  struct Case {
+    const char* what;
+    double TC, P;
+    double g, dgdp, dgdt, d2gdt2;  // what the correction adds, Å, Å/bar, Å/K, Å/K2
+  };
+  const Case cases[] = {
+      {"250 C, 500 bar", 250.0, 500.0, 6.2828819821e-05, -3.5183251119e-07, 3.1752016268e-06,
+       1.2712475322e-07},
+      {"200 C, 1 bar", 200.0, 1.0, 1.1105044709e-05, -2.7796284998e-08, 1.1845381623e-06,
+       1.0002768836e-07},
+      {"156 C, just inside the lower edge", 156.0, 500.0, 2.0185753833e-14, -1.1303736854e-16,
+       9.6891618399e-14, 3.6818814992e-13},
+      {"155.5 C, between the edge and 156 C", 155.5, 500.0, 7.2460444445e-16, -4.0576824781e-18,
+       6.9562026667e-15, 5.2867140267e-14},
+      {"155 C, the lower edge: x = 0", 155.0, 500.0, 0, 0, 0, 0},
+      {"154 C, below the band", 154.0, 500.0, 0, 0, 0, 0},
+      {"355 C, the upper edge, inside", 355.0, 500.0, 3.1137249329e-03, -1.7436419551e-05,
+       1.2373280011e-04, 6.2711953396e-06},
+      {"354 C, 999 bar", 354.0, 999.0, 2.8725535686e-11, -8.6167025866e-11, 1.1291161692e-12,
+       5.6635498826e-14},
+      {"356 C, above the band", 356.0, 500.0, 0, 0, 0, 0},
+      {"300 C, 999 bar, just inside the pressure edge", 300.0, 999.0, 4.6384113055e-12,
+       -1.3913686808e-11, 1.5732703017e-13, 4.5401148801e-15},
+      {"300 C, 999.9 bar", 300.0, 999.9, 4.6398037029e-15, -1.3919256398e-13, 1.5737425792e-16,
+       4.5414777700e-18},
+      {"300 C, 1000 bar: fp = 0", 300.0, 1000.0, 0, 0, 0, 0},
+      {"300 C, 1001 bar, above the band", 300.0, 1001.0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const G d = corr(c.TC, c.P);
+    const G out = gat(c.TC, 1000.5, 0.8, 8e-5, 2e-3, 1e-5);  // the uncorrected values
+    const double expect[] = {c.g, c.dgdp, c.dgdt, c.d2gdt2};
+    const double got[] = {d.g, d.dgdp, d.dgdt, d.d2gdt2};
+    const double base[] = {out.g, out.dgdp, out.dgdt, out.d2gdt2};
+    for (int k = 0; k < 4; ++k) {
+      if (expect[k] == 0.0) {
+        EXPECT_EQ(got[k], 0.0) << k;
+      } else {
+        // The difference carries the rounding of the uncorrected value (a few of its ulp);
+        // 1e-6 relative covers the single-precision exponents.
+        EXPECT_NEAR(got[k], expect[k], 1e-6 * std::fabs(expect[k]) + 1e-15 * std::fabs(base[k]))
+            << k;
+      }
+    }
+  }
+}
+
 // g along the analytic solvent: its derivatives against differences in T and P.
 G galong(double T, double P) {
   const Solvent s = solvent(T, P);
@@ -185,66 +241,73 @@ struct Props {
   double V, S, Cp, H, G;
 };
 
-// Species in slot 1 at P, T with the analytic solvent.
-Props aqsat(double P, double T) {
-  const Solvent s = solvent(T, P);
-  aqsps(1, P, T, s.D, s.beta, s.alpha, s.daldT, s.Z, s.Q, s.Y, s.X, 3);
-  return {aqsp.Vaqs(1), aqsp.Saqs(1), aqsp.Cpaqs(1), aqsp.Haqs(1), aqsp.Gaqs(1)};
+// Species a at P, T in the solvent w, g function on.
+thermo::AqueousState aqsin(const thermo::AqueousData& a, double P, double T,
+                           const thermo::SolventProps& w) {
+  return thermo::aqueous_properties(a, P, T, w, thermo::solvent_function(T - 273.15, P, w, 3));
 }
 
-TEST_F(Aqueous, ReferenceStateOfANeutralSpecies) {
+// Species a at P, T with the analytic solvent.
+Props aqsat(const spt::Aqueous& a, double P, double T) {
+  const thermo::StandardProps p = aqsin(aqsdata(a), P, T, solvent(T, P)).props;
+  return {p.V, p.S, p.Cp, p.H, p.G};
+}
+
+// A solvent given by its density and Born functions (the rest as at 25 °C).
+thermo::SolventProps water(double D, double Z, double Q, double Y, double X) {
+  thermo::SolventProps w;
+  w.D = D, w.beta = 4.5e-5, w.alpha = 2.6e-4, w.daldT = 9e-6, w.Z = Z, w.Q = Q, w.Y = Y, w.X = X;
+  return w;
+}
+
+TEST(Aqueous, ReferenceStateOfANeutralSpecies) {
   const spt::Aqueous a = neutral();
-  putaqs(1, a);
-  aqsps(1, 1.0, TREF, 0.997, 4.5e-5, 2.6e-4, 9e-6, refval.ZPrTr, 5.9e-6, refval.YPrTr, -3e-7, 3);
-  EXPECT_DOUBLE_EQ(aqsp.Gaqs(1), a.Gf);
-  EXPECT_DOUBLE_EQ(aqsp.Haqs(1), a.Hf);
-  EXPECT_DOUBLE_EQ(aqsp.Saqs(1), a.S);
-  EXPECT_DOUBLE_EQ(solvn.Gsolv(1), 0.0);
+  const thermo::AqueousState r =
+      aqsin(aqsdata(a), 1.0, TREF, water(0.997, thermo::ZPRTR, 5.9e-6, thermo::YPRTR, -3e-7));
+  EXPECT_DOUBLE_EQ(r.props.G, a.Gf);
+  EXPECT_DOUBLE_EQ(r.props.H, a.Hf);
+  EXPECT_DOUBLE_EQ(r.props.S, a.S);
+  EXPECT_DOUBLE_EQ(r.solvation.G, 0.0);
 }
 
-TEST_F(Aqueous, DenseSolventKeepsOmegaOfChargedSpecies) {
-  putaqs(1, spt::Aqueous{});
-  putaqs(2, neutral());
-  anames.aname(2) = "Na+";  // same data as slot 2 but named and charged like slot 1
-  aqsref.charge(2) = 1.0;
-  aqsref.omega(2) = aqsref.omega(1);
+TEST(Aqueous, DenseSolventKeepsOmegaOfChargedSpecies) {
+  const thermo::AqueousData na = aqsdata(spt::Aqueous{});
+  thermo::AqueousData other = aqsdata(neutral());
+  other.info.name = "Na+";  // the neutral species' data, named and charged like Na+
+  other.charge = 1.0;
+  other.omega = na.omega;
   // At D >= 1 g is zero, so the charged species' w is its reference value: its solvation
   // parts then depend on the Born functions alone, like those of a neutral species.
-  aqsps(2, 3000.0, 400.0, 1.02, 3e-5, 4e-4, 5e-6, -0.0125, 5e-6, -6e-5, -3e-7, 3);
-  const double w = aqsref.omega(1);
-  EXPECT_NEAR(solvn.Gsolv(1), w * (0.0125 - 1) - w * (-refval.ZPrTr - 1) + w * refval.YPrTr * (400 - TREF),
-              1e-6);
-  EXPECT_NEAR(solvn.Vsolv(1), 41.84004 * (-w * 5e-6), 1e-9);
-  EXPECT_EQ(solvn.Gsolv(1), solvn.Gsolv(2));
-  EXPECT_EQ(solvn.Vsolv(1), solvn.Vsolv(2));
-}
-
-TEST_F(Aqueous, NoSpeciesComputesNothing) {
-  aqsp.Gaqs.fill(7.0);
-  aqsps(0, 1.0, TREF, 0.997, 4.5e-5, 2.6e-4, 9e-6, -0.0128, 5.9e-6, -5.8e-5, -3e-7, 3);
-  EXPECT_EQ(aqsp.Gaqs(1), 7.0);
+  thermo::SolventProps dense = water(1.02, -0.0125, 5e-6, -6e-5, -3e-7);
+  dense.beta = 3e-5, dense.alpha = 4e-4, dense.daldT = 5e-6;
+  const thermo::AqueousState a = aqsin(na, 3000.0, 400.0, dense);
+  const thermo::AqueousState b = aqsin(other, 3000.0, 400.0, dense);
+  const double w = na.omega;
+  EXPECT_NEAR(a.solvation.G,
+              w * (0.0125 - 1) - w * (-thermo::ZPRTR - 1) + w * thermo::YPRTR * (400 - TREF), 1e-6);
+  EXPECT_NEAR(a.solvation.V, 41.84004 * (-w * 5e-6), 1e-9);
+  EXPECT_EQ(a.solvation.G, b.solvation.G);
+  EXPECT_EQ(a.solvation.V, b.solvation.V);
 }
 
 // The equations are singular at T = theta = 228 K: every property is NaN, not a number made up.
-TEST_F(Aqueous, SingularTemperature) {
-  putaqs(1, spt::Aqueous{});
-  putaqs(2, neutral());
-  aqsps(2, 1.0, 228.0, 1.0, 4.5e-5, 2.6e-4, 9e-6, -0.0128, 5.9e-6, -5.8e-5, -3e-7, 3);
-  for (int j = 1; j <= 2; ++j) {
-    for (double x : {aqsp.Vaqs(j), aqsp.Saqs(j), aqsp.Cpaqs(j), aqsp.Haqs(j), aqsp.Gaqs(j),
-                     solvn.Gsolv(j)})
+TEST(Aqueous, SingularTemperature) {
+  for (const spt::Aqueous& a : {spt::Aqueous{}, neutral()}) {
+    SCOPED_TRACE(a.name);
+    const thermo::AqueousState r =
+        aqsin(aqsdata(a), 1.0, 228.0, water(1.0, -0.0128, 5.9e-6, -5.8e-5, -3e-7));
+    for (double x : {r.props.V, r.props.S, r.props.Cp, r.props.H, r.props.G, r.solvation.G})
       EXPECT_TRUE(std::isnan(x));
   }
   // Just above theta the values are finite; below it ln((T - theta)/...) has no value either.
-  putaqs(1, neutral());
-  const Props hi = aqsat(1.0, 228.0 + 1e-6);
+  const Props hi = aqsat(neutral(), 1.0, 228.0 + 1e-6);
   EXPECT_TRUE(std::isfinite(hi.G) && std::isfinite(hi.S) && std::isfinite(hi.Cp));
-  EXPECT_TRUE(std::isnan(aqsat(1.0, 228.0 - 1e-6).G));
+  EXPECT_TRUE(std::isnan(aqsat(neutral(), 1.0, 228.0 - 1e-6).G));
 }
 
 // Central differences with the analytic solvent: S = -dG/dT, V = 41.84004·dG/dP,
 // Cp = T·dS/dT = dH/dT, H - G - T·S = Hf - Gf - Tref·S.
-TEST_F(Aqueous, ConsistentByFiniteDifferences) {
+TEST(Aqueous, ConsistentByFiniteDifferences) {
   struct State {
     const char* what;
     double P, T;
@@ -259,15 +322,14 @@ TEST_F(Aqueous, ConsistentByFiniteDifferences) {
   };
   const spt::Aqueous species[] = {spt::Aqueous{}, chloride(), neutral()};
   for (const spt::Aqueous& a : species) {
-    putaqs(1, a);
     for (const State& s : states) {
       SCOPED_TRACE(std::string(a.name) + ", " + s.what);
-      const Props p = aqsat(s.P, s.T);
+      const Props p = aqsat(a, s.P, s.T);
       const double hT = 1e-3, hP = 0.1;
-      const double dGdT = cdiff([&](double T) { return aqsat(s.P, T).G; }, s.T, hT);
-      const double dGdP = cdiff([&](double P) { return aqsat(P, s.T).G; }, s.P, hP);
-      const double dSdT = cdiff([&](double T) { return aqsat(s.P, T).S; }, s.T, hT);
-      const double dHdT = cdiff([&](double T) { return aqsat(s.P, T).H; }, s.T, hT);
+      const double dGdT = cdiff([&](double T) { return aqsat(a, s.P, T).G; }, s.T, hT);
+      const double dGdP = cdiff([&](double P) { return aqsat(a, P, s.T).G; }, s.P, hP);
+      const double dSdT = cdiff([&](double T) { return aqsat(a, s.P, T).S; }, s.T, hT);
+      const double dHdT = cdiff([&](double T) { return aqsat(a, s.P, T).H; }, s.T, hT);
       EXPECT_NEAR(p.S, -dGdT, 2e-6);
       EXPECT_NEAR(p.V, 41.84004 * dGdP, 2e-5);
       EXPECT_NEAR(p.Cp, s.T * dSdT, 1e-4);

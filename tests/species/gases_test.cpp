@@ -2,26 +2,25 @@
 // equations at 99.6324 °C and its refused states, and consistency by central differences.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <utility>
 
-#include "species/gases.h"
 #include "species/heat_capacity.h"
-#include "species/reaction.h"
 #include "species_fixture.h"
 #include "water/h2o92.h"
 
 namespace {
 
 using namespace spt;
-using Gases = Species;
 
 struct Props {
   double V, S, Cp, H, G;
 };
 
-Props gasat(double T, int i = 1) {
-  gases(i, T);
-  return {gassp.Vgas(i), gassp.Sgas(i), gassp.Cpgas(i), gassp.Hgas(i), gassp.Ggas(i)};
+Props gasat(const Gas& g, double T, thermo::SteamCache* cache = nullptr) {
+  const thermo::StandardProps p = thermo::gas_properties(gasdata(g), T, cache);
+  return {p.V, p.S, p.Cp, p.H, p.G};
 }
 
 // Steam at TC and 1 bar straight from the water equations; error as returned.
@@ -43,40 +42,37 @@ Gas steamgas(const char* name) {
   return g;
 }
 
-TEST_F(Gases, ReferenceState) {
+TEST(Gases, ReferenceState) {
   Gas g;
   g.V = 24789.0;  // any reference volume is reported as it stands
-  putgas(1, g);
-  const Props p = gasat(TREF);
+  const Props p = gasat(g, TREF);
   EXPECT_DOUBLE_EQ(p.G, g.Gf);
   EXPECT_DOUBLE_EQ(p.H, g.Hf);
   EXPECT_DOUBLE_EQ(p.S, g.S);
   EXPECT_EQ(p.V, 24789.0);
   EXPECT_DOUBLE_EQ(p.Cp, cp(TREF, g.cp[0], g.cp[1], g.cp[2], g.cp[3]));
-  EXPECT_EQ(console(), "");
 }
 
-TEST_F(Gases, PressureEntersNoGasProperty) {
-  putgas(1, Gas{});
-  const double one = 1.0;
-  putrxn(1, 0, nullptr, 1, &one, 0, nullptr, 0.0);
-  reac92(1, 1.0, 500.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3);
-  const Fmeq lo = fmeq;
-  const Props a = gasat(773.15);
-  reac92(1, 5000.0, 500.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3);
-  const Props b = gasat(773.15);
+TEST(Gases, PressureEntersNoGasProperty) {
+  Rxn r;
+  r.g = {gasdata(Gas{})};
+  r.cg = {1.0};
+  const thermo::ReactionSums lo = r.at(1.0, 773.15, thermo::SolventProps{});
+  const Props a = {r.gs[0].V, r.gs[0].S, r.gs[0].Cp, r.gs[0].H, r.gs[0].G};
+  const thermo::ReactionSums hi = r.at(5000.0, 773.15, thermo::SolventProps{});
+  const Props b = {r.gs[0].V, r.gs[0].S, r.gs[0].Cp, r.gs[0].H, r.gs[0].G};
   EXPECT_EQ(a.G, b.G);
   EXPECT_EQ(a.H, b.H);
   EXPECT_EQ(a.S, b.S);
   EXPECT_EQ(a.Cp, b.Cp);
-  EXPECT_EQ(lo.dGr, fmeq.dGr);
-  EXPECT_EQ(lo.logKr, fmeq.logKr);
-  EXPECT_EQ(fmeq.dlKdP, 0.0);
+  EXPECT_EQ(lo.dG, hi.dG);
+  EXPECT_EQ(lo.logK, hi.logK);
+  EXPECT_EQ(hi.dlogK_dP, 0.0);
 }
 
 // Only "H2O,g" exactly, from 99.6324 °C on, is taken from the water equations.
-TEST_F(Gases, SteamSwitch) {
-  putgas(2, steamgas("STEAM"));  // the same data on the heat-capacity path
+TEST(Gases, SteamSwitch) {
+  const Gas cpgas = steamgas("STEAM");  // the same data on the heat-capacity path
   struct Case {
     const char* name;
     double TC;
@@ -89,41 +85,75 @@ TEST_F(Gases, SteamSwitch) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.TC));
-    putgas(1, steamgas(c.name));
-    gases(2, c.TC + 273.15);
+    const Props p = gasat(steamgas(c.name), c.TC + 273.15);
     int error = 0;
-    const Props w = c.water ? steam(c.TC, error) : Props{0, gassp.Sgas(2), gassp.Cpgas(2),
-                                                         gassp.Hgas(2), gassp.Ggas(2)};
+    const Props w = c.water ? steam(c.TC, error) : gasat(cpgas, c.TC + 273.15);
     ASSERT_EQ(error, 0);
-    EXPECT_EQ(gassp.Vgas(1), 0.0);
-    EXPECT_EQ(gassp.Ggas(1), w.G);
-    EXPECT_EQ(gassp.Hgas(1), w.H);
-    EXPECT_EQ(gassp.Sgas(1), w.S);
-    EXPECT_EQ(gassp.Cpgas(1), w.Cp);
+    EXPECT_EQ(p.V, 0.0);
+    EXPECT_EQ(p.G, w.G);
+    EXPECT_EQ(p.H, w.H);
+    EXPECT_EQ(p.S, w.S);
+    EXPECT_EQ(p.Cp, w.Cp);
   }
 }
 
 // Where the water equations refuse the state (above 2250 °C) steam has no properties: G, S, H
 // and Cp are NaN, never the values of an earlier state; the next state is computed afresh.
-TEST_F(Gases, RefusedSteamStateIsNotAvailable) {
-  putgas(1, steamgas("H2O,g"));
-  gasat(500.0 + 273.15);
+TEST(Gases, RefusedSteamStateIsNotAvailable) {
+  const Gas h2o = steamgas("H2O,g");
+  gasat(h2o, 500.0 + 273.15);
   int error = 0;
   steam(2300.0, error);
   ASSERT_EQ(error, 1);
-  const Props p = gasat(2300.0 + 273.15);
+  const Props p = gasat(h2o, 2300.0 + 273.15);
   EXPECT_EQ(p.V, 0.0);
   EXPECT_TRUE(std::isnan(p.G) && std::isnan(p.S) && std::isnan(p.H) && std::isnan(p.Cp));
-  const Props q = gasat(150.0 + 273.15);
+  const Props q = gasat(h2o, 150.0 + 273.15);
   const Props w = steam(150.0, error);
   ASSERT_EQ(error, 0);
   EXPECT_EQ(q.G, w.G);
   EXPECT_EQ(q.Cp, w.Cp);
 }
 
+// The steam cache: each temperature solved once, and what it gives back equals a fresh solve
+// bit for bit, after the water equations have visited other states (liquid, steam at other
+// temperatures, a refused state) in between.
+TEST(Gases, SteamCacheGivesTheFreshValue) {
+  const thermo::GasData h2o = gasdata(steamgas("H2O,g"));
+  thermo::SteamCache cache;
+  auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  // Two temperatures a microkelvin apart are two states.
+  const double temps[] = {373.15, 573.15, 573.150001, 1273.15};
+  for (double T : temps) thermo::gas_properties(h2o, T, &cache);
+  EXPECT_EQ(cache.size(), 4u);
+  int error = 0;
+  for (double TC : {25.0, 350.0, 2300.0, 700.0}) steam(TC, error);  // other water states
+  H2oSpecs specs{2, 2, 2, 5, 1, 0, 2, 1, 4, 0};
+  H2oStates liquid{300.0, 2000.0, 0.0, 0.0};
+  H2oProps props;
+  WaterWorkspace ws;
+  h2o92(specs, liquid, props, error, ws);
+  for (double T : temps) {
+    SCOPED_TRACE(T);
+    const thermo::StandardProps* hit = cache.find(T - 273.15);
+    ASSERT_NE(hit, nullptr);
+    const thermo::StandardProps fresh = thermo::steam_properties(T - 273.15);
+    const thermo::StandardProps p = thermo::gas_properties(h2o, T, &cache);
+    for (auto [a, b] : {std::pair{hit->G, fresh.G}, {hit->H, fresh.H}, {hit->S, fresh.S},
+                        {hit->Cp, fresh.Cp}, {p.G, fresh.G}, {p.Cp, fresh.Cp}})
+      EXPECT_EQ(bits(a), bits(b));
+  }
+  EXPECT_EQ(cache.size(), 4u);  // nothing solved again
+  EXPECT_EQ(cache.find(500.0), nullptr);
+  // Other gases and steam below the switch do not enter the cache.
+  thermo::gas_properties(gasdata(Gas{}), 773.15, &cache);
+  thermo::gas_properties(h2o, 350.0, &cache);
+  EXPECT_EQ(cache.size(), 4u);
+}
+
 // Central differences: S = -dG/dT, Cp = T·dS/dT = dH/dT; H - G - T·S = Hf - Gf - Tref·S.
 // Steam follows the water equations, whose energies are on their own reference.
-TEST_F(Gases, ConsistentByFiniteDifferences) {
+TEST(Gases, ConsistentByFiniteDifferences) {
   struct Case {
     const char* what;
     Gas g;
@@ -140,12 +170,11 @@ TEST_F(Gases, ConsistentByFiniteDifferences) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    putgas(1, c.g);
-    const Props p = gasat(c.T);
+    const Props p = gasat(c.g, c.T);
     const double h = 0.01;
-    const double dGdT = cdiff([&](double T) { return gasat(T).G; }, c.T, h);
-    const double dSdT = cdiff([&](double T) { return gasat(T).S; }, c.T, h);
-    const double dHdT = cdiff([&](double T) { return gasat(T).H; }, c.T, h);
+    const double dGdT = cdiff([&](double T) { return gasat(c.g, T).G; }, c.T, h);
+    const double dSdT = cdiff([&](double T) { return gasat(c.g, T).S; }, c.T, h);
+    const double dHdT = cdiff([&](double T) { return gasat(c.g, T).H; }, c.T, h);
     const double tol = c.water ? 1e-5 : 1e-7;
     EXPECT_NEAR(p.S, -dGdT, tol * std::fabs(p.S));
     EXPECT_NEAR(p.Cp, c.T * dSdT, 10 * tol * p.Cp);

@@ -41,7 +41,7 @@ TEST(HeatCapacity, MineralPathIsCutAtTheTransitions) {
   Mineral m;
   m.ntr = 3;
   m.Ttr[0] = 400.0, m.Ttr[1] = 600.0, m.Ttr[2] = 900.0;
-  putmin(1, m);
+  const thermo::MineralData d = mindata(m);
   auto piece = [&](int p, double T1, double T2, bool log) {
     const double* k = m.cp[p - 1];
     return log ? cpdlnt(T1, T2, k[0], k[1], k[2], k[3]) : cpdt(T1, T2, k[0], k[1], k[2], k[3]);
@@ -54,8 +54,8 @@ TEST(HeatCapacity, MineralPathIsCutAtTheTransitions) {
   for (Case c : {Case{1, 350.0, 1}, Case{2, 500.0, 2}, Case{3, 700.0, 3}, Case{4, 1000.0, 4},
                  Case{7, 1000.0, 4}, Case{0, 1000.0, 4}, Case{1, 250.0, 1}}) {
     SCOPED_TRACE(c.region);
-    double Cp, dt, dlt;
-    cptrms("min", 1, c.region, c.T, Cp, dt, dlt);
+    const thermo::CpTerms t = thermo::mineral_cp_terms(d, c.region, c.T);
+    const double Cp = t.Cp, dt = t.CprdT, dlt = t.CprdlT;
     double edt = 0, edlt = 0, lo = TREF;
     for (int p = 1; p < c.phase; ++p) {
       edt += piece(p, lo, m.Ttr[p - 1], false);
@@ -76,12 +76,11 @@ TEST(HeatCapacity, MineralPathIsCutAtTheTransitions) {
 
 TEST(HeatCapacity, GasUsesItsOwnCoefficients) {
   Gas g;
-  putgas(3, g);
-  double Cp, dt, dlt;
-  cptrms("gas", 3, 1, 700.0, Cp, dt, dlt);
+  const thermo::StandardProps p = thermo::gas_properties(gasdata(g), 700.0);
+  const double Cp = p.Cp, dt = p.H - g.Hf, dlt = p.S - g.S;
   EXPECT_DOUBLE_EQ(Cp, cp(700.0, g.cp[0], g.cp[1], g.cp[2], g.cp[3]));
-  EXPECT_DOUBLE_EQ(dt, cpdt(TREF, 700.0, g.cp[0], g.cp[1], g.cp[2], g.cp[3]));
-  EXPECT_DOUBLE_EQ(dlt, cpdlnt(TREF, 700.0, g.cp[0], g.cp[1], g.cp[2], g.cp[3]));
+  EXPECT_NEAR(dt, cpdt(TREF, 700.0, g.cp[0], g.cp[1], g.cp[2], g.cp[3]), 1e-9);
+  EXPECT_NEAR(dlt, cpdlnt(TREF, 700.0, g.cp[0], g.cp[1], g.cp[2], g.cp[3]), 1e-12);
 }
 
 }  // namespace

@@ -1,45 +1,31 @@
 // Mineral properties: reference state, phase and heat-capacity region at transitions, the
-// console trace, and thermodynamic consistency by central differences.
+// traced terms, and thermodynamic consistency by central differences.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <string>
-
 #include "species/heat_capacity.h"
-#include "species/minerals.h"
-#include "species/volume_terms.h"
 #include "species_fixture.h"
 
 namespace {
 
 using namespace spt;
-using Minerals = Species;
 
 struct Props {
   double V, S, Cp, H, G;
   int phase;
 };
 
-Props minat(double P, double T, int i = 1) {
-  solids(i, P, T);
-  return {minsp.Vmin(i), minsp.Smin(i), minsp.Cpmin(i), minsp.Hmin(i), minsp.Gmin(i),
-          minsp.mphase(i)};
+Props minat(const Mineral& m, double P, double T) {
+  const thermo::MineralState s = thermo::mineral_properties(mindata(m), P, T);
+  return {s.props.V, s.props.S, s.props.Cp, s.props.H, s.props.G, s.phase};
 }
 
-std::string f(const char* fmt, double x) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, fmt, x);
-  return buf;
-}
-
-TEST_F(Minerals, ReferenceStateIsTheReferenceData) {
+TEST(Minerals, ReferenceStateIsTheReferenceData) {
   Mineral plain;
   Mineral trans = transmin(0.0);
   Mineral sloped = transmin(38.5);
   for (const Mineral* m : {&plain, &trans, &sloped}) {
     SCOPED_TRACE(m->name);
-    putmin(1, *m);
-    const Props p = minat(1.0, TREF);
+    const Props p = minat(*m, 1.0, TREF);
     EXPECT_EQ(p.phase, 1);
     EXPECT_DOUBLE_EQ(p.G, m->Gf);
     EXPECT_DOUBLE_EQ(p.H, m->Hf);
@@ -51,9 +37,8 @@ TEST_F(Minerals, ReferenceStateIsTheReferenceData) {
 
 // With equation-of-state data the pressure term is integrated from zero pressure, so at the
 // reference state G and H exceed the formation values by the integral over 0..1 bar.
-TEST_F(Minerals, EquationOfStateTermRunsFromZeroPressure) {
-  putmin(1, forsterite());
-  const Props p = minat(1.0, TREF);
+TEST(Minerals, EquationOfStateTermRunsFromZeroPressure) {
+  const Props p = minat(forsterite(), 1.0, TREF);
   EXPECT_DOUBLE_EQ(p.S, forsterite().S);
   EXPECT_DOUBLE_EQ(p.V, forsterite().V);
   EXPECT_NEAR(p.G - forsterite().Gf, 43.66 * CCBAR, 1e-5);
@@ -63,107 +48,172 @@ TEST_F(Minerals, EquationOfStateTermRunsFromZeroPressure) {
 // The Holland & Powell path: the reported volume is the reference volume and the entropy has
 // no thermal-pressure term, so both are independent of pressure; only G and H carry the Tait
 // integral.
-TEST_F(Minerals, EquationOfStatePathKeepsReferenceVolumeAndEntropy) {
-  putmin(1, forsterite());
-  const Props lo = minat(1.0, 1200.0);
-  const Props hi = minat(20000.0, 1200.0);
+TEST(Minerals, EquationOfStatePathKeepsReferenceVolumeAndEntropy) {
+  const Mineral fo = forsterite();
+  const Props lo = minat(fo, 1.0, 1200.0);
+  const Props hi = minat(fo, 20000.0, 1200.0);
   EXPECT_EQ(hi.V, 43.66);
   EXPECT_EQ(hi.S, lo.S);
   EXPECT_EQ(hi.Cp, lo.Cp);
-  double V = 0.0, vdp = 0.0;
-  vterms(1, 20000.0, 1200.0, 1, V, vdp, pttran.PtrT);
-  const Props zero = minat(0.0, 1200.0);  // the Tait integral starts at zero pressure
+  const thermo::MineralState st = thermo::mineral_properties(mindata(fo), 20000.0, 1200.0);
+  EXPECT_FALSE(st.trace.constant_volume);
+  // G = Gf - S(T - Tref) + CprdT - T CprdlT + VdP + Gpt: the pressure term is what remains.
+  const thermo::MineralTrace& t = st.trace;
+  const double vdp = t.G - (t.Gf - t.STterm + t.CprdT - t.TCprdlT + t.Gpt);
+  const Props zero = minat(fo, 0.0, 1200.0);  // the Tait integral starts at zero pressure
   EXPECT_NEAR(hi.G - zero.G, vdp, 1e-6);
   EXPECT_NEAR(hi.H - zero.H, vdp, 1e-6);
   EXPECT_GT(vdp, 0.0);
   EXPECT_NEAR(hi.H - hi.G - 1200.0 * hi.S, lo.H - lo.G - 1200.0 * lo.S, 1e-6);
 }
 
-TEST_F(Minerals, TransitionAt848K) {
+TEST(Minerals, TransitionAt848K) {
   const Mineral m = transmin(0.0);
-  putmin(1, m);
-  EXPECT_EQ(getcpr(1, 848.0), 1);
-  EXPECT_EQ(getcpr(1, 848.01), 2);
-  const Props lo = minat(1.0, 848.0);
-  const Props hi = minat(1.0, 848.0 + 1e-7);
+  const thermo::MineralData d = mindata(m);
+  EXPECT_EQ(thermo::cp_region(d, 848.0), 1);
+  EXPECT_EQ(thermo::cp_region(d, 848.01), 2);
+  const Props lo = minat(m, 1.0, 848.0);
+  const Props hi = minat(m, 1.0, 848.0 + 1e-7);
   EXPECT_EQ(lo.phase, 1);
   EXPECT_EQ(hi.phase, 2);
-  EXPECT_DOUBLE_EQ(pttran.TtrP(1, 1), 848.0);
+  const thermo::MineralState s = thermo::mineral_properties(d, 1.0, 848.0);
+  EXPECT_EQ(s.nTtrP, 1);
+  EXPECT_DOUBLE_EQ(s.TtrP[0], 848.0);
   EXPECT_NEAR(hi.S - lo.S, 290.0 / 848.0, 1e-6);
   EXPECT_NEAR(hi.H - lo.H, 290.0, 1e-4);
   EXPECT_NEAR(hi.G - lo.G, 0.0, 1e-4);  // G is continuous across the transition
   EXPECT_NEAR(hi.V - lo.V, 0.372, 1e-12);
-  EXPECT_EQ(minat(1.0, 848.01).phase, 2);
+  EXPECT_EQ(minat(m, 1.0, 848.01).phase, 2);
 }
 
-TEST_F(Minerals, SlopedBoundaryAt1001Bar) {
-  putmin(1, transmin(38.5));
+TEST(Minerals, SlopedBoundaryAt1001Bar) {
+  const thermo::MineralData d = mindata(transmin(38.5));
   struct Case {
     double T;
     int phase, region;
   };
   for (Case c : {Case{840.0, 1, 1}, Case{860.0, 1, 2}, Case{873.9, 1, 2}, Case{874.0, 2, 2}}) {
     SCOPED_TRACE(c.T);
-    EXPECT_EQ(getphr(1, 1001.0, c.T, pttran.TtrP), c.phase);
-    EXPECT_NEAR(pttran.TtrP(1, 1), 848.0 + 1000.0 / 38.5, 1e-12);
-    EXPECT_EQ(getcpr(1, c.T), c.region);
+    thermo::MineralState s;
+    EXPECT_EQ(thermo::mineral_phase(d, 1001.0, c.T, s), c.phase);
+    EXPECT_NEAR(s.TtrP[0], 848.0 + 1000.0 / 38.5, 1e-12);
+    EXPECT_NEAR(s.TtrP[0], 873.974026, 1e-6);
+    EXPECT_EQ(thermo::cp_region(d, c.T), c.region);
   }
-  EXPECT_NEAR(pttran.TtrP(1, 1), 873.974026, 1e-6);
 }
 
-TEST_F(Minerals, ThreeTransitionsSetTtrPUpToThePhase) {
+// Two transitions, the second with a sloped boundary (910 K at 201 bar): the phase, the
+// heat-capacity region (from the 1-bar temperatures), the transition temperatures examined
+// and the transition term of G on each side of each transition.
+TEST(Minerals, TwoTransitionsNumberThePhases) {
+  Mineral m;
+  m.ntr = 2;
+  m.Ttr[0] = 700.0, m.Ttr[1] = 900.0;
+  m.Htr[0] = 150.0, m.Htr[1] = 250.0;
+  m.dPdT[1] = 20.0;
+  const thermo::MineralData d = mindata(m);
+  auto g1 = [](double T) { return 150.0 * (1.0 - T / 700.0); };
+  auto g2 = [](double T) { return 250.0 * (1.0 - T / 900.0); };
+  struct Case {
+    double T;
+    int phase, region, examined;
+    double Gpt;
+  };
+  const Case cases[] = {
+      {650.0, 1, 1, 1, 0.0},
+      {700.0, 1, 1, 1, 0.0},  // a transition temperature belongs to the lower phase
+      {700.5, 2, 2, 2, g1(700.5)},
+      {800.0, 2, 2, 2, g1(800.0)},
+      {905.0, 2, 3, 2, g1(905.0)},  // above 900 K at 1 bar, below the boundary at 201 bar
+      {910.0, 2, 3, 2, g1(910.0)},
+      {910.5, 3, 3, 2, g1(910.5) + g2(910.5)},
+      {1100.0, 3, 3, 2, g1(1100.0) + g2(1100.0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.T);
+    const thermo::MineralState s = thermo::mineral_properties(d, 201.0, c.T);
+    EXPECT_EQ(s.phase, c.phase);
+    EXPECT_EQ(thermo::cp_region(d, c.T), c.region);
+    EXPECT_EQ(s.nTtrP, c.examined);
+    EXPECT_EQ(s.TtrP[0], 700.0);
+    if (c.examined == 2) {
+      EXPECT_EQ(s.TtrP[1], 910.0);
+    }
+    EXPECT_DOUBLE_EQ(s.trace.Gpt, c.Gpt);
+    EXPECT_DOUBLE_EQ(s.props.V, m.V + (c.phase >= 2 ? m.Vtr[0] : 0.0) + (c.phase >= 3 ? m.Vtr[1] : 0.0));
+  }
+}
+
+TEST(Minerals, ThreeTransitionsSetTtrPUpToThePhase) {
   Mineral m;
   m.ntr = 3;
   m.Ttr[0] = 400.0, m.Ttr[1] = 600.0, m.Ttr[2] = 900.0;
   m.dPdT[1] = 10.0;
   m.Htr[0] = 100.0, m.Htr[1] = 200.0, m.Htr[2] = 300.0;
-  putmin(1, m);
-  pttran.TtrP.fill(-1.0);
-  EXPECT_EQ(getphr(1, 101.0, 500.0, pttran.TtrP), 2);
-  EXPECT_DOUBLE_EQ(pttran.TtrP(1, 1), 400.0);
-  EXPECT_DOUBLE_EQ(pttran.TtrP(2, 1), 610.0);
-  EXPECT_DOUBLE_EQ(pttran.TtrP(3, 1), -1.0);  // not examined
-  EXPECT_EQ(getphr(1, 101.0, 950.0, pttran.TtrP), 4);
-  EXPECT_DOUBLE_EQ(pttran.TtrP(3, 1), 900.0);
-  double S, H, G;
-  pttrms(1, 4, 950.0, S, H, G);
-  EXPECT_DOUBLE_EQ(H, 600.0);
-  EXPECT_DOUBLE_EQ(S, 100.0 / 400.0 + 200.0 / 600.0 + 300.0 / 900.0);
-  EXPECT_DOUBLE_EQ(G, 100.0 * (1 - 950.0 / 400.0) + 200.0 * (1 - 950.0 / 600.0) +
-                          300.0 * (1 - 950.0 / 900.0));
+  const thermo::MineralData d = mindata(m);
+  thermo::MineralState s;
+  s.TtrP.fill(-1.0);
+  EXPECT_EQ(thermo::mineral_phase(d, 101.0, 500.0, s), 2);
+  EXPECT_EQ(s.nTtrP, 2);
+  EXPECT_DOUBLE_EQ(s.TtrP[0], 400.0);
+  EXPECT_DOUBLE_EQ(s.TtrP[1], 610.0);
+  EXPECT_DOUBLE_EQ(s.TtrP[2], -1.0);  // not examined
+  EXPECT_EQ(thermo::mineral_phase(d, 101.0, 950.0, s), 4);
+  EXPECT_EQ(s.nTtrP, 3);
+  EXPECT_DOUBLE_EQ(s.TtrP[2], 900.0);
+  // The transition term of G in phase 4 sums the three transitions.
+  const thermo::MineralState p = thermo::mineral_properties(d, 101.0, 950.0);
+  EXPECT_EQ(p.phase, 4);
+  EXPECT_DOUBLE_EQ(p.trace.Gpt, 100.0 * (1 - 950.0 / 400.0) + 200.0 * (1 - 950.0 / 600.0) +
+                                    300.0 * (1 - 950.0 / 900.0));
 }
 
-TEST_F(Minerals, TraceLinePerMineral) {
-  Mineral m;
-  putmin(1, m);
-  putmin(2, forsterite());
-  solids(2, 1.0, TREF);
-  const std::string label = "Gmin, Gfmin, SPrTrm*(T-Tref), CprdT, T*CprdlT, Gpttrm";
-  const std::string zeros = f("%12.4f", 0.0) + f("%12.4f", 0.0) + f("%12.4f", 0.0) +
-                            f("%12.4f", 0.0);
-  const std::string expect =
-      "\nOld VdP=" + f("%12.4f", 0.0) + "\n\n" + "\n" + label + f("%30.4f", m.Gf) +
-      f("%30.4f", m.Gf) + zeros + "\n\n" + "\n" + label + f("%30.4f", minsp.Gmin(2)) +
-      f("%30.4f", forsterite().Gf) + zeros + "\n\n";
-  EXPECT_EQ(console(), expect);
-  solids(0, 1.0, TREF);
-  EXPECT_EQ(console(), "");
+// The traced terms are those G is assembled from; a mineral without equation of state has
+// its constant-volume pressure term traced.
+TEST(Minerals, TracedTermsAddUpToG) {
+  struct Case {
+    const char* what;
+    Mineral m;
+    double P, T;
+    bool constant;
+  };
+  const Case cases[] = {
+      {"constant volume, reference state", Mineral{}, 1.0, TREF, true},
+      {"constant volume, hot", Mineral{}, 2000.0, 900.0, true},
+      {"equation of state", forsterite(), 2000.0, 900.0, false},
+      {"transition, phase 2", transmin(0.0), 2000.0, 900.0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const thermo::MineralState s = thermo::mineral_properties(mindata(c.m), c.P, c.T);
+    const thermo::MineralTrace& t = s.trace;
+    EXPECT_EQ(t.constant_volume, c.constant);
+    EXPECT_EQ(t.G, s.props.G);
+    EXPECT_EQ(t.Gf, c.m.Gf);
+    EXPECT_EQ(t.STterm, c.m.S * (c.T - TREF));
+    if (c.constant) {
+      EXPECT_EQ(t.vdp_constant, (c.P - 1.0) * s.props.V * CCBAR);
+      EXPECT_NEAR(t.G, t.Gf - t.STterm + t.CprdT - t.TCprdlT + t.vdp_constant + t.Gpt, 1e-8);
+    }
+  }
+  const thermo::MineralTrace ref = thermo::mineral_properties(mindata(Mineral{}), 1.0, TREF).trace;
+  EXPECT_EQ(ref.CprdT, 0.0);
+  EXPECT_EQ(ref.TCprdlT, 0.0);
+  EXPECT_EQ(ref.vdp_constant, 0.0);
 }
 
-TEST_F(Minerals, QuartzNamesAreExact) {
+TEST(Minerals, QuartzNamesAreExact) {
   // Only "QUARTZ" and "COESITE" take the quartz treatment, which gives V = 23.72 for beta
   // quartz at 1 bar; any other spelling keeps the mineral's own volume.
   for (const char* name : {"quartz", " QUARTZ", "QUARTZ,beta", "Coesite"}) {
     SCOPED_TRACE(name);
     Mineral m = transmin(38.5);
     m.name = name;
-    putmin(1, m);
-    EXPECT_DOUBLE_EQ(minat(1.0, 900.0).V, 22.688 + 0.372);
+    EXPECT_DOUBLE_EQ(minat(m, 1.0, 900.0).V, 22.688 + 0.372);
   }
   Mineral q = transmin(38.5);
   q.name = "QUARTZ";
-  putmin(1, q);
-  EXPECT_DOUBLE_EQ(minat(1.0, 900.0).V, 23.72);
+  EXPECT_DOUBLE_EQ(minat(q, 1.0, 900.0).V, 23.72);
 }
 
 // Central differences against the returned values for minerals without equation-of-state
@@ -175,7 +225,7 @@ struct FdCase {
   double sloped;  // volume term of a sloped transition on its P-T band, cal/(mol K)
 };
 
-TEST_F(Minerals, ConsistentByFiniteDifferences) {
+TEST(Minerals, ConsistentByFiniteDifferences) {
   Mineral three;
   three.ntr = 3;
   three.Ttr[0] = 400.0, three.Ttr[1] = 600.0, three.Ttr[2] = 900.0;
@@ -197,13 +247,12 @@ TEST_F(Minerals, ConsistentByFiniteDifferences) {
   };
   for (const FdCase& c : cases) {
     SCOPED_TRACE(c.what);
-    putmin(1, c.m);
-    const Props p = minat(c.P, c.T);
+    const Props p = minat(c.m, c.P, c.T);
     const double hT = 0.01, hP = 1.0;
-    const double dGdT = cdiff([&](double T) { return minat(c.P, T).G; }, c.T, hT);
-    const double dGdP = cdiff([&](double P) { return minat(P, c.T).G; }, c.P, hP);
-    const double dSdT = cdiff([&](double T) { return minat(c.P, T).S; }, c.T, hT);
-    const double dHdT = cdiff([&](double T) { return minat(c.P, T).H; }, c.T, hT);
+    const double dGdT = cdiff([&](double T) { return minat(c.m, c.P, T).G; }, c.T, hT);
+    const double dGdP = cdiff([&](double P) { return minat(c.m, P, c.T).G; }, c.P, hP);
+    const double dSdT = cdiff([&](double T) { return minat(c.m, c.P, T).S; }, c.T, hT);
+    const double dHdT = cdiff([&](double T) { return minat(c.m, c.P, T).H; }, c.T, hT);
     // On the band between the 1-bar transition and the transition at P the pressure term
     // carries the transition's volume term, whose temperature slope is not part of S.
     EXPECT_NEAR(p.S, -dGdT + c.sloped, 1e-6);

@@ -4,14 +4,12 @@
 
 #include <cmath>
 
-#include "species/minerals.h"
 #include "species/quartz.h"
 #include "species_fixture.h"
 
 namespace {
 
 using namespace spt;
-using Quartz = Species;
 
 struct Added {
   double V, S, H, G;
@@ -24,7 +22,7 @@ Added qadd(const char* name, double P, double T, double TtPr = 848.0) {
   return a;
 }
 
-TEST_F(Quartz, EdgeCases) {
+TEST(Quartz, EdgeCases) {
   struct Case {
     const char* what;
     const char* name;
@@ -54,7 +52,7 @@ TEST_F(Quartz, EdgeCases) {
   }
 }
 
-TEST_F(Quartz, BoundaryHasTheSlopeOfThePhase) {
+TEST(Quartz, BoundaryHasTheSlopeOfThePhase) {
   // Just above the boundary pressure the phase is alpha, just below it beta.
   const double Pb = 1.0 + 38.5 * (900.0 - 848.0);
   EXPECT_NE(qadd("QUARTZ", Pb + 1e-6, 900.0).V, 23.72);
@@ -63,7 +61,7 @@ TEST_F(Quartz, BoundaryHasTheSlopeOfThePhase) {
 
 // The shipped COESITE has no transition: it is an ordinary mineral with its own equation of
 // state, exactly as under any other name.
-TEST_F(Quartz, EntryWithoutTransitionIsAnOrdinaryMineral) {
+TEST(Quartz, EntryWithoutTransitionIsAnOrdinaryMineral) {
   for (bool eos : {true, false}) {
     SCOPED_TRACE(eos);
     Mineral m;
@@ -72,14 +70,13 @@ TEST_F(Quartz, EntryWithoutTransitionIsAnOrdinaryMineral) {
     for (const char* name : {"COESITE", "QUARTZ"}) {
       SCOPED_TRACE(name);
       m.name = name;
-      putmin(1, m);
+      const thermo::StandardProps a = thermo::mineral_properties(mindata(m), 20000.0, 1100.0).props;
       m.name = "OTHER";
-      putmin(2, m);
-      solids(2, 20000.0, 1100.0);
-      EXPECT_EQ(minsp.Vmin(1), 20.64);
-      EXPECT_EQ(minsp.Gmin(1), minsp.Gmin(2));
-      EXPECT_EQ(minsp.Hmin(1), minsp.Hmin(2));
-      EXPECT_EQ(minsp.Smin(1), minsp.Smin(2));
+      const thermo::StandardProps b = thermo::mineral_properties(mindata(m), 20000.0, 1100.0).props;
+      EXPECT_EQ(a.V, 20.64);
+      EXPECT_EQ(a.G, b.G);
+      EXPECT_EQ(a.H, b.H);
+      EXPECT_EQ(a.S, b.S);
     }
   }
 }
@@ -88,16 +85,15 @@ struct Props {
   double V, S, Cp, H, G;
 };
 
-Props qtz(double P, double T) {
-  solids(1, P, T);
-  return {minsp.Vmin(1), minsp.Smin(1), minsp.Cpmin(1), minsp.Hmin(1), minsp.Gmin(1)};
-}
-
-// Quartz with its transition, through solids, by central differences.
-TEST_F(Quartz, ConsistencyByFiniteDifferences) {
+// Quartz with its transition, through the mineral properties, by central differences.
+TEST(Quartz, ConsistencyByFiniteDifferences) {
   Mineral m = transmin(38.5);
   m.name = "QUARTZ";
-  putmin(1, m);
+  const thermo::MineralData d = mindata(m);
+  auto qtz = [&d](double P, double T) {
+    const thermo::StandardProps p = thermo::mineral_properties(d, P, T).props;
+    return Props{p.V, p.S, p.Cp, p.H, p.G};
+  };
   struct Case {
     const char* what;
     double P, T;

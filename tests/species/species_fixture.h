@@ -1,16 +1,16 @@
-// Hand-made species records for the species tests: minerals, gases and aqueous species put
-// straight into the per-reaction slots, a small analytic solvent with exact derivatives, the
-// console captured into a string, and central differences.
+// Hand-made species records for the species tests: minerals, gases and aqueous species as
+// species records, a small analytic solvent with exact derivatives, reactions of them, and
+// central differences.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
-#include "run/records.h"
-#include "species/records.h"
-#include "textio/units.h"
+#include "species/species_data.h"
+#include "species/species_props.h"
 
 namespace spt {
 
@@ -28,28 +28,19 @@ struct Mineral {
   double alpha = 0, kappa = 0, kappap = 0, kappadp = 0, numatoms = 0;
 };
 
-inline void putmin(int i, const Mineral& m) {
-  mnames.mname(i) = m.name;
-  mnames.mform(i) = "X";
-  minref.Gfmin(i) = m.Gf;
-  minref.Hfmin(i) = m.Hf;
-  minref.SPrTrm(i) = m.S;
-  minref.VPrTrm(i) = m.V;
-  for (int p = 1; p <= 4; ++p)
-    for (int k = 1; k <= 4; ++k) minref.cpm(k, p, i) = m.cp[p - 1][k - 1];
-  minref.ntr(i) = m.ntr;
-  for (int j = 1; j <= 3; ++j) {
-    minref.Ttr(j, i) = m.Ttr[j - 1];
-    minref.Htr(j, i) = m.Htr[j - 1];
-    minref.Vtr(j, i) = m.Vtr[j - 1];
-    minref.dPdTtr(j, i) = m.dPdT[j - 1];
-  }
-  minref.tmaxm(i) = 2000.0;
-  minref.alpha(i) = m.alpha;
-  minref.kappa(i) = m.kappa;
-  minref.kappap(i) = m.kappap;
-  minref.kappadp(i) = m.kappadp;
-  minref.numatoms(i) = m.numatoms;
+// The species record of m.
+inline thermo::MineralData mindata(const Mineral& m) {
+  thermo::MineralData d;
+  d.info.name = m.name;
+  d.info.formula = "X";
+  d.G = m.Gf, d.H = m.Hf, d.S = m.S, d.V = m.V;
+  for (int p = 0; p < 4; ++p) d.cp[p] = {m.cp[p][0], m.cp[p][1], m.cp[p][2], m.cp[p][3]};
+  d.ntr = m.ntr;
+  for (int j = 0; j < 3; ++j) d.transition[j] = {m.Ttr[j], m.Htr[j], m.Vtr[j], m.dPdT[j]};
+  d.tmax = 2000.0;
+  d.alpha = m.alpha, d.kappa = m.kappa, d.kappap = m.kappap, d.kappadp = m.kappadp;
+  d.numatoms = m.numatoms;
+  return d;
 }
 
 // A mineral with one transition at 848 K (the alpha-beta quartz values, d = 0).
@@ -88,15 +79,14 @@ struct Gas {
   double cp[4] = {20.9847, -0.631931e-3, 1.68834e5, -238.7428};
 };
 
-inline void putgas(int i, const Gas& g) {
-  gnames.gname(i) = g.name;
-  gnames.gform(i) = "X";
-  gasref.Gfgas(i) = g.Gf;
-  gasref.Hfgas(i) = g.Hf;
-  gasref.SPrTrg(i) = g.S;
-  gasref.VPrTrg(i) = g.V;
-  for (int k = 1; k <= 4; ++k) gasref.cpg(k, i) = g.cp[k - 1];
-  gasref.tmaxg(i) = 2000.0;
+inline thermo::GasData gasdata(const Gas& g) {
+  thermo::GasData d;
+  d.info.name = g.name;
+  d.info.formula = "X";
+  d.G = g.Gf, d.H = g.Hf, d.S = g.S, d.V = g.V;
+  d.cp = {g.cp[0], g.cp[1], g.cp[2], g.cp[3]};
+  d.tmax = 2000.0;
+  return d;
 }
 
 // One aqueous species in physical units (the loader's scales already applied).
@@ -125,28 +115,20 @@ inline Aqueous chloride() {
   return a;
 }
 
-inline void putaqs(int j, const Aqueous& a) {
-  anames.aname(j) = a.name;
-  anames.aform(j) = "X";
-  aqsref.Gfaqs(j) = a.Gf;
-  aqsref.Hfaqs(j) = a.Hf;
-  aqsref.SPrTra(j) = a.S;
-  aqsref.a1(j) = a.a1;
-  aqsref.a2(j) = a.a2;
-  aqsref.a3(j) = a.a3;
-  aqsref.a4(j) = a.a4;
-  aqsref.c1(j) = a.c1;
-  aqsref.c2(j) = a.c2;
-  aqsref.omega(j) = a.omega;
-  aqsref.charge(j) = a.charge;
+inline thermo::AqueousData aqsdata(const Aqueous& a) {
+  thermo::AqueousData d;
+  d.info.name = a.name;
+  d.info.formula = "X";
+  d.G = a.Gf, d.H = a.Hf, d.S = a.S;
+  d.a1 = a.a1, d.a2 = a.a2, d.a3 = a.a3, d.a4 = a.a4;
+  d.c1 = a.c1, d.c2 = a.c2, d.omega = a.omega, d.charge = a.charge;
+  return d;
 }
 
 // A smooth solvent with exact derivatives: ln D = -a·t - b·t² + c·(P - 1), t = T - Tref, and
 // ln eps = ln eps0 - k1·t + k2·(P - 1), Z = -1/eps.  Its density stays below 1 g/cm3 above Tref,
 // so the g function is active.
-struct Solvent {
-  double D, beta, alpha, daldT, Z, Q, Y, X;
-};
+using Solvent = thermo::SolventProps;
 
 inline Solvent solvent(double T, double P) {
   const double a = 5.0e-4, b = 2.0e-6, c = 4.0e-5, eps0 = 78.0, k1 = 4.6e-3, k2 = 5.0e-5;
@@ -169,30 +151,26 @@ double cdiff(F f, double x, double h) {
   return (f(x + h) - f(x - h)) / (2.0 * h);
 }
 
-// Reaction reac with the given counts and coefficients (coefficient arrays of length n).
-inline void putrxn(int reac, int nm, const double* cm, int ng, const double* cg, int na,
-                   const double* ca, double cw) {
-  reac2.nm(reac) = nm;
-  reac2.ng(reac) = ng;
-  reac2.na(reac) = na;
-  for (int j = 1; j <= nm; ++j) reac2.cmin(reac, j) = cm[j - 1];
-  for (int j = 1; j <= ng; ++j) reac2.cgas(reac, j) = cg[j - 1];
-  for (int j = 1; j <= na; ++j) reac2.caqs(reac, j) = ca[j - 1];
-  reac2.ch2o(reac) = cw;
-  reac2.nw(reac) = cw != 0.0 ? 1 : 0;
-}
+// A reaction of the given species and coefficients (negative for reactants) with its own
+// storage, and the states of its species after evaluate.
+struct Rxn {
+  std::vector<thermo::MineralData> m;
+  std::vector<double> cm;
+  std::vector<thermo::GasData> g;
+  std::vector<double> cg;
+  std::vector<thermo::AqueousData> a;
+  std::vector<double> ca;
+  double cw = 0.0;
+  std::vector<thermo::MineralState> ms = std::vector<thermo::MineralState>(10);
+  std::vector<thermo::StandardProps> gs = std::vector<thermo::StandardProps>(10);
+  std::vector<thermo::AqueousState> as = std::vector<thermo::AqueousState>(10);
 
-// Console output collected into a string for the length of a test; the reference Born
-// functions of water set as the solvent grid sets them.
-class Species : public ::testing::Test {
- protected:
-  void SetUp() override {
-    usestringout(io.conout, false);
-    refval.ZPrTr = -0.01278034682;
-    refval.YPrTr = -5.798650444e-05;
+  thermo::ReactionSpecies species() const { return {m, cm, g, cg, a, ca, cw}; }
+  // Properties at P (bar), T (K) in the solvent w, g function on.
+  thermo::ReactionSums at(double P, double T, const thermo::SolventProps& w,
+                          thermo::SteamCache* steam = nullptr) {
+    return thermo::reaction_properties(species(), P, T, w, 3, steam, {ms, gs, as});
   }
-  void TearDown() override { takestring(io.conout); }
-  std::string console() { return takestring(io.conout); }
 };
 
 }  // namespace spt

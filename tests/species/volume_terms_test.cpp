@@ -1,56 +1,56 @@
-// Mineral volume terms: constant volume with its trace line, the modified Tait equation with
+// Mineral volume terms: constant volume with its traced term, the modified Tait equation with
 // thermal pressure, and the volume terms of sloped transitions.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "species/volume_terms.h"
 #include "species_fixture.h"
 
 namespace {
 
 using namespace spt;
-using VolumeTerms = Species;
 
 struct Vt {
   double V, VdP;
 };
 
-Vt vt(double P, double T, int phase, int i = 1) {
-  Vt r{};
-  vterms(i, P, T, phase, r.V, r.VdP, pttran.PtrT);
-  return r;
+Vt vt(const Mineral& m, double P, double T, int phase) {
+  thermo::MineralState s;
+  const thermo::VolumeTerms t = thermo::mineral_volume(mindata(m), P, T, phase, s);
+  return {t.V, t.VdP};
 }
 
-TEST_F(VolumeTerms, ConstantVolumeWithoutEquationOfState) {
+TEST(VolumeTerms, ConstantVolumeWithoutEquationOfState) {
   Mineral m;  // kappa = 0 and kappadp = 0, as the database holds minerals without such data
-  putmin(1, m);
-  EXPECT_EQ(vt(1.0, TREF, 1).VdP, 0.0);
-  EXPECT_EQ(console(), "\nOld VdP=      0.0000\n\n");
+  EXPECT_EQ(vt(m, 1.0, TREF, 1).VdP, 0.0);
+  thermo::MineralState s;
+  thermo::mineral_volume(mindata(m), 2001.0, 900.0, 1, s);
+  EXPECT_TRUE(s.trace.constant_volume);
+  EXPECT_DOUBLE_EQ(s.trace.vdp_constant, 2000.0 * m.V * CCBAR);
   struct Case {
     double P, T;
   };
   for (Case c : {Case{5000.0, 300.0}, Case{0.0, 1500.0}, Case{30000.0, TREF}}) {
     SCOPED_TRACE(c.P);
-    const Vt r = vt(c.P, c.T, 1);
+    const Vt r = vt(m, c.P, c.T, 1);
     EXPECT_EQ(r.V, m.V);
     EXPECT_DOUBLE_EQ(r.VdP, (c.P - 1.0) * m.V * CCBAR);
   }
   m.kappadp = 0.5;  // K'' >= 0 also means constant volume
-  putmin(1, m);
-  EXPECT_DOUBLE_EQ(vt(2001.0, 900.0, 1).VdP, 2000.0 * m.V * CCBAR);
+  EXPECT_DOUBLE_EQ(vt(m, 2001.0, 900.0, 1).VdP, 2000.0 * m.V * CCBAR);
 }
 
-TEST_F(VolumeTerms, TaitTermVanishesAtZeroPressure) {
-  putmin(1, forsterite());
+TEST(VolumeTerms, TaitTermVanishesAtZeroPressure) {
   for (double T : {250.0, TREF, 800.0, 1500.0, 2500.0}) {
     SCOPED_TRACE(T);
-    const Vt r = vt(0.0, T, 1);
+    const Vt r = vt(forsterite(), 0.0, T, 1);
     EXPECT_EQ(r.VdP, 0.0);
     EXPECT_EQ(r.V, 43.66);
   }
-  EXPECT_EQ(console(), "");  // no trace line with equation-of-state data
+  thermo::MineralState s;
+  thermo::mineral_volume(mindata(forsterite()), 2000.0, 900.0, 1, s);
+  EXPECT_FALSE(s.trace.constant_volume);  // nothing traced with equation-of-state data
 }
 
 // The modified Tait volume V(p)/V0 = 1 - a·(1 - (1 + b·(p - Pth))^-c) (p in kbar), integrated
@@ -73,7 +73,7 @@ double taitint(const Mineral& m, double P, double T) {
   return s * h / 3.0 * 23.901488;  // cc·kbar to cal
 }
 
-TEST_F(VolumeTerms, TaitTermIsTheIntegralOfTheTaitVolume) {
+TEST(VolumeTerms, TaitTermIsTheIntegralOfTheTaitVolume) {
   Mineral albite;
   albite.name = "ALBITE";
   albite.S = 49.5698, albite.V = 100.67;
@@ -88,8 +88,7 @@ TEST_F(VolumeTerms, TaitTermIsTheIntegralOfTheTaitVolume) {
                  Case{&fo, 500.0, 250.0}, Case{&albite, 20000.0, 1000.0},
                  Case{&albite, 1000.0, TREF}}) {
     SCOPED_TRACE(c.P);
-    putmin(1, *c.m);
-    const Vt r = vt(c.P, c.T, 1);
+    const Vt r = vt(*c.m, c.P, c.T, 1);
     EXPECT_EQ(r.V, c.m->V);  // the reported volume stays the reference volume of the phase
     // Single-precision constants of the program against the double ones above: 1e-6 relative.
     EXPECT_NEAR(r.VdP, taitint(*c.m, c.P, c.T), 1e-6 * std::fabs(r.VdP) + 1e-9);
@@ -97,7 +96,7 @@ TEST_F(VolumeTerms, TaitTermIsTheIntegralOfTheTaitVolume) {
 }
 
 // Volume terms of sloped transitions: which term is added and which PtrT entry is stored.
-TEST_F(VolumeTerms, SlopedTransitionTerms) {
+TEST(VolumeTerms, SlopedTransitionTerms) {
   Mineral two;
   two.ntr = 2;
   two.Ttr[0] = 800.0, two.Ttr[1] = 1000.0;
@@ -132,19 +131,22 @@ TEST_F(VolumeTerms, SlopedTransitionTerms) {
   const double P = 3000.0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    putmin(1, *c.m);
-    pttran.PtrT.fill(-1.0);
-    const Vt r = vt(P, c.T, c.phase);
+    thermo::MineralState s;
+    s.PtrT.fill(-1.0);
+    const thermo::VolumeTerms r = thermo::mineral_volume(mindata(*c.m), P, c.T, c.phase, s);
     double V = c.m->V;
     for (int j = 1; j < c.phase; ++j) V += c.m->Vtr[j - 1];
     EXPECT_DOUBLE_EQ(r.V, V);
     EXPECT_NEAR(r.VdP, (P - 1.0) * V * CCBAR + c.term, 1e-9);
-    EXPECT_EQ(pttran.PtrT(1, 1) != -1.0, c.ptr1);
-    EXPECT_EQ(pttran.PtrT(2, 1) != -1.0, c.ptr2);
+    EXPECT_EQ(s.hasPtrT[0], c.ptr1);
+    EXPECT_EQ(s.hasPtrT[1], c.ptr2);
+    EXPECT_EQ(s.PtrT[0] != -1.0, c.ptr1);
+    EXPECT_EQ(s.PtrT[1] != -1.0, c.ptr2);
     if (c.ptr1) {
-      EXPECT_DOUBLE_EQ(pttran.PtrT(1, 1), 1.0 + c.m->dPdT[0] * (c.T - c.m->Ttr[0]));
+      EXPECT_DOUBLE_EQ(s.PtrT[0], 1.0 + c.m->dPdT[0] * (c.T - c.m->Ttr[0]));
     }
-    EXPECT_EQ(pttran.PtrT(3, 1), -1.0);
+    EXPECT_FALSE(s.hasPtrT[2]);
+    EXPECT_EQ(s.PtrT[2], -1.0);
   }
 }
 

@@ -4,21 +4,16 @@
 
 #include <cmath>
 
-#include "species/aqueous.h"
-#include "species/reaction.h"
 #include "species_fixture.h"
 #include "water/h2o92.h"
 
 namespace {
 
 using namespace spt;
-using WaterSolvent = Species;
 
 constexpr double RLN10 = 1.9872 * 2.302585;
 
-struct Water {
-  double D, V, beta, alpha, daldT, S, Cp, H, G, Z, Q, Y, X;
-};
+using Water = thermo::SolventProps;
 
 // Water at TC (°C), P (bar) in the units the drivers use.
 Water waterat(double TC, double P) {
@@ -32,7 +27,7 @@ Water waterat(double TC, double P) {
   EXPECT_EQ(specs(6), 0);
   auto v = [&](int i) { return p(2 * i - 1); };
   const double D = states(3);
-  return {D,      refval.h2omw / D, v(bew), v(alw), v(dalwdt), v(sw), v(cpw),
+  return {D,      thermo::H2OMW / D, v(bew), v(alw), v(dalwdt), v(sw), v(cpw),
           v(hw),  v(gw),            v(zbw), v(qbw), v(ybw),    v(xbw)};
 }
 
@@ -40,10 +35,12 @@ struct Props {
   double V, S, Cp, H, G;
 };
 
-Props aqsat(double P, double T) {
+Props aqsat(const spt::Aqueous& a, double P, double T) {
   const Water w = waterat(T - 273.15, P);
-  aqsps(1, P, T, w.D, w.beta, w.alpha, w.daldT, w.Z, w.Q, w.Y, w.X, 3);
-  return {aqsp.Vaqs(1), aqsp.Saqs(1), aqsp.Cpaqs(1), aqsp.Haqs(1), aqsp.Gaqs(1)};
+  const thermo::StandardProps p =
+      thermo::aqueous_properties(aqsdata(a), P, T, w, thermo::solvent_function(T - 273.15, P, w, 3))
+          .props;
+  return {p.V, p.S, p.Cp, p.H, p.G};
 }
 
 spt::Aqueous hydroxide() {
@@ -63,11 +60,10 @@ spt::Aqueous hydrogen() {
   return a;
 }
 
-TEST_F(WaterSolvent, ReferenceStateOfAqueousSpecies) {
+TEST(WaterSolvent, ReferenceStateOfAqueousSpecies) {
   for (const spt::Aqueous& a : {neutral(), spt::Aqueous{}, chloride()}) {
     SCOPED_TRACE(a.name);
-    putaqs(1, a);
-    const Props p = aqsat(1.0, TREF);
+    const Props p = aqsat(a, 1.0, TREF);
     // The water equations give Z and Y at 25 °C, 1 bar to within 1e-9 of ZPrTr, YPrTr.
     EXPECT_NEAR(p.G, a.Gf, 1e-3);
     EXPECT_NEAR(p.H, a.Hf, 1e-3);
@@ -76,25 +72,21 @@ TEST_F(WaterSolvent, ReferenceStateOfAqueousSpecies) {
 }
 
 // H2O = H+ + OH-: log K = -13.995 at 25 °C and 1 bar from the shipped data.
-void ionization() {
-  putaqs(1, hydrogen());
-  putaqs(2, hydroxide());
-  const double ca[] = {1.0, 1.0};
-  putrxn(1, 0, nullptr, 0, nullptr, 2, ca, -1.0);
+Rxn ionization() {
+  Rxn r;
+  r.a = {aqsdata(hydrogen()), aqsdata(hydroxide())};
+  r.ca = {1.0, 1.0};
+  r.cw = -1.0;
+  return r;
 }
 
-Fmeq rxnat(double P, double T) {
-  const Water w = waterat(T - 273.15, P);
-  reac92(1, P, T - 273.15, w.D, w.V, w.beta, w.alpha, w.daldT, w.S, w.Cp, w.H, w.G, w.Z, w.Q,
-         w.Y, w.X, 3);
-  return fmeq;
-}
+thermo::ReactionSums rxnat(Rxn& r, double P, double T) { return r.at(P, T, waterat(T - 273.15, P)); }
 
-TEST_F(WaterSolvent, IonizationOfWater) {
-  ionization();
-  EXPECT_NEAR(rxnat(1.0, TREF).logKr, -13.995, 1e-3);
+TEST(WaterSolvent, IonizationOfWater) {
+  Rxn r = ionization();
+  EXPECT_NEAR(rxnat(r, 1.0, TREF).logK, -13.995, 1e-3);
   // At 300 °C and 500 bar log Kw is about -11.
-  const double hot = rxnat(500.0, 573.15).logKr;
+  const double hot = rxnat(r, 500.0, 573.15).logK;
   EXPECT_GT(hot, -11.6);
   EXPECT_LT(hot, -10.6);
 }
@@ -103,22 +95,21 @@ TEST_F(WaterSolvent, IonizationOfWater) {
 // derivatives the species equations agree to 2e-6 (aqueous tests); here they are as consistent
 // as the water equations' own derivatives (alpha, beta, d(alpha)/dT, Z, Y, Q, X), which grows
 // with temperature: at 800 °C, 4000 bar up to 9e-4 cc/mol in V, 5e-5 in S, 1.2e-4 in Cp.
-TEST_F(WaterSolvent, AqueousConsistentByFiniteDifferences) {
+TEST(WaterSolvent, AqueousConsistentByFiniteDifferences) {
   struct State {
     double P, TC;
   };
   for (const spt::Aqueous& a : {spt::Aqueous{}, chloride(), hydroxide(), neutral()}) {
-    putaqs(1, a);
     for (State s : {State{1.0, 25.0}, State{500.0, 300.0}, State{1000.0, 200.0},
                     State{2000.0, 500.0}, State{4000.0, 800.0}}) {
       SCOPED_TRACE(std::string(a.name) + " " + std::to_string(s.TC));
       const double T = s.TC + 273.15;
-      const Props p = aqsat(s.P, T);
+      const Props p = aqsat(a, s.P, T);
       const double hT = 1e-2, hP = 0.1;
-      const double dGdT = cdiff([&](double t) { return aqsat(s.P, t).G; }, T, hT);
-      const double dGdP = cdiff([&](double q) { return aqsat(q, T).G; }, s.P, hP);
-      const double dSdT = cdiff([&](double t) { return aqsat(s.P, t).S; }, T, hT);
-      const double dHdT = cdiff([&](double t) { return aqsat(s.P, t).H; }, T, hT);
+      const double dGdT = cdiff([&](double t) { return aqsat(a, s.P, t).G; }, T, hT);
+      const double dGdP = cdiff([&](double q) { return aqsat(a, q, T).G; }, s.P, hP);
+      const double dSdT = cdiff([&](double t) { return aqsat(a, s.P, t).S; }, T, hT);
+      const double dHdT = cdiff([&](double t) { return aqsat(a, s.P, t).H; }, T, hT);
       EXPECT_NEAR(p.S, -dGdT, 1e-4);
       EXPECT_NEAR(p.V, 41.84004 * dGdP, 2e-3);
       EXPECT_NEAR(p.Cp, T * dSdT, 5e-4);
@@ -128,35 +119,35 @@ TEST_F(WaterSolvent, AqueousConsistentByFiniteDifferences) {
   }
 }
 
-TEST_F(WaterSolvent, ReactionConsistentByFiniteDifferences) {
-  ionization();
+TEST(WaterSolvent, ReactionConsistentByFiniteDifferences) {
+  Rxn r = ionization();
   struct State {
     double P, TC;
   };
   for (State s : {State{1.0, 25.0}, State{500.0, 300.0}, State{2000.0, 500.0}}) {
     SCOPED_TRACE(s.TC);
     const double T = s.TC + 273.15;
-    const Fmeq f = rxnat(s.P, T);
-    const double dVaq = aqsp.Vaqs(1) + aqsp.Vaqs(2);
+    const thermo::ReactionSums f = rxnat(r, s.P, T);
+    const double dVaq = r.as[0].props.V + r.as[1].props.V;
     const double hT = 1e-2, hP = 0.1;
-    const double dGdT = cdiff([&](double t) { return rxnat(s.P, t).dGr; }, T, hT);
-    const double dSdT = cdiff([&](double t) { return rxnat(s.P, t).dSr; }, T, hT);
-    const double dKdT = cdiff([&](double t) { return rxnat(s.P, t).logKr; }, T, hT);
-    const double dKdP = cdiff([&](double q) { return rxnat(q, T).logKr; }, s.P, hP);
-    EXPECT_NEAR(f.dSr, -dGdT, 1e-4);
-    EXPECT_NEAR(f.dCpr, T * dSdT, 1e-2);
+    const double dGdT = cdiff([&](double t) { return rxnat(r, s.P, t).dG; }, T, hT);
+    const double dSdT = cdiff([&](double t) { return rxnat(r, s.P, t).dS; }, T, hT);
+    const double dKdT = cdiff([&](double t) { return rxnat(r, s.P, t).logK; }, T, hT);
+    const double dKdP = cdiff([&](double q) { return rxnat(r, q, T).logK; }, s.P, hP);
+    EXPECT_NEAR(f.dS, -dGdT, 1e-4);
+    EXPECT_NEAR(f.dCp, T * dSdT, 1e-2);
     // Water's G, H, S are on the triple-point reference, the species' on the apparent-formation
     // convention: dH - dG - T·dS is a constant, and dlKdT is off by it (see the reaction tests).
-    const double c = f.dHr - f.dGr - T * f.dSr;
-    EXPECT_NEAR(f.dlKdT - c / (RLN10 * T * T), dKdT, 1e-8);
+    const double c = f.dH - f.dG - T * f.dS;
+    EXPECT_NEAR(f.dlogK_dT - c / (RLN10 * T * T), dKdT, 1e-8);
     // dlKdP converts every volume with 0.023901488 cal/(cc·bar); the aqueous volumes come
     // with 41.84004 and the water equations' energies with 0.23901 cal/J, so dG/dP of water is
     // 0.023901·Vw: both shares are missing from dlKdP (4e-5 and 2e-5 relative).
     const double aqshare = dVaq * (0.023901488 - 1.0 / 41.84004) / (T * RLN10);
-    const double watershare = -1.0 * (refval.h2omw / waterat(s.TC, s.P).D) *
+    const double watershare = -1.0 * (thermo::H2OMW / waterat(s.TC, s.P).D) *
                               (0.023901488 - 0.023901) / (T * RLN10);
     // What remains (2e-6 relative at 300 and 500 °C) is the water equations' own consistency.
-    EXPECT_NEAR(f.dlKdP + aqshare + watershare, dKdP, 5e-6 * std::fabs(dKdP));
+    EXPECT_NEAR(f.dlogK_dP + aqshare + watershare, dKdP, 5e-6 * std::fabs(dKdP));
   }
 }
 

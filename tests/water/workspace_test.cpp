@@ -85,4 +85,74 @@ TEST(WaterWorkspace, TwoThreadsWithAWorkspaceEachGiveTheSerialResults) {
     EXPECT_TRUE(serial[i] == r2[i]) << "request " << i;
   }
 }
+// The saturation states a workspace keeps are reused for later requests at the same
+// temperature, whatever was computed in between, and give what a new solve gives.
+struct Step {
+  const char* what;
+  H2oSpecs specs;
+  double t, p, d;
+  long reuse;  // saturation solves this request must save
+};
+
+Out runspecs(const Step& s, WaterWorkspace& ws) {
+  Out o{0, 0, 0, H2oStates{s.t, s.p, s.d, 0.0}, H2oProps{}};
+  H2oSpecs specs = s.specs;
+  h2o92(specs, o.states, o.props, o.error, ws);
+  o.isat = specs(6);
+  o.icrit = specs(10);
+  return o;
+}
+
+TEST(WaterWorkspace, SaturationStatesAreReusedAndEqualAFreshSolve) {
+  const H2oSpecs tp{2, 2, 2, 5, 1, 0, 2, 1, 4, 0}, td{2, 2, 2, 5, 1, 0, 1, 1, 4, 0};
+  const H2oSpecs sat{2, 2, 2, 5, 1, 1, 1, 1, 4, 0}, satsi{1, 1, 1, 2, 0, 1, 1, 1, 4, 0};
+  double ps200 = 0.0;
+  {
+    WaterWorkspace ws;
+    ps200 = runspecs({"", sat, 200.0, 0.0, 0.0, 0}, ws).states(2);
+  }
+  const Step steps[] = {
+      {"liquid at 100 C, 500 bar: solved", tp, 100.0, 500.0, 0.0, 0},
+      {"steam at 300 C, 10 bar: solved", tp, 300.0, 10.0, 0.0, 0},
+      {"critical region", tp, 376.85, 230.0, 0.0, 0},
+      {"saturation by P", {2, 2, 2, 5, 1, 1, 2, 1, 4, 0}, 0.0, 50.0, 0.0, 0},
+      {"liquid at 100 C, 1 bar: reused", tp, 100.0, 1.0, 0.0, 1},
+      {"above Pc at 100 C: reused for the density guess", tp, 100.0, 3000.0, 0.0, 1},
+      {"saturation at 100 C: reused", sat, 100.0, 0.0, 0.0, 1},
+      {"saturation at 100.000001 C: a temperature of its own", sat, 100.000001, 0.0, 0.0, 0},
+      {"saturation at 100 C in K, MPa, J/g without the triple-point reference: reused", satsi, 373.15, 0.0,
+       0.0, 1},
+      {"(T, density) at 150 C: one solve for the check and the equation", td, 150.0, 0.0, 0.9, 1},
+      {"(T, density) in the dome at 150 C: reused twice", td, 150.0, 0.0, 0.1, 2},
+      {"saturation at 200 C: solved", sat, 200.0, 0.0, 0.0, 0},
+      {"on the saturation curve at 200 C: reused, turned into a saturation result", tp, 200.0, ps200, 0.0, 1},
+      {"steam at 300 C, 20 bar: reused", tp, 300.0, 20.0, 0.0, 1},
+  };
+  WaterWorkspace ws;
+  for (const Step& s : steps) {
+    const long before = ws.satcache.reuses;
+    const Out o = runspecs(s, ws);
+    WaterWorkspace fresh;
+    EXPECT_TRUE(o == runspecs(s, fresh)) << s.what;
+    EXPECT_EQ(o.error, 0) << s.what;
+    EXPECT_EQ(ws.satcache.reuses - before, s.reuse) << s.what;
+  }
+  EXPECT_EQ(runspecs(steps[12], ws).isat, 1);
+}
+
+// Past the cache's size, older temperatures are replaced and solved again: still the same.
+TEST(WaterWorkspace, ReplacedSaturationStatesAreSolvedAgain) {
+  const H2oSpecs tp{2, 2, 2, 5, 1, 0, 2, 1, 4, 0};
+  WaterWorkspace ws;
+  std::vector<Out> first;
+  const int n = Satcache::size + 8;
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < n; ++i) {
+      const Step s{"", tp, 20.0 + 5.0 * i, 300.0, 0.0, 0};
+      const Out o = runspecs(s, ws);
+      if (round == 0) first.push_back(o);
+      else EXPECT_TRUE(o == first[i]) << s.t;
+    }
+  EXPECT_EQ(ws.satcache.solves, 2L * n);
+}
 }  // namespace

@@ -1,14 +1,12 @@
-// Standard molal properties of a reaction's species and of the reaction at one state point.
+// The calculator's evaluation of a reaction at one state point: the species of the reaction's
+// slots through the species routines, results into the slot records.
 #pragma once
 
 // Species and reaction properties of reaction reac at P (bar), TC (°C), given the solvent:
 // Dw g/cm3, Vw cc/mol, betaw 1/bar, alphaw 1/K, daldTw 1/K2, Sw cal/(mol K), Cpw cal/(mol K),
 // Hw cal/mol, Gw cal/mol, Born functions Zw, Qw 1/bar, Yw 1/K, Xw 1/K2; gfnopt g-function switch.
-// Returned: minsp, gassp, aqsp for the species, fmeq for the reaction.
+// Returned: minsp, pttran, gassp, aqsp, solvn for the species, fmeq for the reaction; the
+// trace lines of the minerals on the console.
 void reac92(int reac, double P, double TC, double Dw, double Vw, double betaw, double alphaw,
             double daldTw, double Sw, double Cpw, double Hw, double Gw, double Zw, double Qw,
             double Yw, double Xw, int gfnopt);
-
-// Reaction sums of reaction reac at T (K) from minsp, gassp, aqsp and water's Vw (cc/mol),
-// Sw, Cpw (cal/(mol K)), Hw, Gw (cal/mol).  Returned: fmeq.
-void reactn(int reac, double T, double Vw, double Sw, double Cpw, double Hw, double Gw);

@@ -1,9 +1,22 @@
-// Species lookup by name: a linear scan over the name records of a range of entries.
-#include "database/lookup.h"
+// Species lookup by name: a linear scan over the name records of a range of entries, in the
+// database image held in memory.
+#include "slots/lookup.h"
 
+#include "database/fixed_fields.h"
 #include "database/record_layout.h"
 #include "run/records.h"
-#include "textio/format.h"
+#include "slots/records.h"
+#include "textio/units.h"
+
+void loaddb(const Text<20>& name) {
+  auto bytes = thermo::read_file(std::string(name.trimmed()));
+  if (!bytes) fatal(io.dbunit, bytes.error());
+  dbmem.image = thermo::RecordImage{std::move(*bytes)};
+  const Rlimit& d = rlimit;
+  thermo::Directory dir{{d.nmin1, d.nmin2, d.nmin3, d.nmin4, d.ngas, d.naqs},
+                        {d.rec1m1, d.rec1m2, d.rec1m3, d.rec1m4, d.rec1g, d.rec1a}};
+  dbmem.table = thermo::direct_access_table(dbmem.image, dir);
+}
 
 // Given: irec, first record of an entry; mga, its species index; nm1234, number of minerals.
 // Returned: first record of the next entry (the step is the entry's number of records).
@@ -23,10 +36,14 @@ int nxtrec(int irec, int mga, int nm1234) {
 bool match(const Text<20>& name, Text<30>& formula, int& recno, int firstrec, int first, int last,
            int nm1234) {
   if (last < first) return false;
+  const auto layout = thermo::field_layout(namfmt).value();
   Text<20> work;
   int irec = firstrec;
   for (int mga = first;; ++mga) {
-    fmtrd(io.dbunit, irec, namfmt, {work, formula});
+    auto rec = dbmem.image.record(irec);
+    if (!rec) fatal(io.dbunit, rec.error());
+    // Text fields cannot fail to read.
+    (void)thermo::read_fields(*rec, layout, {work, formula});
     if (work == name) {
       recno = irec;
       return true;

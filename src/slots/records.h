@@ -1,29 +1,33 @@
-// Shared records of the species and reaction thermodynamics: reference constants, missing-data
-// markers, the per-reaction species data (ten slots per class, filled by the loader) and the
-// results at the current state point.
+// The calculator's species records: reference constants, missing-data markers, the
+// per-reaction species data (ten slots per class, filled by the loader from the database held
+// in memory) and the results at the current state point, which the tables print.
 // Units: T in K, P in bar, energies cal/mol, S and Cp cal/(mol K), V cc/mol.
 #pragma once
 
+#include <array>
+
 #include "common/arrays.h"
 #include "common/fixed_text.h"
+#include "database/species_table.h"
+#include "species/species_props.h"
 
 inline constexpr int NSLOT = 10;  // species slots per class
 
 // Reference constants.
 struct Refval {
-  double h2omw = 18.0152;   // molar mass of water, g/mol
-  double gascon = 1.9872;   // gas constant, cal/(mol K)
-  double Pref = 1.0;        // bar
-  double Tref = 298.15;     // K
-  double ZPrTr = 0.0;       // Born Z of water at Pref, Tref (set by the solvent grid)
-  double YPrTr = 0.0;       // Born Y of water at Pref, Tref, 1/K
+  double h2omw = thermo::H2OMW;   // molar mass of water, g/mol
+  double gascon = thermo::GASCON; // gas constant, cal/(mol K)
+  double Pref = thermo::PREF;     // bar
+  double Tref = thermo::TREF;     // K
+  double ZPrTr = 0.0;             // Born Z of water at Pref, Tref (set by the solvent grid)
+  double YPrTr = 0.0;             // Born Y of water at Pref, Tref, 1/K
 };
 inline Refval refval;
 
 // Markers of missing data.
 struct Null {
-  double nullmg = 999999.0;  // mineral and gas data
-  double nullaq = 999.0;     // aqueous equation-of-state parameters
+  double nullmg = thermo::NULLMG;  // mineral and gas data
+  double nullaq = thermo::NULLAQ;  // aqueous equation-of-state parameters
 };
 inline const Null null;
 
@@ -113,3 +117,26 @@ struct Fmeq {
   double dlKdP = 0;  // 1/bar
 };
 inline Fmeq fmeq;
+
+// The open database held in memory: its records as read in one piece, and its species.
+struct Dbmem {
+  thermo::RecordImage image;
+  thermo::SpeciesTable table;
+};
+inline Dbmem dbmem;
+
+// Working records of the evaluation of the reaction in the slots: the slot data as species
+// records with their coefficients, and the species' states, refilled at every state point.
+struct Slotwork {
+  std::array<thermo::MineralData, NSLOT> md;
+  std::array<thermo::GasData, NSLOT> gd;
+  std::array<thermo::AqueousData, NSLOT> ad;
+  std::array<double, NSLOT> cm{}, cg{}, ca{};
+  std::array<thermo::MineralState, NSLOT> ms;
+  std::array<thermo::StandardProps, NSLOT> gs;
+  std::array<thermo::AqueousState, NSLOT> as;
+};
+inline Slotwork slotwork;
+
+// Steam at 1 bar of "H2O,g" by temperature, solved once per temperature in a run.
+inline thermo::SteamCache steamcache;

@@ -1,0 +1,26 @@
+// The calculator's species lookup by name and the loading of a reaction's species into the
+// slot records, both from the open database held in memory (dbmem).
+#pragma once
+
+#include "common/fixed_text.h"
+
+// Read the database just opened on the database unit as name (its directory in rlimit) into
+// dbmem: one read of the whole file.  A file that cannot be read stops the run.
+void loaddb(const Text<20>& name);
+
+// Search species index first..last, whose entries begin at record firstrec, for name.
+// Returned: true with recno = first record of the entry and formula its scform; false with
+// recno unchanged and formula the scform of the last entry examined.  A name record beyond the
+// end of the file stops the run with the diagnostic naming it.
+bool match(const Text<20>& name, Text<30>& formula, int& recno, int firstrec, int first, int last,
+           int nm1234);
+// First record of the entry after the one beginning at irec with species index mga.
+int nxtrec(int irec, int mga, int nm1234);
+// Load every species of reaction reac into the per-reaction species records.
+void getmgi(int reac);
+// Load the entry beginning at record rec into mineral, gas or aqueous slot i, with the
+// mineral loader's console echoes.  A record that cannot be read stops the run with the
+// diagnostic naming it, after the echoes of the records before it.
+void getmin(int i, int rec);
+void getgas(int i, int rec);
+void getaqs(int i, int rec);

@@ -1,0 +1,119 @@
+// Evaluation of the reaction in the slots: the slot data handed to the species routines as
+// species records, their results and the reaction sums put back into the slot records, and
+// the minerals' trace lines written from what the routines return.
+#include "slots/reaction.h"
+
+#include "run/records.h"
+#include "slots/records.h"
+#include "species/conversions.h"
+#include "species/species_props.h"
+#include "textio/format.h"
+
+namespace {
+
+// Mineral slot i as the species record d (the name is the only descriptive field the routines
+// use).
+void slotmineral(int i, thermo::MineralData& d) {
+  const Minref& m = minref;
+  d.info.name = mnames.mname(i);
+  d.G = m.Gfmin(i), d.H = m.Hfmin(i), d.S = m.SPrTrm(i), d.V = m.VPrTrm(i);
+  d.ntr = m.ntr(i);
+  for (int p = 1; p <= 4; ++p)
+    d.cp[p - 1] = {m.cpm(1, p, i), m.cpm(2, p, i), m.cpm(3, p, i), m.cpm(4, p, i)};
+  for (int j = 1; j <= 3; ++j)
+    d.transition[j - 1] = {m.Ttr(j, i), m.Htr(j, i), m.Vtr(j, i), m.dPdTtr(j, i)};
+  d.alpha = m.alpha(i), d.kappa = m.kappa(i), d.kappap = m.kappap(i);
+  d.kappadp = m.kappadp(i), d.numatoms = m.numatoms(i), d.tmax = m.tmaxm(i);
+}
+
+void slotgas(int i, thermo::GasData& d) {
+  const Gasref& g = gasref;
+  d.info.name = gnames.gname(i);
+  d.G = g.Gfgas(i), d.H = g.Hfgas(i), d.S = g.SPrTrg(i), d.V = g.VPrTrg(i);
+  d.cp = {g.cpg(1, i), g.cpg(2, i), g.cpg(3, i), g.cpg(4, i)};
+  d.tmax = g.tmaxg(i);
+}
+
+void slotaqueous(int i, thermo::AqueousData& d) {
+  const Aqsref& a = aqsref;
+  d.info.name = anames.aname(i);
+  d.G = a.Gfaqs(i), d.H = a.Hfaqs(i), d.S = a.SPrTra(i);
+  d.a1 = a.a1(i), d.a2 = a.a2(i), d.a3 = a.a3(i), d.a4 = a.a4(i);
+  d.c1 = a.c1(i), d.c2 = a.c2(i), d.omega = a.omega(i), d.charge = a.charge(i);
+}
+
+// The trace lines of mineral slot i: the constant-volume pressure term, then the G terms.
+void trace(const thermo::MineralTrace& t) {
+  if (t.constant_volume) fmtwrt(io.conout, "(/, \"Old VdP=\", f12.4, /)", {t.vdp_constant});
+  fmtwrt(io.conout,
+         "(/, 'Gmin, Gfmin, SPrTrm*(T-Tref), CprdT, T*CprdlT, Gpttrm' ,f30.4,f30.4,f12.4,f12.4, "
+         "f12.4,f12.4 ,/)",
+         {t.G, t.Gf, t.STterm, t.CprdT, t.TCprdlT, t.Gpt});
+}
+
+// Mineral slot i's state into minsp and pttran (only the transition points it computed).
+void putmineral(int i, const thermo::MineralState& s) {
+  minsp.Vmin(i) = s.props.V, minsp.Smin(i) = s.props.S, minsp.Cpmin(i) = s.props.Cp;
+  minsp.Hmin(i) = s.props.H, minsp.Gmin(i) = s.props.G, minsp.mphase(i) = s.phase;
+  for (int j = 1; j <= s.nTtrP; ++j) pttran.TtrP(j, i) = s.TtrP[j - 1];
+  for (int j = 1; j <= thermo::MAXTRN; ++j)
+    if (s.hasPtrT[j - 1]) pttran.PtrT(j, i) = s.PtrT[j - 1];
+}
+
+void putgas(int i, const thermo::StandardProps& p) {
+  gassp.Vgas(i) = p.V, gassp.Sgas(i) = p.S, gassp.Cpgas(i) = p.Cp;
+  gassp.Hgas(i) = p.H, gassp.Ggas(i) = p.G;
+}
+
+void putaqueous(int i, const thermo::AqueousState& s) {
+  aqsp.Vaqs(i) = s.props.V, aqsp.Saqs(i) = s.props.S, aqsp.Cpaqs(i) = s.props.Cp;
+  aqsp.Haqs(i) = s.props.H, aqsp.Gaqs(i) = s.props.G;
+  solvn.Vsolv(i) = s.solvation.V, solvn.Ssolv(i) = s.solvation.S;
+  solvn.Cpsolv(i) = s.solvation.Cp, solvn.Hsolv(i) = s.solvation.H;
+  solvn.Gsolv(i) = s.solvation.G;
+}
+
+}  // namespace
+
+void reac92(int reac, double P, double TC, double Dw, double Vw, double betaw, double alphaw,
+            double daldTw, double Sw, double Cpw, double Hw, double Gw, double Zw, double Qw,
+            double Yw, double Xw, int gfnopt) {
+  const double tk = TC + TZERO;
+  const thermo::SolventProps w{Dw, Vw, betaw, alphaw, daldTw, Sw, Cpw, Hw, Gw, Zw, Qw, Yw, Xw};
+  const int nm = reac2.nm(reac), ng = reac2.ng(reac), na = reac2.na(reac);
+  const auto n = [](int k) { return static_cast<std::size_t>(k); };
+  Slotwork& b = slotwork;
+  for (int i = 1; i <= nm; ++i) {
+    const std::size_t k = n(i - 1);
+    slotmineral(i, b.md[k]);
+    b.cm[k] = reac2.cmin(reac, i);
+    b.ms[k] = thermo::mineral_properties(b.md[k], P, tk);
+    putmineral(i, b.ms[k]);
+    trace(b.ms[k].trace);
+  }
+  for (int i = 1; i <= ng; ++i) {
+    const std::size_t k = n(i - 1);
+    slotgas(i, b.gd[k]);
+    b.cg[k] = reac2.cgas(reac, i);
+    b.gs[k] = thermo::gas_properties(b.gd[k], tk, &steamcache);
+    putgas(i, b.gs[k]);
+  }
+  if (na > 0) {
+    const thermo::GFunction g = thermo::solvent_function(tk - TZERO, P, w, gfnopt);
+    for (int i = 1; i <= na; ++i) {
+      const std::size_t k = n(i - 1);
+      slotaqueous(i, b.ad[k]);
+      b.ca[k] = reac2.caqs(reac, i);
+      b.as[k] = thermo::aqueous_properties(b.ad[k], P, tk, w, g);
+      putaqueous(i, b.as[k]);
+    }
+  }
+  const thermo::ReactionSpecies r{std::span(b.md).first(n(nm)), std::span(b.cm).first(n(nm)),
+                                  std::span(b.gd).first(n(ng)), std::span(b.cg).first(n(ng)),
+                                  std::span(b.ad).first(n(na)), std::span(b.ca).first(n(na)),
+                                  reac2.ch2o(reac)};
+  const thermo::ReactionSums f =
+      thermo::reaction_sums(r, tk, w, std::span(b.ms).first(n(nm)), std::span(b.gs).first(n(ng)),
+                            std::span(b.as).first(n(na)));
+  fmeq = Fmeq{f.dV, f.dS, f.dCp, f.dH, f.dG, f.logK, f.dlogK_dT, f.dlogK_dP};
+}
