@@ -99,15 +99,14 @@ py::tuple saturation_t(const InArray& T, int threads, const std::string& model, 
   return saturation_rows(r);
 }
 
-// The library has no array form of saturation_P: the states are shared out here.
 py::tuple saturation_p(const InArray& P, int threads, const std::string& model, const std::string& dielectric,
                        bool critical_region) {
   const auto o = options(model, dielectric, critical_region);
   const auto p = elements(P, "P");
-  std::vector<veltraq::Result<veltraq::Saturation>> r(p.size(), std::unexpected(veltraq::Error{}));
+  std::vector<veltraq::Result<veltraq::Saturation>> r;
   {
     py::gil_scoped_release unlocked;
-    parallel_for(p.size(), threads, [&](std::size_t i) { r[i] = veltraq::saturation_P(p[i], o); });
+    r = veltraq::saturation_P(p, threads, o);
   }
   return saturation_rows(r);
 }
