@@ -48,7 +48,9 @@ struct Cautions {
   bool delta_G_only = false;        // charged aqueous species at P < 1000 bar and T > 350 °C:
                                     // only logK and dG are reliable
   bool incomplete_data = false;     // a species lacks data (a mineral's Gf and Hf, an aqueous
-                                    // species' a1..a4), taken as 0 as the console does
+                                    // species' a1..a4), taken as 0 as the console does (so are
+                                    // missing transition enthalpies, volumes and slopes, without
+                                    // this flag)
 };
 
 // The reaction at one state.

@@ -52,6 +52,11 @@ Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<d
           m.H = 0.0;
           c.incomplete = true;
         }
+        for (int j = 0; j < m.ntr; ++j) {  // missing transition data: taken as 0 too
+          thermo::PhaseTransition& t = m.transition[j];
+          for (double* x : {&t.H, &t.V, &t.dPdT})
+            if (*x == thermo::NULLMG) *x = 0.0;
+        }
         c.places.push_back({SpeciesClass::mineral, static_cast<int>(c.minerals.size())});
         c.minerals.push_back(m);
         c.cmin.push_back(coef);

@@ -15,7 +15,6 @@ namespace {
 constexpr double CCKBAR_CAL = 23.901487350463867;
 
 // Entropy, enthalpy and Gibbs energy of the transitions 1..phase-1 at T (K).
-// Entropy, enthalpy and Gibbs energy of the transitions 1..phase-1 at T (K).
 struct TransitionTerms {
   double S = 0, H = 0, G = 0;
 };
@@ -87,8 +86,7 @@ CpTerms mineral_cp_terms(const MineralData& m, int region, double T) {
 
 VolumeTerms mineral_volume(const MineralData& m, double P, double T, int phase,
                            MineralState& s) {
-  double V = 0.0, VdP = 0.0;
-  V = m.V;
+  double V = m.V, VdP = 0.0;
   for (int j = 1; j <= phase - 1; ++j) V += m.transition[j - 1].V;
   // The Tait parameters divide by the bulk modulus, which is zero for minerals without
   // equation-of-state data (K'' >= 0): they are formed only where they are used.

@@ -10,10 +10,13 @@
 #include "water/validity.h"
 
 namespace {
-template <class A>
-bool allfinite(const A& a) {
-  for (int i = 1; i <= A::size(); ++i)
-    if (!std::isfinite(a(i))) return false;
+// True when the entries a request wrote are finite: states 1..3 and the odd properties, and for
+// two phases states(4) and the even properties too.  The others are the caller's, untouched.
+bool written(const H2oStates& st, const H2oProps& pr, bool twophase) {
+  for (int i = 1; i <= (twophase ? 4 : 3); ++i)
+    if (!std::isfinite(st(i))) return false;
+  for (int i = 1; i <= 46; i += twophase ? 1 : 2)
+    if (!std::isfinite(pr(i))) return false;
   return true;
 }
 }  // namespace
@@ -64,7 +67,7 @@ void h2o92(H2oSpecs& specs, H2oStates& states, H2oProps& props, int& error, Wate
   if (sp(6) == 1) st(4) = dens(2) / ws.units.dfac;
   // A state the equations cannot evaluate (a power without a value, a density too small to
   // enter the residual function) leaves a property without a finite value: refused.
-  if (!allfinite(st) || !allfinite(pr)) return;
+  if (!written(st, pr, sp(6) == 1)) return;
   error = 0;
   specs = sp;
   states = st;

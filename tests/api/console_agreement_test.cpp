@@ -23,14 +23,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // Table layouts: which library call a row stands for, and where its columns are.
-enum class Layout { isobars, isochores, saturation, univariant_isobars };
+enum class Layout { isobars, isotherms, isochores, saturation, univariant_isobars, univariant_isotherms };
 
 struct ConsoleRun {
   const char* name;
   Layout layout;
   std::vector<std::string> conditions;  // the data lines of the conditions file
   std::vector<const char*> equations;
+  const char* textdb = nullptr;  // a text database of the e2e fixtures in place of the shipped one
 };
+
+const fs::path e2e_fixtures = fs::path(VELTRAQ_SOURCE_DIR) / "tests" / "e2e" / "fixtures" / "tabulation";
 
 const char* const aqueous_set[] = {"H2O = H+ + OH-", "CALCITE + H+ = Ca+2 + HCO3-", "QUARTZ = SiO2,aq",
                                    "CO2,g + H2O = H+ + HCO3-", "CALCITE = Ca+2 + CO3-2"};
@@ -43,6 +46,9 @@ const std::vector<ConsoleRun> runs = {
     // Dry reactions: a transition of quartz, the T limit of Cp, the P limit above 10 kbar.
     {"dry", Layout::isobars, {"0 2 1 0 0", "500 10500 10000", "0 1000 50"},
      {"CALCITE + QUARTZ = WOLLASTONITE + CO2,g", "KYANITE = SILLIMANITE", "2 H2,g + O2,g = 2 H2O,g"}},
+    // Isotherms: pressure steps, across the quartz-coesite boundary of a dry reaction.
+    {"isotherms", Layout::isotherms, {"0 2 2 0 0", "300 700 400", "500 5000 250"},
+     {aqueous_set[1], aqueous_set[2], "QUARTZ = COESITE", "CO2,g + H2O = H+ + HCO3-"}},
     // Isochores: the dome, the range of the water equations, low densities for the aqueous species.
     {"isochores", Layout::isochores, {"0 1 1 0 0", "0.1 0.9 0.4", "0 1000 50"},
      {aqueous_set[0], aqueous_set[2], aqueous_set[4], "BRUCITE = PERICLASE + H2O"}},
@@ -55,6 +61,13 @@ const std::vector<ConsoleRun> runs = {
     // Univariant curves: the temperature of given log K along isobars, some not found.
     {"univariant", Layout::univariant_isobars, {"0 2 1 1 0", "1000 5000 2000", "-3 0 1", "200 1200"},
      {"KYANITE = SILLIMANITE", "QUARTZ = SiO2,aq", "BRUCITE = PERICLASE + H2O"}},
+    // Univariant curves: the pressure of given log K along isotherms.
+    {"univariant_p", Layout::univariant_isotherms, {"0 2 2 1 0", "400 800 400", "-1.5 0.5 0.5", "500 5000"},
+     {"QUARTZ = SiO2,aq", "BRUCITE = PERICLASE + H2O", "KYANITE = SILLIMANITE"}},
+    // Missing data taken as zero, and a mineral with three transitions, from a text database
+    // (the console reads it converted to the direct-access form, the library reads the text).
+    {"missing", Layout::isobars, {"0 2 1 0 0", "500 1000 500", "300 700 20"},
+     {"NODATA + THREETRANS = HTRMISS + NOACOEF + H2O"}, "missing.txt"},
 };
 
 // Writes the console's reaction file for the equations (the species classes from the library).
@@ -94,12 +107,20 @@ std::string reaction_file(const veltraq::Database& db, const std::vector<const c
 // Runs the calculator on run's conditions and reactions; returns its tabulation file.
 std::string console_tab(const ConsoleRun& run, const veltraq::Database& db) {
   const fs::path dir = scratchdir(run.name);
-  copydefaultdb(dir);
+  std::string dbanswer = "y\n";
+  if (run.textdb != nullptr) {
+    fs::copy_file(e2e_fixtures / run.textdb, dir / run.textdb);
+    const RunResult conv = runprogram(KELVACONV_EXE, dir, std::string(run.textdb) + "\nconv.dat\n");
+    EXPECT_EQ(conv.status, 0) << conv.err;
+    dbanswer = "n\nconv.dat\n";
+  } else {
+    copydefaultdb(dir);
+  }
   std::vector<std::string> con{" h1", " h2", " h3", " h4"};
   con.insert(con.end(), run.conditions.begin(), run.conditions.end());
   writefile(dir / "run.con", crlflines(con));
   writefile(dir / "run.rxn", reaction_file(db, run.equations));
-  const RunResult r = runprogram(VELTRAQ_EXE, dir, "y\n2\nrun.con\n1\nrun.rxn\nrun.tab\n1\n");
+  const RunResult r = runprogram(VELTRAQ_EXE, dir, dbanswer + "2\nrun.con\n1\nrun.rxn\nrun.tab\n1\n");
   EXPECT_EQ(r.status, 0) << run.name << ": " << r.err;
   return readfile(dir / "run.tab");
 }
@@ -116,12 +137,24 @@ struct Answer {
   double c[3] = {0, 0, 0};
 };
 
+// The density column of a row: a reaction without H2O and aqueous species computes no water,
+// but in a run with other reactions that do, the console's table shows water's density there.
+double run_density(const veltraq::Reaction& r, const veltraq::ReactionProperties& p, double shown) {
+  if (r.needs_water() || shown == 0.0) return p.density;
+  auto w = veltraq::water(p.T, p.P);
+  return w ? w->density : -1.0;
+}
+
 Answer library_row(const veltraq::Reaction& r, Layout layout, const Row& row) {
   Answer a;
   switch (layout) {
     case Layout::isobars:
       a.props = r.at(row.v[1], row.v[0]);
-      if (a.props) a.c[0] = a.props->P, a.c[1] = a.props->T, a.c[2] = a.props->density;
+      if (a.props) a.c[0] = a.props->P, a.c[1] = a.props->T, a.c[2] = run_density(r, *a.props, row.v[2]);
+      break;
+    case Layout::isotherms:
+      a.props = r.at(row.v[0], row.v[1]);
+      if (a.props) a.c[0] = a.props->T, a.c[1] = a.props->P, a.c[2] = run_density(r, *a.props, row.v[2]);
       break;
     case Layout::isochores:
       a.props = r.at_density(row.v[1], row.v[0]);
@@ -132,6 +165,7 @@ Answer library_row(const veltraq::Reaction& r, Layout layout, const Row& row) {
       if (a.props) a.c[0] = a.props->T, a.c[1] = a.props->P, a.c[2] = a.props->density;
       break;
     case Layout::univariant_isobars:
+    case Layout::univariant_isotherms:
       break;
   }
   return a;
@@ -199,23 +233,26 @@ void compare_table(const ConsoleRun& run, const veltraq::Reaction& r, const std:
   EXPECT_GT(checked, 0) << run.name << ": " << eq << ": no row compared";
 }
 
-// The univariant rows: the temperature found, or not found, for each requested log K.
+// The univariant rows: the temperature (isobars) or pressure (isotherms) found, or not
+// found, for each requested log K, within the bracket of the conditions' last line.
 void compare_univariant(const ConsoleRun& run, const veltraq::Reaction& r, const std::vector<Row>& rows, const char* eq) {
-  const double Tmin = 200, Tmax = 1200;
+  double lo = 0, hi = 0;
+  std::istringstream(run.conditions[3]) >> lo >> hi;
+  const bool isobars = run.layout == Layout::univariant_isobars;
   int found = 0;
   for (const Row& row : rows) {
     const std::string where = std::string(run.name) + ": " + eq + ": row \"" + row.text + "\"";
-    const double P = row.v[0];
+    const double fixed = row.v[0];
     const double logK = row.lost() ? row.v[1] : row.v[3];
-    auto T = r.temperature_at_logK(logK, P, Tmin, Tmax);
+    auto x = isobars ? r.temperature_at_logK(logK, fixed, lo, hi) : r.pressure_at_logK(logK, fixed, lo, hi);
     if (row.lost()) {
-      ASSERT_FALSE(T.has_value()) << where;
-      EXPECT_NE(T.error().message.find("not found"), std::string::npos) << where;
+      ASSERT_FALSE(x.has_value()) << where;
+      EXPECT_NE(x.error().message.find("not found"), std::string::npos) << where;
       continue;
     }
-    ASSERT_TRUE(T.has_value()) << where << ": " << T.error().message;
-    EXPECT_TRUE(printed(*T, row.v[1], 3)) << where << ": T " << *T;
-    auto p = r.at(*T, P);
+    ASSERT_TRUE(x.has_value()) << where << ": " << x.error().message;
+    EXPECT_TRUE(printed(*x, row.v[1], 3)) << where << ": found " << *x;
+    auto p = isobars ? r.at(*x, fixed) : r.at(fixed, *x);
     ASSERT_TRUE(p.has_value()) << where;
     EXPECT_TRUE(printed(p->density, row.v[2], 3)) << where;
     EXPECT_TRUE(printed(p->logK, row.v[3], 3)) << where;
@@ -232,8 +269,9 @@ veltraq::Database shipped() {
 }
 
 TEST(ConsoleAgreement, EveryTableRowIsTheLibrarysValueToThePrintedDigits) {
-  const veltraq::Database db = shipped();
   for (const ConsoleRun& run : runs) {
+    const veltraq::Database db =
+        run.textdb == nullptr ? shipped() : *veltraq::Database::open(e2e_fixtures / run.textdb);
     const std::string tab = console_tab(run, db);
     ASSERT_FALSE(tab.empty()) << run.name;
     for (std::size_t k = 0; k < run.equations.size(); ++k) {
@@ -242,7 +280,7 @@ TEST(ConsoleAgreement, EveryTableRowIsTheLibrarysValueToThePrintedDigits) {
       ASSERT_TRUE(r.has_value()) << r.error().message;
       const std::vector<Row> rows = tablerows(tab, static_cast<int>(k) + 1);
       ASSERT_FALSE(rows.empty()) << run.name << ": " << eq;
-      if (run.layout == Layout::univariant_isobars)
+      if (run.layout == Layout::univariant_isobars || run.layout == Layout::univariant_isotherms)
         compare_univariant(run, *r, rows, eq);
       else
         compare_table(run, *r, rows, eq);

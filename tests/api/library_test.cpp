@@ -41,6 +41,23 @@ TEST(Database, TextAndDirectAccessFormsHoldTheSameSpecies) {
   }
 }
 
+TEST(Database, MissingDataKeepTheirMarkersAndAreTakenAsZero) {
+  auto db = veltraq::Database::open(fs::path(VELTRAQ_SOURCE_DIR) / "tests/e2e/fixtures/tabulation/missing.txt");
+  ASSERT_TRUE(db.has_value()) << db.error().message;
+  EXPECT_EQ(db->species("NODATA")->G, 999999.0);
+  EXPECT_EQ(db->species("NOACOEF")->a3, 999.0);
+  for (const char* eq : {"NODATA = HTRMISS", "NOACOEF = HTRMISS"}) {
+    auto r = veltraq::Reaction::parse(*db, eq);
+    ASSERT_TRUE(r.has_value()) << r.error().message;
+    EXPECT_TRUE(r->at_density(300, 0.8)->cautions.incomplete_data) << eq;
+  }
+  // A transition datum alone missing is taken as 0 without the flag.
+  auto t = veltraq::Reaction::parse(*db, "HTRMISS = THREETRANS");
+  ASSERT_TRUE(t.has_value());
+  EXPECT_FALSE(t->at(300, 1000)->cautions.incomplete_data);
+  EXPECT_FALSE(reaction("QUARTZ = SiO2,aq").at(300, 1000)->cautions.incomplete_data);
+}
+
 TEST(Database, SpeciesDataInPhysicalUnits) {
   const auto q = shipped().species("QUARTZ");
   ASSERT_TRUE(q.has_value());

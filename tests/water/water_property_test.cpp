@@ -238,4 +238,27 @@ TEST(WaterProperty, DensitiesTooSmallToEvaluateAreRefused) {
       EXPECT_EQ(computed, c.error == 0) << c.t << " C, " << c.d << " g/cm3";
     }
 }
+// What a one-phase request does not write (states(4), the saturated-liquid properties) is the
+// caller's, whatever it holds: a request is neither refused for it nor changes it.
+TEST(WaterProperty, EntriesARequestDoesNotWriteAreLeftAsTheCallerHadThem) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    int isat, iopt;
+    double t, p, d;
+  };
+  const Case cases[] = {{0, 2, 25.0, 1.0, 0.0}, {0, 1, 200.0, 0.0, 0.9}, {0, 2, 376.85, 230.0, 0.0}};
+  for (const Case& c : cases) {
+    H2oSpecs specs{2, 2, 2, 5, 1, c.isat, c.iopt, 1, 4, 0};
+    H2oStates states{c.t, c.p, c.d, nan};
+    H2oProps props;
+    for (int i = 2; i <= 46; i += 2) props(i) = nan;
+    int error = -1;
+    WaterWorkspace ws;
+    h2o92(specs, states, props, error, ws);
+    ASSERT_EQ(error, 0) << c.t;
+    ASSERT_EQ(specs(6), 0) << c.t;
+    EXPECT_TRUE(std::isnan(states(4))) << c.t;
+    for (int i = 2; i <= 46; i += 2) EXPECT_TRUE(std::isnan(props(i))) << c.t << " props(" << i << ")";
+  }
+}
 }  // namespace
