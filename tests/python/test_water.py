@@ -179,3 +179,14 @@ def test_results_are_read_only():
         w.density = 1.0
     with pytest.raises(AttributeError):
         w.no_such_property
+
+
+def test_nan_and_infinite_inputs_are_points_without_a_value():
+    w = veltraq.water([25.0, np.nan, np.inf, 25.0], [1.0, 1.0, 1.0, np.nan])
+    assert list(w.status == "ok") == [True, False, False, False]
+    assert np.isnan(w.density[1:]).all()
+    s = veltraq.saturation(P=[np.nan, 100.0])
+    assert list(s.status == "ok") == [False, True]
+    rx = veltraq.Reaction("QUARTZ = SiO2,aq")
+    assert rx.properties(np.nan, "Psat").status != "ok"
+    assert math.isnan(rx.temperature_at(np.nan, 1000.0, T=(100.0, 600.0)))
