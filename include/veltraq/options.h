@@ -6,12 +6,15 @@ namespace veltraq {
 
 // Equation of state of H2O.
 enum class WaterModel {
-  HGK,  // Haar, Gallagher & Kell (1984), with the critical-region equation below if switched on
+  HGK,      // Haar, Gallagher & Kell (1984), with the critical-region equation below if switched on
+  IAPWS95,  // Wagner & Pruss (2002), the IAPWS-95 formulation (IAPWS R6-95(2018)); G, H, S, U, A on
+            // the same reference convention as HGK (equal at 25 °C and 1 bar); T on ITS-90
 };
 
 // Dielectric constant of H2O, from which the Born functions Z, Y, Q, X follow.
 enum class Dielectric {
-  JN91,  // Johnson & Norton (1991)
+  JN91,     // Johnson & Norton (1991)
+  IAPWS97,  // Fernandez et al. (1997), the IAPWS formulation of 1997 (IAPWS R8-97)
 };
 
 // Solvent function g of the revised HKF equations of the aqueous species.
@@ -25,7 +28,7 @@ enum class GFunction {
 struct Options {
   WaterModel model = WaterModel::HGK;
   bool critical_region = true;  // use the critical-region equation of Levelt Sengers et al. (1983)
-                                // inside its region (HGK only)
+                                // inside its region (HGK only; IAPWS-95 needs none)
   Dielectric dielectric = Dielectric::JN91;
   GFunction g_function = GFunction::Shock92;
 };

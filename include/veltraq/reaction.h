@@ -103,8 +103,9 @@ class Reaction {
   // species or 0.05 g/cm3 without, or P < 500 bar at 350 to 400 °C with charged species).
   Result<ReactionProperties> at(double T, double P, const Options& options = {}) const;
 
-  // On the liquid side of the saturation curve at T (°C); at and below 100 °C (99.6324 °C)
-  // the liquid at 1 bar, as the console's saturation runs take it.  Errors: as for at.
+  // On the liquid side of the saturation curve at T (°C); at and below 100 °C (99.6324 °C;
+  // 99.6059 °C with IAPWS-95) the liquid at 1 bar, as the console's saturation runs take it.
+  // Errors: as for at.
   Result<ReactionProperties> at_saturation(double T, const Options& options = {}) const;
 
   // At temperature T (°C) and density D (g/cm3) of H2O.  Errors: as for at; a state inside the

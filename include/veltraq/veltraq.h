@@ -12,6 +12,7 @@
 // between calls: every call may run in any thread beside any other.
 #pragma once
 
+#include "veltraq/compare.h"
 #include "veltraq/database.h"
 #include "veltraq/options.h"
 #include "veltraq/reaction.h"

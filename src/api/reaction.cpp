@@ -6,6 +6,7 @@
 
 #include "api/database_data.h"
 #include "api/equation.h"
+#include "api/iapws95_water.h"
 #include "api/parallel.h"
 #include "api/reaction_core.h"
 #include "api/water_core.h"
@@ -163,7 +164,7 @@ Result<ReactionProperties> Reaction::at_density(double T, double D, const Option
 Result<ReactionProperties> Reaction::at_saturation(double T, const Options& options) const {
   if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
   const double t = T == 0.0 ? SAT_LOW : T;  // 0 °C is the curve's low end, the triple point
-  if (t <= BOIL_1BAR) {
+  if (t <= (options.model == WaterModel::IAPWS95 ? detail::IAPWS95_BOIL_1BAR : BOIL_1BAR)) {
     auto w = water(t, PREF, options);
     if (w) return finish(*this, *core_, *w, w->density, options);
     // At the boiling point itself 1 bar lies on the curve: the saturated liquid there.
@@ -203,13 +204,19 @@ Result<double> trial(const Reaction& r, const Reaction::Core& c, double T, doubl
   w.T = T;
   w.P = P;
   D = 0.0;
-  if (r.needs_water()) {
+  if (r.needs_water() && o.model == WaterModel::IAPWS95) {
+    const auto got = detail::iapws95_water(T, P, o);
+    if (!got)
+      return fail(r.equation() + ": the search reached " + state(T, P, "bar") + ": " + got.error().message);
+    w = *got;
+    D = w.density;
+  } else if (r.needs_water()) {
     detail::WaterCall call{detail::water_specs(0, 2, o), {T, P, 1.0, 0.0}, {}, 0};
     detail::compute_water(call);
     if (call.error != 0)
       return fail(r.equation() + ": the search reached " + state(T, P, "bar") +
                   ", beyond the range of the water equations (narrow the bracket)");
-    w = detail::water_state(call, 0);
+    w = detail::model_state(call, 0, o);
     D = w.density;
   }
   ReactionProperties out;

@@ -2,6 +2,7 @@
 // saturated phases by temperature or pressure.
 #include "veltraq/water.h"
 
+#include "api/iapws95_water.h"
 #include "api/parallel.h"
 #include "api/water_core.h"
 
@@ -16,6 +17,8 @@ std::unexpected<Error> fail(std::string what) { return std::unexpected(Error{std
 // A one-phase request: iopt 1 (T, density) or 2 (T, P).
 Result<WaterState> onephase(int iopt, double T, double x, const Options& options) {
   if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
+  if (options.model == WaterModel::IAPWS95)
+    return iopt == 2 ? detail::iapws95_water(T, x, options) : detail::iapws95_water_density(T, x, options);
   detail::WaterCall c{detail::water_specs(0, iopt, options), {T, iopt == 2 ? x : 0.0, iopt == 1 ? x : 0.0, 0.0},
                       {}, 0};
   const std::string where =
@@ -27,12 +30,13 @@ Result<WaterState> onephase(int iopt, double T, double x, const Options& options
   if (c.specs(6) == 1)
     return fail(where + (iopt == 2 ? ": on the saturation curve (use saturation_T or saturation_P)"
                                    : ": inside the liquid-vapour dome"));
-  return detail::water_state(c, 0);
+  return detail::model_state(c, 0, options);
 }
 
 // A saturation request: iopt 1 by temperature, 2 by pressure.
 Result<Saturation> saturated(int iopt, double x, const Options& options) {
   if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
+  if (options.model == WaterModel::IAPWS95) return detail::iapws95_saturation(iopt, x, options);
   detail::WaterCall c{detail::water_specs(1, iopt, options), {iopt == 1 ? x : 0.0, iopt == 2 ? x : 0.0, 0.0, 0.0},
                       {}, 0};
   detail::compute_water(c);
@@ -43,8 +47,8 @@ Result<Saturation> saturated(int iopt, double x, const Options& options) {
   Saturation s;
   s.T = c.states(1);
   s.P = c.states(2);
-  s.vapour = detail::water_state(c, 0);
-  s.liquid = detail::water_state(c, 1);
+  s.vapour = detail::model_state(c, 0, options);
+  s.liquid = detail::model_state(c, 1, options);
   return s;
 }
 

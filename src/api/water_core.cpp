@@ -56,9 +56,10 @@ WaterState water_state(const WaterCall& c, int phase) {
 }
 
 Result<void> check_options(const Options& options) {
-  if (options.model != WaterModel::HGK) return std::unexpected(Error{"water model not available in this build"});
-  if (options.dielectric != Dielectric::JN91)
-    return std::unexpected(Error{"dielectric formulation not available in this build"});
+  if (options.model != WaterModel::HGK && options.model != WaterModel::IAPWS95)
+    return std::unexpected(Error{"unknown water model"});
+  if (options.dielectric != Dielectric::JN91 && options.dielectric != Dielectric::IAPWS97)
+    return std::unexpected(Error{"unknown dielectric formulation"});
   return {};
 }
 
