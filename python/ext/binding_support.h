@@ -38,6 +38,13 @@ py::array_t<double> matrix(std::size_t rows, std::size_t cols);
 template <class F>
 void parallel_for(std::size_t n, int threads, F body);
 
+// The result of f() computed with the GIL released (f must not touch Python objects).
+template <class F>
+auto unlocked(F f) {
+  py::gil_scoped_release released;
+  return f();
+}
+
 // Number of threads to use for n elements when the caller asked for `threads` (0 = all cores).
 unsigned thread_count(std::size_t n, int threads);
 

@@ -103,36 +103,21 @@ py::dict at_tp(const veltraq::Reaction& rx, const InArray& T, const InArray& P, 
                const std::string& dielectric, bool crit) {
   const auto c = call(threads, model, dielectric, crit);
   const auto t = elements(T, "T"), p = elements(P, "P");
-  std::vector<veltraq::Result<veltraq::ReactionProperties>> r;
-  {
-    py::gil_scoped_release unlocked;
-    r = rx.at(t, p, c.threads, c.o);
-  }
-  return reaction_rows(rx, r);
+  return reaction_rows(rx, unlocked([&] { return rx.at(t, p, c.threads, c.o); }));
 }
 
 py::dict at_td(const veltraq::Reaction& rx, const InArray& T, const InArray& D, int threads, const std::string& model,
                const std::string& dielectric, bool crit) {
   const auto c = call(threads, model, dielectric, crit);
   const auto t = elements(T, "T"), d = elements(D, "D");
-  std::vector<veltraq::Result<veltraq::ReactionProperties>> r;
-  {
-    py::gil_scoped_release unlocked;
-    r = rx.at_density(t, d, c.threads, c.o);
-  }
-  return reaction_rows(rx, r);
+  return reaction_rows(rx, unlocked([&] { return rx.at_density(t, d, c.threads, c.o); }));
 }
 
 py::dict at_sat(const veltraq::Reaction& rx, const InArray& T, int threads, const std::string& model,
                 const std::string& dielectric, bool crit) {
   const auto c = call(threads, model, dielectric, crit);
   const auto t = elements(T, "T");
-  std::vector<veltraq::Result<veltraq::ReactionProperties>> r;
-  {
-    py::gil_scoped_release unlocked;
-    r = rx.at_saturation(t, c.threads, c.o);
-  }
-  return reaction_rows(rx, r);
+  return reaction_rows(rx, unlocked([&] { return rx.at_saturation(t, c.threads, c.o); }));
 }
 
 // The log K searches: (found values, messages), NaN where the search finds nothing.
@@ -143,7 +128,7 @@ py::tuple search_rows(const InArray& K, const InArray& X, int threads, Search se
   const std::size_t n = k.size();
   std::vector<veltraq::Result<double>> r(n, std::unexpected(veltraq::Error{}));
   {
-    py::gil_scoped_release unlocked;
+    py::gil_scoped_release released;
     parallel_for(n, threads, [&](std::size_t i) { r[i] = search(k[i], x[i]); });
   }
   py::array_t<double> out(static_cast<py::ssize_t>(n));

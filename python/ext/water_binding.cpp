@@ -67,48 +67,28 @@ py::tuple water_tp(const InArray& T, const InArray& P, int threads, const std::s
                    const std::string& dielectric, bool critical_region) {
   const auto o = options(model, dielectric, critical_region);
   const auto t = elements(T, "T"), p = elements(P, "P");
-  std::vector<veltraq::Result<veltraq::WaterState>> r;
-  {
-    py::gil_scoped_release unlocked;
-    r = veltraq::water(t, p, threads, o);
-  }
-  return water_rows(r);
+  return water_rows(unlocked([&] { return veltraq::water(t, p, threads, o); }));
 }
 
 py::tuple water_td(const InArray& T, const InArray& D, int threads, const std::string& model,
                    const std::string& dielectric, bool critical_region) {
   const auto o = options(model, dielectric, critical_region);
   const auto t = elements(T, "T"), d = elements(D, "D");
-  std::vector<veltraq::Result<veltraq::WaterState>> r;
-  {
-    py::gil_scoped_release unlocked;
-    r = veltraq::water_density(t, d, threads, o);
-  }
-  return water_rows(r);
+  return water_rows(unlocked([&] { return veltraq::water_density(t, d, threads, o); }));
 }
 
 py::tuple saturation_t(const InArray& T, int threads, const std::string& model, const std::string& dielectric,
                        bool critical_region) {
   const auto o = options(model, dielectric, critical_region);
   const auto t = elements(T, "T");
-  std::vector<veltraq::Result<veltraq::Saturation>> r;
-  {
-    py::gil_scoped_release unlocked;
-    r = veltraq::saturation_T(t, threads, o);
-  }
-  return saturation_rows(r);
+  return saturation_rows(unlocked([&] { return veltraq::saturation_T(t, threads, o); }));
 }
 
 py::tuple saturation_p(const InArray& P, int threads, const std::string& model, const std::string& dielectric,
                        bool critical_region) {
   const auto o = options(model, dielectric, critical_region);
   const auto p = elements(P, "P");
-  std::vector<veltraq::Result<veltraq::Saturation>> r;
-  {
-    py::gil_scoped_release unlocked;
-    r = veltraq::saturation_P(p, threads, o);
-  }
-  return saturation_rows(r);
+  return saturation_rows(unlocked([&] { return veltraq::saturation_P(p, threads, o); }));
 }
 
 }  // namespace

@@ -50,23 +50,9 @@ std::string rxnfile(const std::string& counts, const std::string& blocks) {
   return h + counts + "\r\n" + blocks;
 }
 
-// Fixture: the shipped database open on dbunit as dkelvahp.dat, its directory in rlimit.
-class ReactionFile : public setupfiles::SetupFiles {
+// Fixture: the shipped database open, with a direct reader of its records.
+class ReactionFile : public setupfiles::ShippedDatabase {
  protected:
-  void SetUp() override {
-    SetupFiles::SetUp();
-    if (!std::filesystem::exists(DEFAULT_DB)) GTEST_SKIP() << "no shipped database at " DEFAULT_DB;
-    std::filesystem::copy_file(DEFAULT_DB, "dkelvahp.dat");
-    dbfile = "dkelvahp.dat";
-    usestringout(6, false);
-    ASSERT_TRUE(openf(6, io.dbunit, dbfile, 1, 2, 1, 114));
-    fmtrd(io.dbunit, 1, "(6(1x,i4))",
-          {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
-    fmtrd(io.dbunit, 2, "(6(1x,i4))",
-          {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
-    loaddb(dbfile.trimmed());
-  }
-
   // The name field (columns 2-21) of record rec of the database file, read directly.
   static std::string dbname(int rec) {
     std::ifstream f("dkelvahp.dat", std::ios::binary);

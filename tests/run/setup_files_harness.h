@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "run/records.h"
+#include "run/species_names.h"
+#include "slots/lookup.h"
 #include "support/harness.h"
 #include "textio/units.h"
 
@@ -76,6 +79,23 @@ class SetupFiles : public ScratchTest {
   void TearDown() override {
     for (int unit : {io.cfunit, io.rfunit, io.dbunit, io.tfunit}) closeu(unit);
     ScratchTest::TearDown();
+  }
+};
+
+// Fixture: as SetupFiles, with the shipped database copied in as dkelvahp.dat, open on dbunit,
+// its directory in rlimit and its species loaded; the console text of the opening is dropped.
+class ShippedDatabase : public SetupFiles {
+ protected:
+  void SetUp() override {
+    SetupFiles::SetUp();
+    if (!std::filesystem::exists(DEFAULT_DB)) GTEST_SKIP() << "no shipped database at " DEFAULT_DB;
+    std::filesystem::copy_file(DEFAULT_DB, "dkelvahp.dat");
+    dbfile = "dkelvahp.dat";
+    usestringout(6, false);
+    ASSERT_TRUE(openf(6, io.dbunit, dbfile, 1, 2, 1, 114));
+    readdbdir();
+    loaddb(dbfile.trimmed());
+    takestring(6);
   }
 };
 

@@ -24,20 +24,7 @@ std::string spline(const std::string& coef, const std::string& name) {
   return " " + c + "  " + n + "\r\n";
 }
 
-class SpeciesHints : public setupfiles::SetupFiles {
- protected:
-  void SetUp() override {
-    SetupFiles::SetUp();
-    if (!std::filesystem::exists(DEFAULT_DB)) GTEST_SKIP() << "no shipped database at " DEFAULT_DB;
-    std::filesystem::copy_file(DEFAULT_DB, "dkelvahp.dat");
-    dbfile = "dkelvahp.dat";
-    usestringout(6, false);
-    ASSERT_TRUE(openf(6, io.dbunit, dbfile, 1, 2, 1, 114));
-    readdbdir();
-    loaddb(dbfile.trimmed());
-    takestring(6);
-  }
-};
+using SpeciesHints = setupfiles::ShippedDatabase;
 
 struct BalanceCase {
   const char* title;
