@@ -49,7 +49,7 @@ void run(benchmark::State& state, const char* mineral, const char* gas) {
     fs::remove("bench.tab");
     usestringin(io.conin, answers);
     usestringout(io.conout, false);
-    veltraq();
+    runveltraq();
     benchmark::DoNotOptimize(takestring(io.conout).size());
     for (int u : {io.cfunit, io.rfunit, io.dbunit, io.tfunit}) closeu(u);
   }

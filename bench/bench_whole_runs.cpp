@@ -95,7 +95,7 @@ void wholerun(benchmark::State& state, const std::vector<Reaction>* set, int iwe
     fs::remove("bench.tab");
     usestringin(io.conin, answers);
     usestringout(io.conout, false);
-    veltraq();
+    runveltraq();
     benchmark::DoNotOptimize(takestring(io.conout).size());
     for (int u : {io.cfunit, io.rfunit, io.dbunit, io.tfunit}) closeu(u);
   }

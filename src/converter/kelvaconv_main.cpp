@@ -4,7 +4,7 @@
 
 #include "converter/converter.h"
 #include "textio/units.h"
-#include "textio/version.h"
+#include "veltraq/version.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (a == "--version") {
-      std::printf("kelvaconv %s\n", progversion);
+      std::printf("kelvaconv %s\n", veltraq::version());
       return 0;
     }
     std::fprintf(stderr, "kelvaconv: unknown argument '%s' (kelvaconv --help lists the options)\n", argv[i]);

@@ -4,11 +4,11 @@
 #include "common/file_name.h"
 #include "textio/format.h"
 #include "textio/units.h"
-#include "textio/version.h"
+#include "veltraq/version.h"
 
 namespace kelvaconv {
 
-void banner() { fmtwrt(io.conout, "(/,' kelvaconv version ',a,/)", {progversion}); }
+void banner() { fmtwrt(io.conout, "(/,' kelvaconv version ',a,/)", {veltraq::version()}); }
 
 // The input must exist (sequential, formatted); the output must be new (records of DBRECL
 // characters).  Each question is asked again until its file opens.  A conversion that does

@@ -8,10 +8,10 @@
 #include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/units.h"
-#include "textio/version.h"
+#include "veltraq/version.h"
 
 // Banner: one line naming the program and its version.
-void banner() { fmtwrt(io.conout, "(/,' veltraq version ',a,/)", {progversion}); }
+void banner() { fmtwrt(io.conout, "(/,' veltraq version ',a,/)", {veltraq::version()}); }
 
 // Set-up: database, conditions, reactions, output options.
 // Returned: nreac, number of reactions; wetrun, 1 when solvent properties are needed over the
@@ -37,7 +37,7 @@ void runrxn(int reac, int wetrun) {
 }
 
 // The whole run, from the banner to the closing message.
-void veltraq() {
+void runveltraq() {
   int nreac = 0, wetrun = 0, unirun = 0;
   banner();
   readin(nreac, wetrun, unirun);

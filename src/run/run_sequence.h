@@ -5,4 +5,4 @@ void banner();
 void readin(int& nreac, int& wetrun, int& unirun);
 void runrxn(int reac, int wetrun);
 // The whole run: banner, set-up, solvent grid, header, every reaction, closing message.
-void veltraq();
+void runveltraq();

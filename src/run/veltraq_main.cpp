@@ -9,7 +9,7 @@
 #include "run/run_sequence.h"
 #include "run/species_list.h"
 #include "textio/units.h"
-#include "textio/version.h"
+#include "veltraq/version.h"
 
 int main(int argc, char** argv) {
   setprogname("veltraq");
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
       std::fputs(veltraqhelp, stdout);
       return 0;
     case RunOptions::Mode::version:
-      std::printf("veltraq %s\n", progversion);
+      std::printf("veltraq %s\n", veltraq::version());
       return 0;
     case RunOptions::Mode::list:
       return listspecies(opts.database, opts.listtext);
@@ -32,6 +32,6 @@ int main(int argc, char** argv) {
       break;
   }
   dbchoice = opts.database;
-  veltraq();
+  runveltraq();
   stoprun(opts.csv ? writecsv() : RUNDONE);
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "textio/version.h"
+#include "veltraq/version.h"
 #include "water/h2o92.h"
 #include "water/h2oprops_line.h"
 
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (a == "--version") {
-      std::printf("h2oprops %s\n", progversion);
+      std::printf("h2oprops %s\n", veltraq::version());
       return 0;
     }
     if (a != "--header") {

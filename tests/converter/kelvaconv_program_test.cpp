@@ -6,7 +6,7 @@
 #include <string>
 
 #include "converter/text_db.h"
-#include "textio/version.h"
+#include "veltraq/version.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST(KelvaconvProgram, ConvertsTheShippedTextDatabaseToTheDefaultDatabase) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(readfile(dir / "dkelvahp.dat"), readfile(DEFAULT_DB));
-  const std::string start = "\n kelvaconv version " + std::string(progversion) + "\n\n" + inprompt + outprompt;
+  const std::string start = "\n kelvaconv version " + std::string(veltraq::version()) + "\n\n" + inprompt + outprompt;
   EXPECT_EQ(r.out.substr(0, start.size()), start);
   EXPECT_NE(r.out.find("  starting min1 transfer \n  starting min2 transfer \n"), std::string::npos);
   EXPECT_NE(r.out.find("  starting aqueous species transfer \nH+                  \nOH-                 \n"),
