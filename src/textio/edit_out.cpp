@@ -105,28 +105,6 @@ struct Sigdig {
   int e = 0;
 };
 
-// The n significant digits (n >= 1) of a > 0, exactly rounded, into g.
-void scientific(double a, int n, Sigdig& g) {
-  char* p = g.small;
-  std::size_t cap = sizeof g.small;
-  if (n > smallbuf - 16) {
-    g.large.resize(static_cast<std::size_t>(n) + 16);
-    p = g.large.data();
-    cap = g.large.size();
-  }
-  // "d.ddde+xx" (or "de+xx" for one digit): the first digit moves onto the point, so that
-  // the digits stand together.
-  auto r = std::to_chars(p, p + cap, a, std::chars_format::scientific, n - 1);
-  if (n > 1) {
-    p[1] = p[0];
-    ++p;
-  }
-  const char* q = p + n + 1;
-  if (*q == '+') ++q;  // from_chars takes a minus sign only
-  std::from_chars(q, r.ptr, g.e);
-  g.dig = p;
-}
-
 // Digits of a rounded to d decimals (ties to even) as the integer round(a * 10^d), computed
 // exactly from the binary value; false when the result does not fit the fast path.
 bool scaledint(double a, int d, std::uint64_t& q) {
@@ -152,6 +130,64 @@ bool scaledint(double a, int d, std::uint64_t& q) {
   if (whole >> 64) return false;
   q = static_cast<std::uint64_t>(whole);
   return true;
+}
+
+// The n significant digits of a > 0 as scientific gives them, from the exactly rounded
+// integer round(a * 10^(n - 1 - e)) with e the decimal exponent of a; false when that
+// integer or its scale falls outside the fast path (then nothing is written).
+bool fastdigits(double a, int n, Sigdig& g) {
+  if (n > maxfastdigits - 1) return false;
+  std::uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  const auto bexp = static_cast<int>(bits >> (mantbits - 1));
+  if (bexp == 0) return false;  // subnormal
+  // floor(log10 2^e2) for a in [2^e2, 2^(e2+1)): the decimal exponent or one less.
+  int e = ((bexp - 1023) * 78913) >> 18;
+  for (int tries = 0; tries < 3; ++tries) {
+    const int d = n - 1 - e;
+    std::uint64_t q;
+    if (d < 0 || !scaledint(a, d, q)) return false;
+    if (q >= ipow10(n)) {
+      ++e;  // exponent one too small, or the rounding carried into a new digit
+    } else if (q < ipow10(n - 1)) {
+      --e;
+    } else {
+      char* p = g.small + n;  // filled from the right, two digits at a time
+      int k = n;
+      for (; k >= 2; k -= 2, q /= 100) {
+        p -= 2;
+        std::memcpy(p, digpairs.data() + 2 * (q % 100), 2);
+      }
+      if (k == 1) *--p = static_cast<char>('0' + q);
+      g.dig = g.small;
+      g.e = e;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The n significant digits (n >= 1) of a > 0, exactly rounded, into g.
+void scientific(double a, int n, Sigdig& g) {
+  if (fastdigits(a, n, g)) return;
+  char* p = g.small;
+  std::size_t cap = sizeof g.small;
+  if (n > smallbuf - 16) {
+    g.large.resize(static_cast<std::size_t>(n) + 16);
+    p = g.large.data();
+    cap = g.large.size();
+  }
+  // "d.ddde+xx" (or "de+xx" for one digit): the first digit moves onto the point, so that
+  // the digits stand together.
+  auto r = std::to_chars(p, p + cap, a, std::chars_format::scientific, n - 1);
+  if (n > 1) {
+    p[1] = p[0];
+    ++p;
+  }
+  const char* q = p + n + 1;
+  if (*q == '+') ++q;  // from_chars takes a minus sign only
+  std::from_chars(q, r.ptr, g.e);
+  g.dig = p;
 }
 
 // Field of Fw.d for a value whose magnitude rounded to d decimals is q / 10^d.
