@@ -1,0 +1,97 @@
+// The library's cost per reaction state (a mineral, a gas and aqueous species with H2O), one
+// state at a time and over a million states on every core, and water alone.
+#include <benchmark/benchmark.h>
+
+#include <thread>
+#include <vector>
+
+#include <veltraq/veltraq.h>
+
+namespace {
+
+// Calcite to CO2 gas in acid: CALCITE (mineral), H+ and Ca+2 (aqueous), CO2,g (gas), H2O.
+constexpr const char* EQUATION = "CALCITE + 2 H+ = Ca+2 + CO2,g + H2O";
+
+const veltraq::Reaction& reaction() {
+  static const veltraq::Reaction r = [] {
+    auto db = veltraq::Database::open_default();
+    if (!db) throw std::runtime_error(db.error().message);
+    auto rx = veltraq::Reaction::parse(*db, EQUATION);
+    if (!rx) throw std::runtime_error(rx.error().message);
+    return *rx;
+  }();
+  return r;
+}
+
+// n states over 100 to 600 °C and 1000 to 5000 bar (every one inside the ranges of the
+// equations, so that each computes), stepping T fastest through 64 values.
+void states(std::size_t n, std::vector<double>& T, std::vector<double>& P) {
+  T.resize(n);
+  P.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    T[i] = 100.0 + 500.0 * static_cast<double>(i % 64) / 63.0;
+    P[i] = 1000.0 + 4000.0 * static_cast<double>((i / 64) % 64) / 63.0;
+  }
+}
+
+void BM_ReactionState(benchmark::State& s) {
+  const auto& r = reaction();
+  std::vector<double> T, P;
+  states(4096, T, P);
+  std::size_t i = 0;
+  for (auto _ : s) {
+    auto p = r.at(T[i], P[i]);
+    benchmark::DoNotOptimize(p);
+    i = (i + 1) % T.size();
+  }
+  s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(BM_ReactionState);
+
+// The reaction alone at states whose water is known (the console's per-point cost: its runs
+// compute water once per point for every reaction).
+void BM_ReactionGivenWater(benchmark::State& s) {
+  const auto& r = reaction();
+  std::vector<double> T, P;
+  states(4096, T, P);
+  std::vector<veltraq::WaterState> w;
+  for (std::size_t i = 0; i < T.size(); ++i) w.push_back(*veltraq::water(T[i], P[i]));
+  std::size_t i = 0;
+  for (auto _ : s) {
+    auto p = r.at(w[i]);
+    benchmark::DoNotOptimize(p);
+    i = (i + 1) % w.size();
+  }
+  s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(BM_ReactionGivenWater);
+
+void BM_WaterState(benchmark::State& s) {
+  std::vector<double> T, P;
+  states(4096, T, P);
+  std::size_t i = 0;
+  for (auto _ : s) {
+    auto w = veltraq::water(T[i], P[i]);
+    benchmark::DoNotOptimize(w);
+    i = (i + 1) % T.size();
+  }
+  s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(BM_WaterState);
+
+// A million states through the array call on threads threads (0 = every core).
+void BM_MillionStates(benchmark::State& s) {
+  const auto& r = reaction();
+  std::vector<double> T, P;
+  states(1000000, T, P);
+  const int threads = static_cast<int>(s.range(0));
+  for (auto _ : s) {
+    auto all = r.at(T, P, threads);
+    benchmark::DoNotOptimize(all);
+  }
+  s.SetItemsProcessed(s.iterations() * static_cast<std::int64_t>(T.size()));
+  s.counters["threads"] = threads == 0 ? std::thread::hardware_concurrency() : threads;
+}
+BENCHMARK(BM_MillionStates)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,35 @@
+"""Quartz solubility: log K of QUARTZ = SiO2,aq (log of the molality of dissolved silica in
+equilibrium with quartz, activity coefficient 1) against temperature on three isobars and along
+the saturation curve, and the temperature where a given solubility is reached.
+
+    python3 quartz_solubility.py [OUTPUT_FOLDER]      # writes quartz_solubility.png
+"""
+
+import os
+import sys
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+import numpy as np  # noqa: E402
+
+import veltraq  # noqa: E402
+
+out = sys.argv[1] if len(sys.argv) > 1 else "."
+quartz = veltraq.Reaction("QUARTZ = SiO2,aq")
+
+fig, ax = plt.subplots(figsize=(7, 5))
+veltraq.plot(quartz, np.linspace(25.0, 350.0, 66), P="Psat", ax=ax, color="k", linestyle="--")
+veltraq.plot(quartz, np.linspace(25.0, 700.0, 136), P=[500.0, 1000.0, 2000.0], ax=ax)
+ax.set_ylabel("log K = log m(SiO2,aq)")
+fig.tight_layout()
+figure = os.path.join(out, "quartz_solubility.png")
+fig.savefig(figure, dpi=120)
+
+# Where does dissolved silica reach 0.01 mol/kg on each isobar?
+P = np.array([500.0, 1000.0, 2000.0])
+T = quartz.temperature_at(-2.0, P, T=(100.0, 700.0))
+for p, t in zip(P, T):
+    print("log m(SiO2) = -2 at %7.1f bar: %6.1f °C" % (p, t))
+print("wrote", figure)

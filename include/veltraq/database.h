@@ -1,0 +1,119 @@
+// A thermodynamic database of minerals, gases and aqueous species, read once and then shared
+// read-only: copies of a Database are cheap and refer to the same loaded species, so one database
+// can serve any number of reactions and threads.
+//
+// Units of the species data: energies cal/mol, entropies and heat capacities cal/(mol K), volumes
+// cm3/mol, temperatures K (the database's own), kappa kbar, transition slopes bar/K.  Every value
+// is physical (the stored scale factors of the files are undone).  Missing data keep the file's
+// markers: 999999.0 in mineral and gas fields, 999.0 in the aqueous a1..a4.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "veltraq/result.h"
+
+namespace veltraq {
+
+enum class SpeciesClass { mineral, gas, aqueous };
+
+// Heat capacity Cp = a + b T + c / T^2 + d / T^0.5 (T in K), cal/(mol K).
+struct HeatCapacity {
+  double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
+};
+
+// Phase transition of a mineral at 1 bar from one phase to the next.
+struct Transition {
+  double T = 0.0;      // temperature at 1 bar, K
+  double dH = 0.0;     // enthalpy of transition, cal/mol
+  double dV = 0.0;     // volume of transition, cm3/mol
+  double dPdT = 0.0;   // slope of the phase boundary, bar/K
+};
+
+// One species as the database holds it.
+struct Species {
+  SpeciesClass kind = SpeciesClass::mineral;
+  std::string name;             // the key reactions use (exact, without trailing blanks)
+  std::string formula;          // the formula shown with the name, e.g. "Mg(OH)2"
+  std::string abbreviation;
+  std::string element_formula;  // elements and charge, e.g. "MgH2O2", "HCO3(-1)"
+  std::string reference;
+  std::string date;
+  double G = 0.0;  // Gibbs energy of formation at 25 °C and 1 bar, cal/mol
+  double H = 0.0;  // enthalpy of formation at 25 °C and 1 bar, cal/mol
+  double S = 0.0;  // entropy at 25 °C and 1 bar, cal/(mol K)
+  double V = 0.0;  // volume at 25 °C and 1 bar, cm3/mol (minerals: of phase 1; gases: as stored)
+
+  // Minerals and gases.  cp[j] is phase j + 1 (gases have one phase); d is 0 in every phase
+  // of a mineral with transitions, as the calculator takes it.
+  std::vector<HeatCapacity> cp;
+  std::vector<Transition> transitions;  // minerals: 0 to 3
+  double Tmax = 0.0;                    // upper limit of the heat-capacity coefficients, K
+  // Minerals: the volume terms of the modified Tait equation.
+  double alpha = 0.0;     // thermal expansion, 1/K
+  double kappa = 0.0;     // bulk modulus, kbar
+  double kappap = 0.0;    // its pressure derivative
+  double kappadp = 0.0;   // its second pressure derivative, 1/kbar (>= 0: no equation-of-state data)
+  double numatoms = 0.0;  // atoms per formula unit
+
+  // Aqueous species: revised HKF parameters.
+  double a1 = 0.0;  // cal/(mol bar)
+  double a2 = 0.0;  // cal/mol
+  double a3 = 0.0;  // cal K/(mol bar)
+  double a4 = 0.0;  // cal K/mol
+  double c1 = 0.0;  // cal/(mol K)
+  double c2 = 0.0;  // cal K/mol
+  double omega = 0.0;   // Born coefficient at 25 °C and 1 bar, cal/mol
+  double charge = 0.0;
+};
+
+class Database {
+ public:
+  // Reads a direct-access database (as kelvaconv writes it) or a sequential text database (as
+  // kelvaconv reads it); which of the two is told by the file's content.  Errors: the file cannot
+  // be read; its directory or an entry is malformed (the message names the file, record or line).
+  static Result<Database> open(const std::filesystem::path& path);
+
+  // Opens the shipped database: share/veltraq/dkelvahp.dat beside the installed library, then the
+  // one of the build tree the library was built in.  Errors: neither is found.
+  static Result<Database> open_default();
+
+  // The file the database was read from.
+  const std::filesystem::path& path() const;
+
+  // Every species name, in database order (minerals, gases, aqueous species).
+  std::vector<std::string> names() const;
+
+  // Names containing text, case-insensitive, in database order.
+  std::vector<std::string> search(std::string_view text) const;
+
+  // Up to n names closest to a name: case-insensitive matches first, then by edit distance.
+  std::vector<std::string> closest(std::string_view name, std::size_t n = 5) const;
+
+  // The species of that exact name (trailing blanks ignored).  Errors: no such species (the
+  // message gives the closest names).
+  Result<Species> species(std::string_view name) const;
+
+  // The same, without copying: nullptr when there is none.  Valid while any copy of this
+  // Database lives.
+  const Species* find(std::string_view name) const;
+
+  // The number of species.
+  std::size_t size() const;
+
+  // The loaded species in the form the library's implementation reads (opaque to callers).
+  struct Data;
+  const Data& data() const { return *data_; }
+
+ private:
+  explicit Database(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
+  std::shared_ptr<const Data> data_;
+};
+
+}  // namespace veltraq

@@ -1,0 +1,36 @@
+// The switches of the water and aqueous-species equations.  The defaults are those the console
+// calculator always runs with, so a call with default options gives the console's numbers.
+#pragma once
+
+namespace veltraq {
+
+// Equation of state of H2O.
+enum class WaterModel {
+  HGK,      // Haar, Gallagher & Kell (1984), with the critical-region equation below if switched on
+  IAPWS95,  // Wagner & Pruss (2002), the IAPWS-95 formulation (IAPWS R6-95(2018)); G, H, S, U, A on
+            // the same reference convention as HGK (equal at 25 °C and 1 bar); T on ITS-90
+};
+
+// Dielectric constant of H2O, from which the Born functions Z, Y, Q, X follow.
+enum class Dielectric {
+  JN91,     // Johnson & Norton (1991)
+  IAPWS97,  // Fernandez et al. (1997), the IAPWS formulation of 1997 (IAPWS R8-97)
+};
+
+// Solvent function g of the revised HKF equations of the aqueous species.
+enum class GFunction {
+  Shock92,  // Shock et al. (1992) as modified for low densities (the console's formulation)
+  none,     // g = 0 everywhere (the equations without the solvent function)
+};
+
+// Options of every water and reaction call; a default-constructed value gives the console's
+// computation.
+struct Options {
+  WaterModel model = WaterModel::HGK;
+  bool critical_region = true;  // use the critical-region equation of Levelt Sengers et al. (1983)
+                                // inside its region (HGK only; IAPWS-95 needs none)
+  Dielectric dielectric = Dielectric::JN91;
+  GFunction g_function = GFunction::Shock92;
+};
+
+}  // namespace veltraq

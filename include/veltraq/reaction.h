@@ -1,0 +1,157 @@
+// A reaction among species of a database and H2O, and its standard molal properties at
+// temperature and pressure, at temperature and density of H2O, or along the saturation curve.
+//
+// Units throughout: T in °C, P in bar, density in g/cm3, energies cal/mol, entropies and heat
+// capacities cal/(mol K), volumes cm3/mol.  A Reaction holds its species' data by value: it is
+// immutable, may outlive the Database it came from, and may be used by any number of threads at
+// once.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "veltraq/database.h"
+#include "veltraq/options.h"
+#include "veltraq/result.h"
+#include "veltraq/water.h"
+
+namespace veltraq {
+
+// One species of a reaction: its coefficient (negative for reactants) and its data.
+struct Term {
+  double coefficient = 0.0;
+  Species species;
+};
+
+// Standard molal properties of one species at a state.
+struct SpeciesProperties {
+  double G = 0.0;   // apparent Gibbs energy of formation, cal/mol
+  double H = 0.0;   // apparent enthalpy of formation, cal/mol
+  double S = 0.0;   // entropy, cal/(mol K)
+  double V = 0.0;   // volume, cm3/mol
+  double Cp = 0.0;  // heat capacity, cal/(mol K)
+  int phase = 0;    // minerals: the stable phase, 1 to 4; 0 for gases and aqueous species
+};
+
+// What the console's tables warn about at a state; the values are computed all the same.
+struct Cautions {
+  bool beyond_T_limit = false;      // above the upper limit of the heat-capacity coefficients
+                                    // of a mineral or gas
+  bool beyond_P_limit = false;      // above 10 kbar, the limit of the mineral/gas approximations
+  bool near_transition = false;     // within 25 K of a phase transition of a mineral: dCp is not
+                                    // meaningful there
+  bool delta_G_only = false;        // charged aqueous species at P < 1000 bar and T > 350 °C:
+                                    // only logK and dG are reliable
+  bool incomplete_data = false;     // a species lacks data (a mineral's Gf and Hf, an aqueous
+                                    // species' a1..a4), taken as 0 as the console does (so are
+                                    // missing transition enthalpies, volumes and slopes, without
+                                    // this flag)
+};
+
+// The reaction at one state.
+struct ReactionProperties {
+  double T = 0.0;        // °C
+  double P = 0.0;        // bar
+  double density = 0.0;  // of H2O, g/cm3 (the liquid on the saturation curve)
+  double logK = 0.0;     // log10 of the equilibrium constant
+  double dG = 0.0;       // cal/mol
+  double dH = 0.0;       // cal/mol
+  double dS = 0.0;       // cal/(mol K)
+  double dV = 0.0;       // cm3/mol
+  double dCp = 0.0;      // cal/(mol K)
+  // One entry per term of Reaction::terms(), in that order.
+  std::vector<SpeciesProperties> species;
+  // H2O at the state (the liquid on the saturation curve).  at() of a reaction without H2O and
+  // aqueous species computes no water: then only T and P are set, and density is 0.
+  WaterState water;
+  Cautions cautions;
+};
+
+class Reaction {
+ public:
+  // Parses an equation such as "CALCITE + H+ = Ca+2 + HCO3-" or
+  // "CALCITE + 2 H+ = Ca+2 + CO2,aq + H2O": terms separated by " + ", the two sides by " = ", each
+  // term an optional coefficient (default 1) followed by a blank and a species name; "H2O" is the
+  // solvent.  Errors: an empty side or term, a bad coefficient, species not in the database (the
+  // message names every unknown one with the closest names of the database), a species twice.
+  static Result<Reaction> parse(const Database& db, std::string_view equation);
+
+  // The same from (coefficient, name) pairs, negative coefficients for reactants.  Errors: as
+  // for parse, and no species at all.
+  static Result<Reaction> from(const Database& db, const std::vector<std::pair<double, std::string>>& terms);
+
+  // The species terms in the order given (H2O excluded), and the coefficient of H2O (0 when
+  // absent).
+  const std::vector<Term>& terms() const { return terms_; }
+  double water_coefficient() const { return water_; }
+
+  // The equation written back, e.g. "CALCITE + H+ = Ca+2 + HCO3-".
+  std::string equation() const;
+
+  // True when the reaction holds H2O or aqueous species, so that its properties need those of
+  // water.
+  bool needs_water() const;
+
+  // At temperature T (°C) and pressure P (bar), one-phase water.  Errors: a state beyond the
+  // water equations (or on the saturation curve), a state beyond the range of the aqueous
+  // species equations (above 5000 bar or 1000 °C, density of H2O below 0.35 g/cm3 with charged
+  // species or 0.05 g/cm3 without, or P < 500 bar at 350 to 400 °C with charged species).
+  Result<ReactionProperties> at(double T, double P, const Options& options = {}) const;
+
+  // On the liquid side of the saturation curve at T (°C); at and below 100 °C (99.6324 °C;
+  // 99.6059 °C with IAPWS-95) the liquid at 1 bar, as the console's saturation runs take it.
+  // Errors: as for at.
+  Result<ReactionProperties> at_saturation(double T, const Options& options = {}) const;
+
+  // At temperature T (°C) and density D (g/cm3) of H2O.  Errors: as for at; a state inside the
+  // liquid-vapour dome.
+  Result<ReactionProperties> at_density(double T, double D, const Options& options = {}) const;
+
+  // At the state of water already computed (by water, water_density or a phase of a
+  // Saturation), for several reactions at the same states as the console's runs do: the same
+  // values as at, at_density or at_saturation give there, without computing water again.
+  // Errors: a state beyond the range of the aqueous species equations.
+  Result<ReactionProperties> at(const WaterState& water, const Options& options = {}) const;
+
+  // The temperature (°C) between Tmin and Tmax at which logK takes the given value at pressure P
+  // (bar), by the golden-section search of the console's univariant runs.  Errors: not found
+  // within the bracket; a trial state beyond the water equations.
+  Result<double> temperature_at_logK(double logK, double P, double Tmin, double Tmax,
+                                     const Options& options = {}) const;
+
+  // The pressure (bar) between Pmin and Pmax at which logK takes the given value at temperature
+  // T (°C), by the same search.  Errors: as for temperature_at_logK.
+  Result<double> pressure_at_logK(double logK, double T, double Pmin, double Pmax,
+                                  const Options& options = {}) const;
+
+  // Many states at once, element by element (T[i] with P[i] or D[i]); an array of length 1 is
+  // taken for every element of the other; arrays of other different lengths give an error in
+  // every element.  threads: number of threads, 0 = all cores.  Each element is exactly what
+  // the single-state call gives.
+  std::vector<Result<ReactionProperties>> at(std::span<const double> T, std::span<const double> P, int threads = 0,
+                                             const Options& options = {}) const;
+  std::vector<Result<ReactionProperties>> at_saturation(std::span<const double> T, int threads = 0,
+                                                        const Options& options = {}) const;
+  std::vector<Result<ReactionProperties>> at_density(std::span<const double> T, std::span<const double> D,
+                                                     int threads = 0, const Options& options = {}) const;
+
+  // Element and charge imbalance of the reaction from the element formulas of the database
+  // (products minus reactants), by element symbol and "charge"; empty when balanced (within
+  // 1e-9).  Errors: an element formula that cannot be read.
+  Result<std::map<std::string, double>> balance() const;
+
+ struct Core;  // the species' parameters in the form the equations take (opaque)
+
+ private:
+  Reaction() = default;
+  std::vector<Term> terms_;
+  double water_ = 0.0;
+  std::shared_ptr<const Core> core_;
+};
+
+}  // namespace veltraq

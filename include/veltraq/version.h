@@ -1,0 +1,9 @@
+// Version of the library.
+#pragma once
+
+namespace veltraq {
+
+// "major.minor.patch" of the library.
+constexpr const char* version() { return "1.0.0"; }
+
+}  // namespace veltraq

@@ -1,0 +1,226 @@
+// Reactions from Python: parsed from an equation or built from (coefficient, name) pairs; their
+// properties over arrays of states (the library's array calls, GIL released), returned as
+// matrices with one row per state and one message per state ("" where it has a value); the
+// log K searches over arrays of targets; the balance.
+#include <pybind11/stl.h>
+
+#include <limits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "binding_support.h"
+#include "water_fields.h"
+
+namespace vpy {
+namespace {
+
+constexpr std::size_t NW = water_fields.size();
+constexpr std::array<const char*, 9> reaction_fields{"T", "P", "density", "logK", "dG", "dH", "dS", "dV", "dCp"};
+constexpr std::array<const char*, 5> caution_fields{"beyond_T_limit", "beyond_P_limit", "near_transition",
+                                                    "delta_G_only", "incomplete_data"};
+constexpr std::array<const char*, 5> species_fields{"G", "H", "S", "V", "Cp"};
+
+veltraq::Reaction reaction_or_raise(veltraq::Result<veltraq::Reaction>&& r) {
+  if (!r) throw py::value_error(r.error().message);
+  return std::move(*r);
+}
+
+// Unpacks results into a dict of arrays: "values" (n, 9), "cautions" (n, 5), "species"
+// (n, terms, 5), "phase" (n, terms), "water" (n, NW), "water_critical" (n), "messages".
+py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::Result<veltraq::ReactionProperties>>& r) {
+  const std::size_t n = r.size(), nt = rx.terms().size(), nf = reaction_fields.size();
+  auto values = matrix(n, nf), water = matrix(n, NW);
+  py::array_t<bool> cautions({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(caution_fields.size())});
+  py::array_t<double> species({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(nt),
+                               static_cast<py::ssize_t>(species_fields.size())});
+  py::array_t<int> phase({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(nt)});
+  py::array_t<bool> wcrit(static_cast<py::ssize_t>(n));
+  std::vector<std::string> messages(n);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (std::size_t i = 0; i < n; ++i) {
+    double* v = values.mutable_data() + i * nf;
+    bool* c = cautions.mutable_data() + i * caution_fields.size();
+    double* s = species.mutable_data() + i * nt * species_fields.size();
+    int* ph = phase.mutable_data() + i * nt;
+    if (!r[i]) {
+      put_nan(v, nf);
+      put_nan(water.mutable_data() + i * NW, NW);
+      put_nan(s, nt * species_fields.size());
+      for (std::size_t j = 0; j < caution_fields.size(); ++j) c[j] = false;
+      for (std::size_t j = 0; j < nt; ++j) ph[j] = 0;
+      wcrit.mutable_data()[i] = false;
+      messages[i] = r[i].error().message;
+      continue;
+    }
+    const auto& p = *r[i];
+    const double row[] = {p.T, p.P, p.density, p.logK, p.dG, p.dH, p.dS, p.dV, p.dCp};
+    for (std::size_t j = 0; j < nf; ++j) v[j] = row[j];
+    c[0] = p.cautions.beyond_T_limit;
+    c[1] = p.cautions.beyond_P_limit;
+    c[2] = p.cautions.near_transition;
+    c[3] = p.cautions.delta_G_only;
+    c[4] = p.cautions.incomplete_data;
+    for (std::size_t j = 0; j < nt; ++j) {
+      const auto& sp = j < p.species.size() ? p.species[j] : veltraq::SpeciesProperties{nan, nan, nan, nan, nan, 0};
+      double* q = s + j * species_fields.size();
+      q[0] = sp.G;
+      q[1] = sp.H;
+      q[2] = sp.S;
+      q[3] = sp.V;
+      q[4] = sp.Cp;
+      ph[j] = sp.phase;
+    }
+    if (rx.needs_water()) {
+      wcrit.mutable_data()[i] = put_water(p.water, water.mutable_data() + i * NW);
+    } else {
+      put_nan(water.mutable_data() + i * NW, NW);
+      wcrit.mutable_data()[i] = false;
+    }
+  }
+  py::dict d;
+  d["values"] = values;
+  d["cautions"] = cautions;
+  d["species"] = species;
+  d["phase"] = phase;
+  d["water"] = water;
+  d["water_critical"] = wcrit;
+  d["messages"] = messages;
+  return d;
+}
+
+struct Call {
+  int threads;
+  veltraq::Options o;
+};
+
+Call call(int threads, const std::string& model, const std::string& dielectric, bool critical_region) {
+  return {threads, options(model, dielectric, critical_region)};
+}
+
+py::dict at_tp(const veltraq::Reaction& rx, const InArray& T, const InArray& P, int threads, const std::string& model,
+               const std::string& dielectric, bool crit) {
+  const auto c = call(threads, model, dielectric, crit);
+  const auto t = elements(T, "T"), p = elements(P, "P");
+  std::vector<veltraq::Result<veltraq::ReactionProperties>> r;
+  {
+    py::gil_scoped_release unlocked;
+    r = rx.at(t, p, c.threads, c.o);
+  }
+  return reaction_rows(rx, r);
+}
+
+py::dict at_td(const veltraq::Reaction& rx, const InArray& T, const InArray& D, int threads, const std::string& model,
+               const std::string& dielectric, bool crit) {
+  const auto c = call(threads, model, dielectric, crit);
+  const auto t = elements(T, "T"), d = elements(D, "D");
+  std::vector<veltraq::Result<veltraq::ReactionProperties>> r;
+  {
+    py::gil_scoped_release unlocked;
+    r = rx.at_density(t, d, c.threads, c.o);
+  }
+  return reaction_rows(rx, r);
+}
+
+py::dict at_sat(const veltraq::Reaction& rx, const InArray& T, int threads, const std::string& model,
+                const std::string& dielectric, bool crit) {
+  const auto c = call(threads, model, dielectric, crit);
+  const auto t = elements(T, "T");
+  std::vector<veltraq::Result<veltraq::ReactionProperties>> r;
+  {
+    py::gil_scoped_release unlocked;
+    r = rx.at_saturation(t, c.threads, c.o);
+  }
+  return reaction_rows(rx, r);
+}
+
+// The log K searches: (found values, messages), NaN where the search finds nothing.
+template <class Search>
+py::tuple search_rows(const InArray& K, const InArray& X, int threads, Search search) {
+  const auto k = elements(K, "logK"), x = elements(X, "fixed variable");
+  if (k.size() != x.size()) throw py::value_error("logK and the fixed variable differ in length");
+  const std::size_t n = k.size();
+  std::vector<veltraq::Result<double>> r(n, std::unexpected(veltraq::Error{}));
+  {
+    py::gil_scoped_release unlocked;
+    parallel_for(n, threads, [&](std::size_t i) { r[i] = search(k[i], x[i]); });
+  }
+  py::array_t<double> out(static_cast<py::ssize_t>(n));
+  std::vector<std::string> messages(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (r[i]) {
+      out.mutable_data()[i] = *r[i];
+    } else {
+      out.mutable_data()[i] = std::numeric_limits<double>::quiet_NaN();
+      messages[i] = r[i].error().message;
+    }
+  }
+  return py::make_tuple(out, messages);
+}
+
+}  // namespace
+
+void bind_reaction(py::module_& m) {
+  m.attr("REACTION_FIELDS") = py::cast(std::vector<std::string>(reaction_fields.begin(), reaction_fields.end()));
+  m.attr("CAUTION_FIELDS") = py::cast(std::vector<std::string>(caution_fields.begin(), caution_fields.end()));
+  m.attr("SPECIES_FIELDS") = py::cast(std::vector<std::string>(species_fields.begin(), species_fields.end()));
+  py::class_<veltraq::Reaction>(m, "Reaction")
+      .def_static(
+          "parse",
+          [](const veltraq::Database& db, const std::string& eq) {
+            return reaction_or_raise(veltraq::Reaction::parse(db, eq));
+          },
+          py::arg("db"), py::arg("equation"))
+      .def_static(
+          "from_terms",
+          [](const veltraq::Database& db, const std::vector<std::pair<double, std::string>>& terms) {
+            return reaction_or_raise(veltraq::Reaction::from(db, terms));
+          },
+          py::arg("db"), py::arg("terms"))
+      .def("equation", &veltraq::Reaction::equation)
+      .def("terms",
+           [](const veltraq::Reaction& rx) {
+             std::vector<std::pair<double, std::string>> t;
+             for (const auto& x : rx.terms()) t.emplace_back(x.coefficient, x.species.name);
+             return t;
+           })
+      .def("water_coefficient", &veltraq::Reaction::water_coefficient)
+      .def("needs_water", &veltraq::Reaction::needs_water)
+      .def("balance",
+           [](const veltraq::Reaction& rx) {
+             auto b = rx.balance();
+             if (!b) throw py::value_error(b.error().message);
+             return *b;
+           })
+      .def("at", &at_tp, py::arg("T"), py::arg("P"), py::arg("threads") = 0, py::arg("model") = "HGK",
+           py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
+      .def("at_density", &at_td, py::arg("T"), py::arg("D"), py::arg("threads") = 0, py::arg("model") = "HGK",
+           py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
+      .def("at_saturation", &at_sat, py::arg("T"), py::arg("threads") = 0, py::arg("model") = "HGK",
+           py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
+      .def(
+          "temperature_at",
+          [](const veltraq::Reaction& rx, const InArray& K, const InArray& P, double tmin, double tmax, int threads,
+             const std::string& model, const std::string& dielectric, bool crit) {
+            const auto c = call(threads, model, dielectric, crit);
+            return search_rows(K, P, c.threads, [&](double k, double p) {
+              return rx.temperature_at_logK(k, p, tmin, tmax, c.o);
+            });
+          },
+          py::arg("logK"), py::arg("P"), py::arg("Tmin"), py::arg("Tmax"), py::arg("threads") = 0,
+          py::arg("model") = "HGK", py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
+      .def(
+          "pressure_at",
+          [](const veltraq::Reaction& rx, const InArray& K, const InArray& T, double pmin, double pmax, int threads,
+             const std::string& model, const std::string& dielectric, bool crit) {
+            const auto c = call(threads, model, dielectric, crit);
+            return search_rows(K, T, c.threads, [&](double k, double t) {
+              return rx.pressure_at_logK(k, t, pmin, pmax, c.o);
+            });
+          },
+          py::arg("logK"), py::arg("T"), py::arg("Pmin"), py::arg("Pmax"), py::arg("threads") = 0,
+          py::arg("model") = "HGK", py::arg("dielectric") = "JN91", py::arg("critical_region") = true);
+}
+
+}  // namespace vpy

@@ -1,0 +1,134 @@
+// Water from Python: arrays of states in, a matrix of properties (one row per state, one column
+// per WaterState member), the critical-region flags and one message per state out ("" where the
+// state has a value).  The library's array calls run with the GIL released.
+#include <pybind11/stl.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "binding_support.h"
+#include "water_fields.h"
+
+namespace vpy {
+namespace {
+
+constexpr std::size_t NW = water_fields.size();
+
+// Unpacks results into (values, critical, messages).
+template <class R>
+py::tuple water_rows(const std::vector<R>& results) {
+  const std::size_t n = results.size();
+  auto values = matrix(n, NW);
+  py::array_t<bool> critical(static_cast<py::ssize_t>(n));
+  std::vector<std::string> messages(n);
+  double* v = values.mutable_data();
+  bool* c = critical.mutable_data();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (results[i]) {
+      c[i] = put_water(*results[i], v + i * NW);
+    } else {
+      put_nan(v + i * NW, NW);
+      c[i] = false;
+      messages[i] = results[i].error().message;
+    }
+  }
+  return py::make_tuple(values, critical, messages);
+}
+
+// Unpacks saturation results into (T, P, liquid, vapour, liquid critical, vapour critical, messages).
+py::tuple saturation_rows(const std::vector<veltraq::Result<veltraq::Saturation>>& results) {
+  const std::size_t n = results.size();
+  py::array_t<double> t(static_cast<py::ssize_t>(n)), p(static_cast<py::ssize_t>(n));
+  auto liquid = matrix(n, NW), vapour = matrix(n, NW);
+  py::array_t<bool> lc(static_cast<py::ssize_t>(n)), vc(static_cast<py::ssize_t>(n));
+  std::vector<std::string> messages(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    double* l = liquid.mutable_data() + i * NW;
+    double* g = vapour.mutable_data() + i * NW;
+    if (results[i]) {
+      const auto& s = *results[i];
+      t.mutable_data()[i] = s.T;
+      p.mutable_data()[i] = s.P;
+      lc.mutable_data()[i] = put_water(s.liquid, l);
+      vc.mutable_data()[i] = put_water(s.vapour, g);
+    } else {
+      t.mutable_data()[i] = p.mutable_data()[i] = std::numeric_limits<double>::quiet_NaN();
+      put_nan(l, NW);
+      put_nan(g, NW);
+      lc.mutable_data()[i] = vc.mutable_data()[i] = false;
+      messages[i] = results[i].error().message;
+    }
+  }
+  return py::make_tuple(t, p, liquid, vapour, lc, vc, messages);
+}
+
+py::tuple water_tp(const InArray& T, const InArray& P, int threads, const std::string& model,
+                   const std::string& dielectric, bool critical_region) {
+  const auto o = options(model, dielectric, critical_region);
+  const auto t = elements(T, "T"), p = elements(P, "P");
+  std::vector<veltraq::Result<veltraq::WaterState>> r;
+  {
+    py::gil_scoped_release unlocked;
+    r = veltraq::water(t, p, threads, o);
+  }
+  return water_rows(r);
+}
+
+py::tuple water_td(const InArray& T, const InArray& D, int threads, const std::string& model,
+                   const std::string& dielectric, bool critical_region) {
+  const auto o = options(model, dielectric, critical_region);
+  const auto t = elements(T, "T"), d = elements(D, "D");
+  std::vector<veltraq::Result<veltraq::WaterState>> r;
+  {
+    py::gil_scoped_release unlocked;
+    r = veltraq::water_density(t, d, threads, o);
+  }
+  return water_rows(r);
+}
+
+py::tuple saturation_t(const InArray& T, int threads, const std::string& model, const std::string& dielectric,
+                       bool critical_region) {
+  const auto o = options(model, dielectric, critical_region);
+  const auto t = elements(T, "T");
+  std::vector<veltraq::Result<veltraq::Saturation>> r;
+  {
+    py::gil_scoped_release unlocked;
+    r = veltraq::saturation_T(t, threads, o);
+  }
+  return saturation_rows(r);
+}
+
+py::tuple saturation_p(const InArray& P, int threads, const std::string& model, const std::string& dielectric,
+                       bool critical_region) {
+  const auto o = options(model, dielectric, critical_region);
+  const auto p = elements(P, "P");
+  std::vector<veltraq::Result<veltraq::Saturation>> r;
+  {
+    py::gil_scoped_release unlocked;
+    r = veltraq::saturation_P(p, threads, o);
+  }
+  return saturation_rows(r);
+}
+
+}  // namespace
+
+void bind_water(py::module_& m) {
+  std::vector<std::string> names;
+  for (const auto& f : water_fields) names.emplace_back(f.first);
+  m.attr("WATER_FIELDS") = py::tuple(py::cast(names));
+  m.def("water_tp", &water_tp, py::arg("T"), py::arg("P"), py::arg("threads") = 0, py::arg("model") = "HGK",
+        py::arg("dielectric") = "JN91", py::arg("critical_region") = true,
+        "Water at T (degC) and P (bar): (values, critical, messages).");
+  m.def("water_td", &water_td, py::arg("T"), py::arg("D"), py::arg("threads") = 0, py::arg("model") = "HGK",
+        py::arg("dielectric") = "JN91", py::arg("critical_region") = true,
+        "Water at T (degC) and density D (g/cm3): (values, critical, messages).");
+  m.def("saturation_t", &saturation_t, py::arg("T"), py::arg("threads") = 0, py::arg("model") = "HGK",
+        py::arg("dielectric") = "JN91", py::arg("critical_region") = true,
+        "Saturation at T (degC): (T, P, liquid, vapour, liquid critical, vapour critical, messages).");
+  m.def("saturation_p", &saturation_p, py::arg("P"), py::arg("threads") = 0, py::arg("model") = "HGK",
+        py::arg("dielectric") = "JN91", py::arg("critical_region") = true,
+        "Saturation at P (bar): (T, P, liquid, vapour, liquid critical, vapour critical, messages).");
+}
+
+}  // namespace vpy

@@ -1,0 +1,159 @@
+"""Reactions: properties over arrays of states, the log K searches, the balance."""
+
+import itertools
+
+import numpy as np
+
+from . import _core
+from ._arrays import Broadcast, Record
+from ._database import Database, default_database
+from ._water import water_record
+
+__all__ = ["Reaction", "ReactionProperties", "Comparison"]
+
+
+class ReactionProperties(Record):
+    """A reaction at the states asked for: T (°C), P (bar), density of H2O (g/cm3), logK, dG,
+    dH (cal/mol), dS, dCp (cal/(mol K)), dV (cm3/mol), status ("ok", or why a point has no
+    value; its numbers are NaN), cautions (beyond_T_limit, beyond_P_limit, near_transition,
+    delta_G_only, incomplete_data as booleans), species (by name: G, H, S, V, Cp and phase of each species) and
+    water (a WaterState; the liquid on the saturation curve)."""
+
+    __slots__ = ()
+    _kind = "ReactionProperties"
+
+
+class Comparison(Record):
+    """log K of a reaction under every water model and dielectric formulation: results (by
+    (model, dielectric): ReactionProperties), logK (by the same keys) and spread (largest minus
+    smallest log K at each point; NaN where one of them has no value)."""
+
+    __slots__ = ()
+    _kind = "Comparison"
+
+
+def _is_psat(P):
+    return isinstance(P, str) and P.strip().lower() == "psat"
+
+
+class Reaction:
+    """A reaction among species of a database and H2O.
+
+    Reaction("CALCITE + H+ = Ca+2 + HCO3-") uses the shipped database; db= gives another.  The
+    equation may also be a list of (coefficient, name) pairs, negative for reactants.  A bad
+    equation or an unknown species (the message names the closest names) raises ValueError."""
+
+    def __init__(self, equation, db=None):
+        self.db = db if db is not None else default_database()
+        if not isinstance(self.db, Database):
+            raise ValueError("db must be a veltraq.Database")
+        if isinstance(equation, str):
+            self._rx = _core.Reaction.parse(self.db._db, equation)
+        else:
+            try:
+                terms = [(float(c), str(n)) for c, n in equation]
+            except (TypeError, ValueError):
+                raise ValueError("a reaction is an equation or a list of (coefficient, name) pairs") from None
+            self._rx = _core.Reaction.from_terms(self.db._db, terms)
+
+    @property
+    def equation(self):
+        """The equation written back, e.g. "CALCITE + H+ = Ca+2 + HCO3-"."""
+        return self._rx.equation()
+
+    @property
+    def terms(self):
+        """(coefficient, name) of each term, negative for reactants; H2O last when it takes part."""
+        t = list(self._rx.terms())
+        w = self._rx.water_coefficient()
+        if w:
+            t.append((w, "H2O"))
+        return t
+
+    def __repr__(self):
+        return "Reaction(%r)" % self.equation
+
+    def properties(self, T, P=None, *, D=None, model="HGK", dielectric="JN91", critical_region=True,
+                   threads=0, compare=False):
+        """The reaction at temperature T (°C) with pressure P (bar; "Psat" for the liquid on
+        the saturation curve, 1 bar at and below 100 °C, as the console's saturation runs take
+        it) or with density D (g/cm3) of H2O.  Arguments broadcast; floats for scalar input.
+        model ("HGK", "IAPWS95") and dielectric ("JN91", "IAPWS") choose the water equation and
+        the dielectric constant; compare=True gives a Comparison over every combination."""
+        if compare:
+            return self._compare(T, P, D, critical_region, threads)
+        kw = dict(threads=int(threads), model=str(model), dielectric=str(dielectric),
+                  critical_region=bool(critical_region))
+        if (P is None) == (D is None):
+            raise ValueError("properties: give either P (bar or \"Psat\") or D (g/cm3)")
+        if D is not None:
+            b = Broadcast(T=T, D=D)
+            r = self._rx.at_density(b["T"], b["D"], **kw)
+        elif _is_psat(P):
+            b = Broadcast(T=T)
+            r = self._rx.at_saturation(b["T"], **kw)
+        else:
+            b = Broadcast(T=T, P=P)
+            r = self._rx.at(b["T"], b["P"], **kw)
+        return self._record(b, r)
+
+    def _record(self, b, r):
+        values, messages = r["values"], r["messages"]
+        d = b.columns(values, _core.REACTION_FIELDS)
+        d["status"] = b.status(messages)
+        d["cautions"] = Record(b.columns(r["cautions"], _core.CAUTION_FIELDS))
+        species = {}
+        for k, (_, name) in enumerate(self._rx.terms()):
+            s = b.columns(r["species"][:, k, :], _core.SPECIES_FIELDS)
+            s["phase"] = b.out(r["phase"][:, k])
+            species[name] = Record(s)
+        d["species"] = species
+        d["water"] = water_record(b, r["water"], r["water_critical"], messages)
+        return ReactionProperties(d)
+
+    def _compare(self, T, P, D, critical_region, threads):
+        results = {}
+        for model, diel in itertools.product(_core.WATER_MODELS, _core.DIELECTRICS):
+            results[(model, diel)] = self.properties(T, P, D=D, model=model, dielectric=diel,
+                                                     critical_region=critical_region, threads=threads)
+        logk = {k: v.logK for k, v in results.items()}
+        stack = np.stack([np.asarray(v, dtype=float) for v in logk.values()])
+        spread = stack.max(axis=0) - stack.min(axis=0)
+        if np.ndim(spread) == 0:
+            spread = float(spread)
+        return Comparison({"results": results, "logK": logk, "spread": spread})
+
+    def temperature_at(self, logK, P, T=(0.01, 1000.0), *, model="HGK", dielectric="JN91",
+                       critical_region=True, threads=0):
+        """The temperature (°C) within T = (Tmin, Tmax) at which log K takes the given value at
+        pressure P (bar), by the search of the console's univariant runs; NaN where none is
+        found.  logK and P broadcast."""
+        tmin, tmax = self._bracket(T, "T")
+        b = Broadcast(logK=logK, P=P)
+        found, _ = self._rx.temperature_at(b["logK"], b["P"], tmin, tmax, threads=int(threads), model=str(model),
+                                           dielectric=str(dielectric), critical_region=bool(critical_region))
+        return b.out(found)
+
+    def pressure_at(self, logK, T, P=(1.0, 5000.0), *, model="HGK", dielectric="JN91",
+                    critical_region=True, threads=0):
+        """The pressure (bar) within P = (Pmin, Pmax) at which log K takes the given value at
+        temperature T (°C); NaN where none is found.  logK and T broadcast."""
+        pmin, pmax = self._bracket(P, "P")
+        b = Broadcast(logK=logK, T=T)
+        found, _ = self._rx.pressure_at(b["logK"], b["T"], pmin, pmax, threads=int(threads), model=str(model),
+                                        dielectric=str(dielectric), critical_region=bool(critical_region))
+        return b.out(found)
+
+    @staticmethod
+    def _bracket(pair, name):
+        try:
+            lo, hi = (float(x) for x in pair)
+        except (TypeError, ValueError):
+            raise ValueError("%s must be a pair (min, max)" % name) from None
+        if not lo < hi:
+            raise ValueError("%s: the minimum %g must be below the maximum %g" % (name, lo, hi))
+        return lo, hi
+
+    def balance(self):
+        """The imbalance by element and "charge" (products minus reactants); {} when balanced."""
+        return dict(self._rx.balance())

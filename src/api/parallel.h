@@ -1,0 +1,72 @@
+// Element-by-element evaluation of many states on several threads.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "veltraq/result.h"
+
+namespace veltraq::detail {
+
+// Threads to use for n elements: threads (0 = every core), at most n, at least 1.
+inline std::size_t thread_count(int threads, std::size_t n) {
+  std::size_t k = threads > 0 ? static_cast<std::size_t>(threads) : std::thread::hardware_concurrency();
+  return std::max<std::size_t>(1, std::min(k, n));
+}
+
+// Length of the element-by-element pairing of a and b: equal lengths, or one of length 1 taken
+// for every element of the other; 0 with ok false otherwise.
+inline std::size_t paired_length(std::size_t a, std::size_t b, bool& ok) {
+  ok = a == b || a == 1 || b == 1;
+  if (!ok) return std::max(a, b);
+  return a == 0 || b == 0 ? 0 : std::max(a, b);
+}
+
+// Elements a thread takes at a time: large enough that taking them costs nothing, small
+// enough that threads slowed by other work on the machine do not leave a long tail.
+inline constexpr std::size_t CHUNK = 256;
+
+// out[i] = f(i) for i in 0..n-1, on thread_count(threads, n) threads taking chunks of
+// consecutive elements in turn.  f must be callable from several threads at once.
+template <class T, class F>
+std::vector<T> map_parallel(std::size_t n, int threads, F f) {
+  std::vector<T> out(n, T(std::unexpect, Error{}));
+  const std::size_t k = thread_count(threads, (n + CHUNK - 1) / CHUNK);
+  if (k <= 1) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = f(i);
+    return out;
+  }
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t lo; (lo = next.fetch_add(CHUNK, std::memory_order_relaxed)) < n;)
+      for (std::size_t i = lo, hi = std::min(n, lo + CHUNK); i < hi; ++i) out[i] = f(i);
+  };
+  std::vector<std::thread> pool;
+  pool.reserve(k - 1);
+  for (std::size_t b = 1; b < k; ++b) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();  // every thread done before out is handed back
+  return out;
+}
+
+// Evaluates f(a[i], b[i]) over the element-by-element pairing of a and b.
+template <class T, class F>
+std::vector<T> map_pairs(std::span<const double> a, std::span<const double> b, int threads, F f,
+                         const char* names) {
+  bool ok = true;
+  const std::size_t n = paired_length(a.size(), b.size(), ok);
+  if (!ok)
+    return std::vector<T>(n, T(std::unexpect, Error{std::string(names) + " arrays differ in length (" +
+                                                    std::to_string(a.size()) + " and " +
+                                                    std::to_string(b.size()) + ")"}));
+  return map_parallel<T>(n, threads, [&](std::size_t i) {
+    return f(a[a.size() == 1 ? 0 : i], b[b.size() == 1 ? 0 : i]);
+  });
+}
+
+}  // namespace veltraq::detail

@@ -1,0 +1,310 @@
+// Reactions: building them from an equation or from terms, and their properties at a state,
+// along the saturation curve, at many states, and the inverse search for a log K.
+#include "veltraq/reaction.h"
+
+#include <cmath>
+
+#include "api/database_data.h"
+#include "api/equation.h"
+#include "api/iapws95_water.h"
+#include "api/parallel.h"
+#include "api/reaction_core.h"
+#include "api/water_core.h"
+#include "database/element_formula.h"
+
+namespace veltraq {
+
+using detail::show;
+
+namespace {
+
+constexpr const char* SOLVENT = "H2O";
+// Limits of the aqueous species equations: °C, bar, g/cm3 (strict comparisons with slack).
+constexpr double AQ_TMAX = 1000.00001, AQ_PMAX = 5000.00001;
+constexpr double AQ_DMIN_CHARGED = 0.35, AQ_DMIN_NEUTRAL = 0.05;
+// Charged species: the low-pressure band near the critical point, and where only log K and
+// dG hold.
+constexpr double BAND_PMAX = 500.0, BAND_TLO = 350.0, BAND_THI = 400.0;
+constexpr double GONLY_PMAX = 1000.0, GONLY_TMIN = 350.0;
+// The saturation curve: the liquid at 1 bar up to the boiling point at 1 bar; its low end.
+constexpr double BOIL_1BAR = 99.6324, PREF = 1.0, SAT_LOW = 0.01;
+// A pressure this close to the saturation pressure counts as on the curve, bar.
+constexpr double ONCURVE = 1e-4;
+// Golden-section search: ratio, step limit, acceptance (|log K - target| <= (|target| + 1)/KTOL).
+constexpr double GOLDEN = 0.3819660112501051;
+constexpr int MAXSTEP = 50;
+constexpr double KTOL = 1.0e6;
+// A balance entry smaller than this counts as balanced.
+constexpr double BALANCE_TOL = 1e-9;
+
+std::unexpected<Error> fail(std::string what) { return std::unexpected(Error{std::move(what)}); }
+
+// The g-function code of the equations.
+int gfnopt(const Options& o) { return o.g_function == GFunction::Shock92 ? 3 : 0; }
+
+// "at 300 °C and 1000 bar"
+std::string state(double T, double x, const char* unit) { return show(T) + " °C and " + show(x) + " " + unit; }
+
+}  // namespace
+
+Result<Reaction> Reaction::from(const Database& db, const std::vector<std::pair<double, std::string>>& terms) {
+  Reaction r;
+  std::string unknown;
+  bool haswater = false;
+  std::vector<std::pair<double, std::size_t>> entries;
+  for (const auto& [coef, raw] : terms) {
+    const std::size_t end = raw.find_last_not_of(' ');
+    const std::string name = raw.substr(0, end == std::string::npos ? 0 : end + 1);
+    if (!std::isfinite(coef)) return fail("the coefficient of " + name + " is not a number");
+    if (name == SOLVENT) {
+      if (haswater) return fail(std::string(SOLVENT) + " appears twice in the reaction");
+      haswater = true;
+      r.water_ = coef;
+      continue;
+    }
+    const Species* s = db.find(name);
+    if (s == nullptr) {
+      unknown += (unknown.empty() ? "" : "; ") + detail::unknown_name(db, name);
+      continue;
+    }
+    for (const Term& t : r.terms_)
+      if (t.species.name == s->name) return fail(name + " appears twice in the reaction");
+    r.terms_.push_back(Term{coef, *s});
+    entries.emplace_back(coef, static_cast<std::size_t>(s - db.data().species.data()));
+  }
+  if (!unknown.empty()) return fail(unknown);
+  if (r.terms_.empty() && !haswater) return fail("a reaction needs at least one species");
+  r.core_ = std::make_shared<const Core>(detail::make_core(db.data(), entries, r.water_));
+  return r;
+}
+
+Result<Reaction> Reaction::parse(const Database& db, std::string_view equation) {
+  auto terms = detail::parse_equation(equation);
+  if (!terms) return std::unexpected(terms.error());
+  auto r = from(db, *terms);
+  if (!r) return fail("equation \"" + std::string(equation) + "\": " + r.error().message);
+  return r;
+}
+
+std::string Reaction::equation() const {
+  std::vector<std::pair<double, std::string>> t;
+  for (const Term& x : terms_) t.emplace_back(x.coefficient, x.species.name);
+  if (water_ != 0.0) t.emplace_back(water_, SOLVENT);
+  return detail::write_equation(t);
+}
+
+bool Reaction::needs_water() const { return water_ != 0.0 || !core_->aqueous.empty(); }
+
+namespace {
+
+// The aqueous-range test of a state with the reaction's aqueous species; empty when in range.
+std::string aqueous_range(const Reaction::Core& c, double T, double P, double D) {
+  if (c.aqueous.empty()) return {};
+  if (P > AQ_PMAX) return "above 5000 bar";
+  if (T > AQ_TMAX) return "above 1000 °C";
+  if (!c.charged) return D < AQ_DMIN_NEUTRAL ? "density of H2O below 0.05 g/cm3" : "";
+  if (D < AQ_DMIN_CHARGED) return "density of H2O below 0.35 g/cm3 with charged species";
+  if (P < BAND_PMAX && T > BAND_TLO && T < BAND_THI) return "charged species at 350 to 400 °C below 500 bar";
+  return {};
+}
+
+// The reaction at a state whose water w is known (only T and P, density 0, when at() has a
+// reaction that needs no water); D is the density the equations take.
+Result<ReactionProperties> finish(const Reaction& r, const Reaction::Core& c, const WaterState& w, double D,
+                                  const Options& o) {
+  ReactionProperties out;
+  out.T = w.T;
+  out.P = w.P;
+  out.density = D;
+  if (const std::string why = aqueous_range(c, w.T, w.P, D); !why.empty())
+    return fail(r.equation() + " at " + state(w.T, w.P, "bar") +
+                ": beyond the range of the aqueous species equations (" + why + ")");
+  out.cautions.delta_G_only = c.charged && w.P < GONLY_PMAX && w.T > GONLY_TMIN;
+  WaterState wd = w;
+  wd.density = out.density;
+  detail::evaluate(c, wd, gfnopt(o), out);
+  out.water = w;
+  return out;
+}
+
+// Water for a reaction, or the error naming the reaction.
+Result<WaterState> reaction_water(const Reaction& r, Result<WaterState> w) {
+  if (!w) return fail(r.equation() + ": " + w.error().message);
+  return w;
+}
+
+}  // namespace
+
+Result<ReactionProperties> Reaction::at(double T, double P, const Options& options) const {
+  if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
+  WaterState w;
+  w.T = T;
+  w.P = P;
+  if (needs_water()) {
+    auto got = reaction_water(*this, water(T, P, options));
+    if (!got) return std::unexpected(got.error());
+    w = *got;
+  }
+  return finish(*this, *core_, w, w.density, options);
+}
+
+Result<ReactionProperties> Reaction::at(const WaterState& water, const Options& options) const {
+  if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
+  return finish(*this, *core_, water, water.density, options);
+}
+
+Result<ReactionProperties> Reaction::at_density(double T, double D, const Options& options) const {
+  if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
+  // The pressure comes from water even when the reaction itself needs none.
+  auto w = reaction_water(*this, water_density(T, D, options));
+  if (!w) return std::unexpected(w.error());
+  return finish(*this, *core_, *w, D, options);
+}
+
+Result<ReactionProperties> Reaction::at_saturation(double T, const Options& options) const {
+  if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
+  const double t = T == 0.0 ? SAT_LOW : T;  // 0 °C is the curve's low end, the triple point
+  if (t <= (options.model == WaterModel::IAPWS95 ? detail::IAPWS95_BOIL_1BAR : BOIL_1BAR)) {
+    auto w = water(t, PREF, options);
+    if (w) return finish(*this, *core_, *w, w->density, options);
+    // At the boiling point itself 1 bar lies on the curve: the saturated liquid there.
+    auto s = saturation_T(t, options);
+    if (s && std::fabs(s->P - PREF) <= ONCURVE) return finish(*this, *core_, s->liquid, s->liquid.density, options);
+    return fail(equation() + ": " + w.error().message);
+  }
+  auto s = saturation_T(t, options);
+  if (!s) return fail(equation() + ": " + s.error().message);
+  return finish(*this, *core_, s->liquid, s->liquid.density, options);
+}
+
+std::vector<Result<ReactionProperties>> Reaction::at(std::span<const double> T, std::span<const double> P,
+                                                     int threads, const Options& options) const {
+  return detail::map_pairs<Result<ReactionProperties>>(
+      T, P, threads, [&](double t, double p) { return at(t, p, options); }, "T and P");
+}
+
+std::vector<Result<ReactionProperties>> Reaction::at_density(std::span<const double> T, std::span<const double> D,
+                                                             int threads, const Options& options) const {
+  return detail::map_pairs<Result<ReactionProperties>>(
+      T, D, threads, [&](double t, double d) { return at_density(t, d, options); }, "T and D");
+}
+
+std::vector<Result<ReactionProperties>> Reaction::at_saturation(std::span<const double> T, int threads,
+                                                                const Options& options) const {
+  return detail::map_parallel<Result<ReactionProperties>>(
+      T.size(), threads, [&](std::size_t i) { return at_saturation(T[i], options); });
+}
+
+namespace {
+
+// One trial point of the search: log K at (T, P) with water computed as the console's
+// univariant runs do (one phase, no aqueous-range test); the density in D.
+Result<double> trial(const Reaction& r, const Reaction::Core& c, double T, double P, const Options& o, double& D) {
+  WaterState w;
+  w.T = T;
+  w.P = P;
+  D = 0.0;
+  if (r.needs_water() && o.model == WaterModel::IAPWS95) {
+    const auto got = detail::iapws95_water(T, P, o);
+    if (!got)
+      return fail(r.equation() + ": the search reached " + state(T, P, "bar") + ": " + got.error().message);
+    w = *got;
+    D = w.density;
+  } else if (r.needs_water()) {
+    detail::WaterCall call{detail::water_specs(0, 2, o), {T, P, 1.0, 0.0}, {}, 0};
+    detail::compute_water(call);
+    if (call.error != 0)
+      return fail(r.equation() + ": the search reached " + state(T, P, "bar") +
+                  ", beyond the range of the water equations (narrow the bracket)");
+    w = detail::model_state(call, 0, o);
+    D = w.density;
+  }
+  ReactionProperties out;
+  WaterState wd = w;
+  wd.density = D;
+  detail::evaluate(c, wd, gfnopt(o), out);
+  return out.logK;
+}
+
+// The golden-section search of |log K(x) - target| over [lo, hi]; at(x) gives (T, P) of x.
+template <class At>
+Result<double> search(const Reaction& r, const Reaction::Core& c, double target, double lo, double hi,
+                      const Options& o, At at, const char* var) {
+  if (auto ok = detail::check_options(o); !ok) return std::unexpected(ok.error());
+  double D = 0.0;
+  auto misfit = [&](double x) -> Result<double> {
+    const auto [T, P] = at(x);
+    auto k = trial(r, c, T, P, o, D);
+    if (!k) return k;
+    return std::fabs(*k - target);
+  };
+  double a = lo, b = hi;
+  const double major = (b - a) * GOLDEN;
+  double xc = a + major, xd = b - major;
+  const double accept = (std::fabs(target) + 1.0) / KTOL;
+  auto fc = misfit(xc);
+  if (!fc) return fc;
+  auto fd = misfit(xd);
+  if (!fd) return fd;
+  for (int j = 0;; ++j) {
+    if (*fc <= accept || *fd <= accept) {
+      const double x = *fc <= accept ? xc : xd;
+      const auto [T, P] = at(x);
+      if (auto k = trial(r, c, T, P, o, D); !k) return k;
+      if (const std::string why = aqueous_range(c, T, P, D); !why.empty())
+        return fail(r.equation() + ": log K = " + show(target) + " is met at " + state(T, P, "bar") +
+                    ", beyond the range of the aqueous species equations (" + why + ")");
+      return x;
+    }
+    if (j > MAXSTEP)
+      return fail(r.equation() + ": log K = " + show(target) + " not found for " + show(lo) + " <= " + var +
+                  " <= " + show(hi));
+    if (*fc < *fd) {
+      b = xd;
+      xd = xc;
+      fd = fc;
+      xc = a + (b - a) * GOLDEN;
+      fc = misfit(xc);
+      if (!fc) return fc;
+    } else {
+      a = xc;
+      xc = xd;
+      fc = fd;
+      xd = b - (b - a) * GOLDEN;
+      fd = misfit(xd);
+      if (!fd) return fd;
+    }
+  }
+}
+
+}  // namespace
+
+Result<double> Reaction::temperature_at_logK(double logK, double P, double Tmin, double Tmax,
+                                             const Options& options) const {
+  return search(*this, *core_, logK, Tmin, Tmax, options, [P](double x) { return std::pair{x, P}; }, "T");
+}
+
+Result<double> Reaction::pressure_at_logK(double logK, double T, double Pmin, double Pmax,
+                                          const Options& options) const {
+  return search(*this, *core_, logK, Pmin, Pmax, options, [T](double x) { return std::pair{T, x}; }, "P");
+}
+
+Result<std::map<std::string, double>> Reaction::balance() const {
+  std::map<std::string, double> sum;
+  auto add = [&](double coef, const ElementFormula& f) {
+    for (const auto& [el, n] : f.elements) sum[el] += coef * n;
+    sum["charge"] += coef * f.charge;
+  };
+  for (const Term& t : terms_) {
+    auto f = parse_element_formula(t.species.element_formula);
+    if (!f) return fail(t.species.name + ": " + f.error());
+    add(t.coefficient, *f);
+  }
+  if (water_ != 0.0) add(water_, ElementFormula{{{"H", 2.0}, {"O", 1.0}}, 0.0});
+  std::map<std::string, double> off;
+  for (const auto& [el, x] : sum)
+    if (std::fabs(x) > BALANCE_TOL) off.emplace(el, x);
+  return off;
+}
+
+}  // namespace veltraq

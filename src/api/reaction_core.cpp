@@ -1,0 +1,126 @@
+// Reaction cores and their evaluation by the species equations.
+#include "api/reaction_core.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace veltraq::detail {
+
+namespace {
+
+// Upper pressure limit of the mineral and gas approximations, bar; band around a transition, K.
+constexpr double PLIMIT = 10000.00001, TRANSBAND = 25.0;
+constexpr double TZERO = 273.15;
+// Species of one class a reaction keeps on the stack; more take the heap.
+constexpr std::size_t STACKED = 10;
+
+// Working storage of one evaluation: the states of the species of each class.
+template <class T>
+struct Slots {
+  std::array<T, STACKED> fixed{};
+  std::vector<T> more;
+  std::span<T> take(std::size_t n) {
+    if (n <= STACKED) return std::span<T>(fixed.data(), n);
+    more.resize(n);
+    return std::span<T>(more);
+  }
+};
+
+// True when T (K) lies within the band of a transition of mineral m in its phase, at the
+// transition temperatures of this pressure.
+bool near_transition(const thermo::MineralData& m, const thermo::MineralState& s, double TK) {
+  if (m.ntr == 0) return false;
+  const int p = s.phase;
+  auto within = [&](int j) { return std::fabs(TK - s.TtrP[j - 1]) <= TRANSBAND; };
+  return p == 1 ? within(1) : within(p - 1) || within(std::min(p, m.ntr));
+}
+
+}  // namespace
+
+Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<double, std::size_t>>& terms,
+                         double water) {
+  Reaction::Core c;
+  c.water = water;
+  for (const auto& [coef, k] : terms) {
+    const thermo::TableEntry& e = db.table.entries[k];
+    switch (e.cls) {
+      case thermo::SpeciesClass::mineral: {
+        thermo::MineralData m = db.table.minerals[e.index];
+        if (m.G == thermo::NULLMG) {  // no free-energy data: G and H taken as 0
+          m.G = 0.0;
+          m.H = 0.0;
+          c.incomplete = true;
+        }
+        for (int j = 0; j < m.ntr; ++j) {  // missing transition data: taken as 0 too
+          thermo::PhaseTransition& t = m.transition[j];
+          for (double* x : {&t.H, &t.V, &t.dPdT})
+            if (*x == thermo::NULLMG) *x = 0.0;
+        }
+        c.places.push_back({SpeciesClass::mineral, static_cast<int>(c.minerals.size())});
+        c.minerals.push_back(m);
+        c.cmin.push_back(coef);
+        break;
+      }
+      case thermo::SpeciesClass::gas:
+        c.places.push_back({SpeciesClass::gas, static_cast<int>(c.gases.size())});
+        c.gases.push_back(db.table.gases[e.index]);
+        c.cgas.push_back(coef);
+        break;
+      case thermo::SpeciesClass::aqueous: {
+        thermo::AqueousData a = db.table.aqueous[e.index];
+        if (a.a3 == thermo::NULLAQ) {  // no a-coefficients: taken as 0
+          a.a1 = a.a2 = a.a3 = a.a4 = 0.0;
+          c.incomplete = true;
+        }
+        if (a.charge != 0.0) c.charged = true;
+        c.places.push_back({SpeciesClass::aqueous, static_cast<int>(c.aqueous.size())});
+        c.aqueous.push_back(a);
+        c.caqs.push_back(coef);
+        break;
+      }
+    }
+  }
+  return c;
+}
+
+void evaluate(const Reaction::Core& c, const WaterState& w, int gfnopt, ReactionProperties& out) {
+  const thermo::ReactionSpecies rs{c.minerals, c.cmin, c.gases, c.cgas, c.aqueous, c.caqs, c.water};
+  const thermo::SolventProps sp{w.density, w.V, w.beta, w.alpha, w.dalpha_dT, w.S, w.Cp, w.H, w.G,
+                                w.Z, w.Q, w.Y, w.X};
+  Slots<thermo::MineralState> ms;
+  Slots<thermo::StandardProps> gs;
+  Slots<thermo::AqueousState> as;
+  const thermo::ReactionOutput o{ms.take(c.minerals.size()), gs.take(c.gases.size()), as.take(c.aqueous.size())};
+  const double TK = w.T + TZERO;
+  const thermo::ReactionSums sum = thermo::reaction_properties(rs, w.P, TK, sp, gfnopt, nullptr, o);
+  out.dV = sum.dV;
+  out.dS = sum.dS;
+  out.dCp = sum.dCp;
+  out.dH = sum.dH;
+  out.dG = sum.dG;
+  out.logK = sum.logK;
+  out.species.resize(c.places.size());
+  for (std::size_t k = 0; k < c.places.size(); ++k) {
+    const int i = c.places[k].index;
+    auto put = [&](const thermo::StandardProps& p, int phase) {
+      out.species[k] = SpeciesProperties{p.G, p.H, p.S, p.V, p.Cp, phase};
+    };
+    switch (c.places[k].kind) {
+      case SpeciesClass::mineral: put(o.minerals[i].props, o.minerals[i].phase); break;
+      case SpeciesClass::gas: put(o.gases[i], 0); break;
+      case SpeciesClass::aqueous: put(o.aqueous[i].props, 0); break;
+    }
+  }
+  // The cautions the console's tables print for minerals and gases.
+  Cautions& k = out.cautions;
+  k.incomplete_data = c.incomplete;
+  if (c.minerals.empty() && c.gases.empty()) return;
+  k.beyond_P_limit = w.P > PLIMIT;
+  for (const auto& g : c.gases) k.beyond_T_limit = k.beyond_T_limit || g.tmax < TK;
+  for (const auto& m : c.minerals) k.beyond_T_limit = k.beyond_T_limit || m.tmax < TK;
+  for (std::size_t i = 0; i < c.minerals.size() && !k.near_transition; ++i)
+    k.near_transition = near_transition(c.minerals[i], o.minerals[i], TK);
+}
+
+}  // namespace veltraq::detail

@@ -1,0 +1,44 @@
+// A reaction in the form the species equations take: its species' data by class with their
+// coefficients (missing data taken as zero), and its evaluation at one state.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "api/database_data.h"
+#include "species/species_props.h"
+#include "veltraq/reaction.h"
+
+namespace veltraq {
+
+struct Reaction::Core {
+  // Where term k of the reaction stands: its class and its place within the class.
+  struct Place {
+    SpeciesClass kind;
+    int index;
+  };
+  std::vector<thermo::MineralData> minerals;
+  std::vector<thermo::GasData> gases;
+  std::vector<thermo::AqueousData> aqueous;
+  std::vector<double> cmin, cgas, caqs;
+  double water = 0.0;
+  std::vector<Place> places;
+  bool incomplete = false;  // some species lacked data
+  bool charged = false;     // some aqueous species is charged
+};
+
+namespace detail {
+
+// The core of the terms (coefficient, entry of the database's table).
+Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<double, std::size_t>>& terms,
+                         double water);
+
+// The species and reaction properties at w.T (°C), w.P (bar) with water w (used only when the
+// reaction has H2O or aqueous species) whose density the equations take is w.density; g
+// function by gfnopt.  Fills every member of out but the state, water, the aqueous-range
+// decision and delta_G_only.
+void evaluate(const Reaction::Core& core, const WaterState& w, int gfnopt, ReactionProperties& out);
+
+}  // namespace detail
+
+}  // namespace veltraq

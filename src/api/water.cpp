@@ -1,0 +1,89 @@
+// Water at one state and at many: one-phase requests by (T, P) and (T, density), and the two
+// saturated phases by temperature or pressure.
+#include "veltraq/water.h"
+
+#include "api/iapws95_water.h"
+#include "api/parallel.h"
+#include "api/water_core.h"
+
+namespace veltraq {
+
+using detail::show;
+
+namespace {
+
+std::unexpected<Error> fail(std::string what) { return std::unexpected(Error{std::move(what)}); }
+
+// A one-phase request: iopt 1 (T, density) or 2 (T, P).
+Result<WaterState> onephase(int iopt, double T, double x, const Options& options) {
+  if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
+  if (options.model == WaterModel::IAPWS95)
+    return iopt == 2 ? detail::iapws95_water(T, x, options) : detail::iapws95_water_density(T, x, options);
+  detail::WaterCall c{detail::water_specs(0, iopt, options), {T, iopt == 2 ? x : 0.0, iopt == 1 ? x : 0.0, 0.0},
+                      {}, 0};
+  const std::string where =
+      "water at " + show(T) + " °C and " + show(x) + (iopt == 2 ? " bar" : " g/cm3");
+  detail::compute_water(c);
+  if (c.error != 0)
+    return fail(where + ": beyond the range of the water equations (from the melting curve to 2250 °C, "
+                        "up to 30000 bar)");
+  if (c.specs(6) == 1)
+    return fail(where + (iopt == 2 ? ": on the saturation curve (use saturation_T or saturation_P)"
+                                   : ": inside the liquid-vapour dome"));
+  return detail::model_state(c, 0, options);
+}
+
+// A saturation request: iopt 1 by temperature, 2 by pressure.
+Result<Saturation> saturated(int iopt, double x, const Options& options) {
+  if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
+  if (options.model == WaterModel::IAPWS95) return detail::iapws95_saturation(iopt, x, options);
+  detail::WaterCall c{detail::water_specs(1, iopt, options), {iopt == 1 ? x : 0.0, iopt == 2 ? x : 0.0, 0.0, 0.0},
+                      {}, 0};
+  detail::compute_water(c);
+  if (c.error != 0)
+    return fail("saturation at " + show(x) +
+                (iopt == 1 ? " °C: outside the saturation curve (0.01 to 373.917 °C)"
+                           : " bar: outside the saturation curve (0.00611732 to 220.46 bar)"));
+  Saturation s;
+  s.T = c.states(1);
+  s.P = c.states(2);
+  s.vapour = detail::model_state(c, 0, options);
+  s.liquid = detail::model_state(c, 1, options);
+  return s;
+}
+
+}  // namespace
+
+Result<WaterState> water(double T, double P, const Options& options) { return onephase(2, T, P, options); }
+
+Result<WaterState> water_density(double T, double D, const Options& options) {
+  return onephase(1, T, D, options);
+}
+
+Result<Saturation> saturation_T(double T, const Options& options) { return saturated(1, T, options); }
+
+Result<Saturation> saturation_P(double P, const Options& options) { return saturated(2, P, options); }
+
+std::vector<Result<WaterState>> water(std::span<const double> T, std::span<const double> P, int threads,
+                                      const Options& options) {
+  return detail::map_pairs<Result<WaterState>>(
+      T, P, threads, [&](double t, double p) { return water(t, p, options); }, "T and P");
+}
+
+std::vector<Result<WaterState>> water_density(std::span<const double> T, std::span<const double> D, int threads,
+                                              const Options& options) {
+  return detail::map_pairs<Result<WaterState>>(
+      T, D, threads, [&](double t, double d) { return water_density(t, d, options); }, "T and D");
+}
+
+std::vector<Result<Saturation>> saturation_T(std::span<const double> T, int threads, const Options& options) {
+  return detail::map_parallel<Result<Saturation>>(T.size(), threads,
+                                                  [&](std::size_t i) { return saturation_T(T[i], options); });
+}
+
+std::vector<Result<Saturation>> saturation_P(std::span<const double> P, int threads, const Options& options) {
+  return detail::map_parallel<Result<Saturation>>(P.size(), threads,
+                                                  [&](std::size_t i) { return saturation_P(P[i], options); });
+}
+
+}  // namespace veltraq

@@ -1,0 +1,36 @@
+// The library's one door into the water equations: a request in the console's units (°C, bar,
+// g/cm3, cal/mol) and the completed state and property vector.
+#pragma once
+
+#include <string>
+
+#include "veltraq/options.h"
+#include "veltraq/water.h"
+#include "water/h2o92.h"
+
+namespace veltraq::detail {
+
+// One request to the water equations.  isat/iopt as h2o92 takes them; states in °C, bar, g/cm3.
+struct WaterCall {
+  H2oSpecs specs;
+  H2oStates states;
+  H2oProps props;
+  int error = 0;
+};
+
+// Specs for a request: °C, g/cm3, bar, cal/mol, triple-point reference, the options' switches.
+H2oSpecs water_specs(int isat, int iopt, const Options& options);
+
+// Computes the request in place (specs(6) and specs(10) returned, states completed, props).
+void compute_water(WaterCall& call);
+
+// The state of phase 0 (one phase or vapour) or 1 (saturated liquid) of a computed call.
+WaterState water_state(const WaterCall& call, int phase);
+
+// Fails when the options ask for what this build does not compute.
+Result<void> check_options(const Options& options);
+
+// "25 °C", "1000 bar": a number as a message shows it.
+std::string show(double v);
+
+}  // namespace veltraq::detail

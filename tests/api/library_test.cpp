@@ -1,0 +1,343 @@
+// The library's own behaviour: databases in either file form, equations and their errors,
+// balances, the saturation-curve convention, computed water reused, array calls, the log K
+// search both ways, and errors that say what and where.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include <veltraq/veltraq.h>
+
+#include "support/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const veltraq::Database& shipped() {
+  static const veltraq::Database db = *veltraq::Database::open(DEFAULT_DB);
+  return db;
+}
+
+veltraq::Reaction reaction(const char* eq) {
+  auto r = veltraq::Reaction::parse(shipped(), eq);
+  EXPECT_TRUE(r.has_value()) << eq << ": " << (r ? "" : r.error().message);
+  return *r;
+}
+
+TEST(Database, TextAndDirectAccessFormsHoldTheSameSpecies) {
+  auto text = veltraq::Database::open(fs::path(VELTRAQ_SOURCE_DIR) / "data" / "kelvahp.txt");
+  ASSERT_TRUE(text.has_value()) << text.error().message;
+  const auto& direct = shipped();
+  ASSERT_EQ(text->names(), direct.names());
+  for (const std::string& n : direct.names()) {
+    const veltraq::Species a = *text->species(n), b = *direct.species(n);
+    EXPECT_EQ(a.kind, b.kind) << n;
+    EXPECT_EQ(a.element_formula, b.element_formula) << n;
+    EXPECT_EQ(a.G, b.G) << n;
+    EXPECT_EQ(a.S, b.S) << n;
+    EXPECT_EQ(a.cp.size(), b.cp.size()) << n;
+    EXPECT_EQ(a.omega, b.omega) << n;
+  }
+}
+
+TEST(Database, MissingDataKeepTheirMarkersAndAreTakenAsZero) {
+  auto db = veltraq::Database::open(fs::path(VELTRAQ_SOURCE_DIR) / "tests/e2e/fixtures/tabulation/missing.txt");
+  ASSERT_TRUE(db.has_value()) << db.error().message;
+  EXPECT_EQ(db->species("NODATA")->G, 999999.0);
+  EXPECT_EQ(db->species("NOACOEF")->a3, 999.0);
+  for (const char* eq : {"NODATA = HTRMISS", "NOACOEF = HTRMISS"}) {
+    auto r = veltraq::Reaction::parse(*db, eq);
+    ASSERT_TRUE(r.has_value()) << r.error().message;
+    EXPECT_TRUE(r->at_density(300, 0.8)->cautions.incomplete_data) << eq;
+  }
+  // A transition datum alone missing is taken as 0 without the flag.
+  auto t = veltraq::Reaction::parse(*db, "HTRMISS = THREETRANS");
+  ASSERT_TRUE(t.has_value());
+  EXPECT_FALSE(t->at(300, 1000)->cautions.incomplete_data);
+  EXPECT_FALSE(reaction("QUARTZ = SiO2,aq").at(300, 1000)->cautions.incomplete_data);
+}
+
+TEST(Database, SpeciesDataInPhysicalUnits) {
+  const auto q = shipped().species("QUARTZ");
+  ASSERT_TRUE(q.has_value());
+  EXPECT_EQ(q->kind, veltraq::SpeciesClass::mineral);
+  EXPECT_EQ(q->formula, "SiO2");
+  ASSERT_EQ(q->transitions.size(), 1u);
+  EXPECT_EQ(q->transitions[0].T, 848.0);
+  EXPECT_EQ(q->cp.size(), 2u);
+  const auto hco3 = shipped().species("HCO3-   ");  // trailing blanks are not part of a name
+  ASSERT_TRUE(hco3.has_value());
+  EXPECT_EQ(hco3->kind, veltraq::SpeciesClass::aqueous);
+  EXPECT_EQ(hco3->charge, -1.0);
+  EXPECT_EQ(hco3->element_formula, "HCO3(-1)");
+  const auto co2 = shipped().species("CO2,g");
+  ASSERT_TRUE(co2.has_value());
+  EXPECT_EQ(co2->kind, veltraq::SpeciesClass::gas);
+  EXPECT_EQ(co2->cp.size(), 1u);
+  // Names are exact: the case matters, as in the console's reaction files.
+  EXPECT_EQ(shipped().find("quartz"), nullptr);
+  EXPECT_EQ(shipped().size(), shipped().names().size());
+}
+
+TEST(Database, SearchAndSuggestions) {
+  const auto hits = shipped().search("calc");
+  EXPECT_EQ(hits, std::vector<std::string>{"CALCITE"});
+  const auto co3 = shipped().search("co3");
+  EXPECT_NE(std::find(co3.begin(), co3.end(), "HCO3-"), co3.end());
+  EXPECT_NE(std::find(co3.begin(), co3.end(), "CO3-2"), co3.end());
+  EXPECT_EQ(shipped().closest("quartz", 1), std::vector<std::string>{"QUARTZ"});
+  const auto missing = shipped().species("CALCTE");
+  ASSERT_FALSE(missing.has_value());
+  EXPECT_EQ(missing.error().message.find("\"CALCTE\" is not in the database (closest: CALCITE"), 0u)
+      << missing.error().message;
+}
+
+TEST(Database, UnreadableFilesAreErrorsNamingThem) {
+  const fs::path dir = scratchdir("db");
+  writefile(dir / "garbage.dat", std::string(300, 'x'));
+  writefile(dir / "short.txt", "one line\r\n");
+  for (const fs::path& p : {dir / "none.dat", dir / "garbage.dat", dir / "short.txt"}) {
+    auto db = veltraq::Database::open(p);
+    ASSERT_FALSE(db.has_value()) << p;
+    EXPECT_NE(db.error().message.find(p.filename().string()), std::string::npos) << db.error().message;
+  }
+}
+
+TEST(Database, TheShippedDatabaseIsFoundWithoutAPath) {
+  auto db = veltraq::Database::open_default();
+  ASSERT_TRUE(db.has_value()) << db.error().message;
+  EXPECT_EQ(db->names(), shipped().names());
+}
+
+TEST(Reaction, EquationsParsedIntoTermsAndWrittenBack) {
+  const auto r = reaction("CALCITE + 2 H+ = Ca+2 + CO2,aq + H2O");
+  ASSERT_EQ(r.terms().size(), 4u);
+  EXPECT_EQ(r.terms()[0].coefficient, -1.0);
+  EXPECT_EQ(r.terms()[1].coefficient, -2.0);
+  EXPECT_EQ(r.terms()[1].species.name, "H+");
+  EXPECT_EQ(r.water_coefficient(), 1.0);
+  EXPECT_EQ(r.equation(), "CALCITE + 2 H+ = Ca+2 + CO2,aq + H2O");
+  EXPECT_TRUE(r.needs_water());
+  EXPECT_FALSE(reaction("KYANITE = SILLIMANITE").needs_water());
+  // The same reaction from terms, with extra blanks and a decimal coefficient.
+  auto f = veltraq::Reaction::from(shipped(), {{-1, "CALCITE"}, {-2, "H+"}, {1, "Ca+2"}, {1, "CO2,aq"}, {1, "H2O"}});
+  ASSERT_TRUE(f.has_value());
+  EXPECT_EQ(f->at(300, 1000)->logK, r.at(300, 1000)->logK);
+  EXPECT_EQ(reaction("  0.5 O2,g   +  H2,g =  H2O,g ").equation(), "0.5 O2,g + H2,g = H2O,g");
+}
+
+TEST(Reaction, BadEquationsSayWhatIsWrong) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"CALCITE + H+", "no \" = \""},
+      {"= Ca+2", "nothing on the left"},
+      {"CALCITE =", "nothing on the right"},
+      {"CALCITE + = Ca+2", "an empty term on the left"},
+      {"CALCITE = Ca+2 +", "an empty term on the right"},
+      {"A = B = C", "more than one \"=\""},
+      {"-2 H+ = H2,g", "the coefficient -2 is not a positive number"},
+      {"CALCITE + CALCITE = Ca+2", "CALCITE appears twice"},
+      {"H2O + H2O = H+ + OH-", "H2O appears twice"},
+      {"CALCTE + H+ = Ca+2 + HCO33", "\"CALCTE\" is not in the database (closest: CALCITE"},
+      {"CALCTE + H+ = Ca+2 + HCO33", "\"HCO33\" is not in the database (closest: HCO3-"},
+  };
+  for (const auto& [eq, what] : cases) {
+    auto r = veltraq::Reaction::parse(shipped(), eq);
+    ASSERT_FALSE(r.has_value()) << eq;
+    EXPECT_NE(r.error().message.find(what), std::string::npos) << eq << ": " << r.error().message;
+    EXPECT_NE(r.error().message.find(eq), std::string::npos) << "names the equation: " << r.error().message;
+  }
+  EXPECT_FALSE(veltraq::Reaction::from(shipped(), {}).has_value());
+}
+
+TEST(Reaction, BalanceByElementAndCharge) {
+  const std::pair<const char*, std::map<std::string, double>> cases[] = {
+      {"CALCITE + H+ = Ca+2 + HCO3-", {}},
+      {"CALCITE + 2 H+ = Ca+2 + CO2,aq + H2O", {}},
+      {"MUSCOVITE + 10 H+ = K+ + 3 Al+3 + 3 SiO2,aq + 6 H2O", {}},
+      {"CALCITE = Ca+2 + HCO3-", {{"H", 1}, {"charge", 1}}},
+      {"H2O = OH-", {{"H", -1}, {"charge", -1}}},
+      {"QUARTZ + H2O = SiO2,aq", {{"H", -2}, {"O", -1}}},
+  };
+  for (const auto& [eq, want] : cases) {
+    auto b = reaction(eq).balance();
+    ASSERT_TRUE(b.has_value()) << eq << ": " << b.error().message;
+    EXPECT_EQ(*b, want) << eq;
+  }
+}
+
+TEST(Reaction, SaturationCurveTakesTheLiquidAt1BarUpToBoiling) {
+  const auto r = reaction("H2O = H+ + OH-");
+  auto low = r.at_saturation(50.0), high = r.at_saturation(200.0), zero = r.at_saturation(0.0);
+  ASSERT_TRUE(low && high && zero);
+  EXPECT_EQ(low->P, 1.0);
+  EXPECT_EQ(low->logK, r.at(50.0, 1.0)->logK);
+  EXPECT_NEAR(zero->T, 0.01, 1e-12);  // the low end of the curve
+  // At the boiling point 1 bar is on the curve itself: the saturated liquid.
+  auto boil = r.at_saturation(99.6324);
+  ASSERT_TRUE(boil.has_value()) << boil.error().message;
+  EXPECT_EQ(boil->density, veltraq::saturation_T(99.6324)->liquid.density);
+  auto sat = veltraq::saturation_T(200.0);
+  ASSERT_TRUE(sat.has_value());
+  EXPECT_EQ(high->P, sat->P);
+  EXPECT_EQ(high->density, sat->liquid.density);
+  EXPECT_EQ(high->water.G, sat->liquid.G);
+  auto beyond = r.at_saturation(400.0);
+  ASSERT_FALSE(beyond.has_value());
+  EXPECT_NE(beyond.error().message.find("outside the saturation curve"), std::string::npos);
+}
+
+TEST(Reaction, ComputedWaterReusedGivesTheSameValues) {
+  const auto r = reaction("CALCITE + 2 H+ = Ca+2 + CO2,g + H2O");
+  auto w = veltraq::water(300.0, 1000.0);
+  auto d = veltraq::water_density(500.0, 0.7);
+  ASSERT_TRUE(w && d);
+  EXPECT_EQ(r.at(*w)->logK, r.at(300.0, 1000.0)->logK);
+  EXPECT_EQ(r.at(*d)->dH, r.at_density(500.0, 0.7)->dH);
+  const auto props = r.at(300.0, 1000.0);
+  ASSERT_EQ(props->species.size(), 4u);
+  EXPECT_EQ(props->species[0].phase, 1);  // CALCITE
+  EXPECT_EQ(props->species[3].phase, 0);  // CO2,g
+  // dG is the coefficient-weighted sum of the species' G and water's.
+  double g = props->water.G * r.water_coefficient();
+  for (std::size_t k = 0; k < r.terms().size(); ++k) g += r.terms()[k].coefficient * props->species[k].G;
+  EXPECT_NEAR(props->dG, g, 1e-6 * std::fabs(g));
+}
+
+TEST(Reaction, StatesBeyondTheRangesAreErrorsSayingWhich) {
+  const auto aq = reaction("CALCITE + H+ = Ca+2 + HCO3-");
+  const auto neutral = reaction("QUARTZ = SiO2,aq");
+  const auto dry = reaction("KYANITE = SILLIMANITE");
+  struct Case {
+    const veltraq::Reaction* r;
+    double T, P;
+    const char* what;
+  };
+  const double psat200 = veltraq::saturation_T(200.0)->P;
+  const Case cases[] = {
+      {&aq, 1200, 1000, "above 1000 °C"},
+      {&aq, 500, 6000, "above 5000 bar"},
+      {&aq, 500, 300, "below 0.35 g/cm3 with charged species"},
+      {&aq, 375, 300, "charged species at 350 to 400 °C below 500 bar"},
+      {&neutral, 600, 100, "below 0.05 g/cm3"},
+      {&aq, 2500, 1000, "beyond the range of the water equations"},
+      {&aq, 200, psat200, "on the saturation curve"},
+  };
+  for (const Case& c : cases) {
+    auto p = c.r->at(c.T, c.P);
+    ASSERT_FALSE(p.has_value()) << c.what;
+    EXPECT_NE(p.error().message.find(c.what), std::string::npos) << p.error().message;
+    EXPECT_NE(p.error().message.find(c.r->equation()), std::string::npos) << p.error().message;
+  }
+  // Charged species below 1000 bar above 350 °C: log K and dG only.
+  EXPECT_TRUE(aq.at(450, 800)->cautions.delta_G_only);
+  EXPECT_FALSE(aq.at(450, 2000)->cautions.delta_G_only);
+  // A dry reaction needs no water: beyond its range is no error, and no density is reported.
+  auto hot = dry.at(2500, 1000);
+  ASSERT_TRUE(hot.has_value());
+  EXPECT_EQ(hot->density, 0.0);
+  EXPECT_TRUE(hot->cautions.beyond_T_limit);
+  EXPECT_TRUE(dry.at(500, 12000)->cautions.beyond_P_limit);
+  EXPECT_TRUE(reaction("QUARTZ = COESITE").at(575.0 + 4.0, 1.0)->cautions.near_transition);
+}
+
+// Each limit of the aqueous species equations and each caution, just inside and just outside.
+TEST(Reaction, RangeLimitsAndCautionsHoldAtTheirEdges) {
+  const auto charged = reaction("CALCITE + H+ = Ca+2 + HCO3-");
+  const auto neutral = reaction("QUARTZ = SiO2,aq");
+  const auto quartz = reaction("QUARTZ = COESITE");
+  const auto calcite = reaction("CALCITE = ARAGONITE");
+  const auto ions = reaction("H2O = H+ + OH-");  // charged, no mineral or gas
+  const auto gases = reaction("CH4,g + O2,g = CO2,g + 2 H2,g");  // Tmax 2000 K
+  enum What { ok, error, gonly, near, tlimit, plimit };
+  struct Case {
+    const veltraq::Reaction* r;
+    char kind;  // 'p': at(T, P); 'd': at_density(T, D)
+    double T, x;
+    What what;
+  };
+  const Case cases[] = {
+      {&charged, 'd', 500, 0.351, gonly},  {&charged, 'd', 500, 0.349, error},  // density, charged
+      {&neutral, 'd', 650, 0.051, ok},     {&neutral, 'd', 650, 0.049, error},  // density, neutral
+      {&charged, 'p', 345, 450, ok},       {&charged, 'p', 355, 450, error},    // the near-critical band
+      {&charged, 'p', 395, 450, error},    {&charged, 'p', 405, 450, gonly},
+      {&charged, 'p', 349, 800, ok},       {&charged, 'p', 351, 800, gonly},    // log K and dG only
+      {&charged, 'p', 500, 999, gonly},    {&charged, 'p', 500, 1001, ok},
+      {&ions, 'p', 1000, 3000, ok},        {&ions, 'p', 1000.1, 3000, error},   // T and P limits
+      {&ions, 'p', 500, 5000, ok},         {&ions, 'p', 500, 5000.1, error},
+      // The transition band, 25 K either side of 848 K at 1 bar.
+      {&quartz, 'p', 848 + 24.9 - 273.15, 1, near},  {&quartz, 'p', 848 + 25.1 - 273.15, 1, ok},
+      {&quartz, 'p', 848 - 24.9 - 273.15, 1, near},  {&quartz, 'p', 848 - 25.1 - 273.15, 1, ok},
+      {&gases, 'p', 1726, 1, ok},          {&gases, 'p', 1728, 1, tlimit},
+      {&calcite, 'p', 926, 1, ok},         {&calcite, 'p', 928, 1, tlimit},     // Tmax 1200 K
+      {&calcite, 'p', 500, 10000, ok},     {&calcite, 'p', 500, 10001, plimit},
+  };
+  for (const Case& c : cases) {
+    const auto p = c.kind == 'p' ? c.r->at(c.T, c.x) : c.r->at_density(c.T, c.x);
+    const std::string where = c.r->equation() + " at " + std::to_string(c.T) + ", " + std::to_string(c.x);
+    ASSERT_EQ(p.has_value(), c.what != error) << where << (p ? "" : ": " + p.error().message);
+    if (!p) continue;
+    EXPECT_EQ(p->cautions.delta_G_only, c.what == gonly) << where;
+    EXPECT_EQ(p->cautions.near_transition, c.what == near) << where;
+    EXPECT_EQ(p->cautions.beyond_T_limit, c.what == tlimit) << where;
+    EXPECT_EQ(p->cautions.beyond_P_limit, c.what == plimit) << where;
+  }
+}
+
+TEST(Reaction, DomeAndWaterErrorsNameTheState) {
+  const auto r = reaction("H2O = H+ + OH-");
+  auto dome = r.at_density(200.0, 0.3);
+  ASSERT_FALSE(dome.has_value());
+  EXPECT_NE(dome.error().message.find("water at 200 °C and 0.3 g/cm3: inside the liquid-vapour dome"),
+            std::string::npos)
+      << dome.error().message;
+  auto w = veltraq::water(-30.0, 1.0);
+  ASSERT_FALSE(w.has_value());
+  EXPECT_NE(w.error().message.find("water at -30 °C and 1 bar: beyond the range"), std::string::npos);
+}
+
+TEST(Reaction, LogKSearchInvertsTheReactionBothWays) {
+  const auto r = reaction("BRUCITE = PERICLASE + H2O");
+  const auto T = r.temperature_at_logK(0.0, 1000.0, 200.0, 1200.0);
+  ASSERT_TRUE(T.has_value()) << T.error().message;
+  EXPECT_NEAR(r.at(*T, 1000.0)->logK, 0.0, 1e-6);
+  const auto P = r.pressure_at_logK(0.0, *T, 500.0, 5000.0);
+  ASSERT_TRUE(P.has_value()) << P.error().message;
+  EXPECT_NEAR(r.at(*T, *P)->logK, 0.0, 1e-6);
+  const auto lost = r.temperature_at_logK(-30.0, 1000.0, 200.0, 1200.0);
+  ASSERT_FALSE(lost.has_value());
+  EXPECT_NE(lost.error().message.find("log K = -30 not found for 200 <= T <= 1200"), std::string::npos)
+      << lost.error().message;
+  const auto beyond = r.temperature_at_logK(0.0, 1000.0, 200.0, 3000.0);
+  ASSERT_FALSE(beyond.has_value());
+  EXPECT_NE(beyond.error().message.find("beyond the range of the water equations"), std::string::npos);
+}
+
+TEST(ArrayCalls, LengthOneBroadcastsAndOtherMismatchesAreErrors) {
+  const auto r = reaction("QUARTZ = SiO2,aq");
+  const std::vector<double> T{100, 200, 300}, P1{1000}, P2{500, 1000};
+  const auto b = r.at(T, P1);
+  ASSERT_EQ(b.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(b[i]->logK, r.at(T[i], 1000)->logK);
+  const auto bad = r.at(T, P2);
+  ASSERT_EQ(bad.size(), 3u);
+  for (const auto& x : bad) {
+    ASSERT_FALSE(x.has_value());
+    EXPECT_EQ(x.error().message, "T and P arrays differ in length (3 and 2)");
+  }
+  EXPECT_TRUE(r.at(std::vector<double>{}, std::vector<double>{}).empty());
+  const auto sat = r.at_saturation(T, 2);
+  ASSERT_EQ(sat.size(), 3u);
+  EXPECT_EQ(sat[2]->logK, r.at_saturation(300)->logK);
+  const auto ws = veltraq::saturation_T(T);
+  EXPECT_EQ(ws[1]->P, veltraq::saturation_T(200)->P);
+  const auto wp = veltraq::saturation_P(std::vector<double>{10, 100, 300});
+  EXPECT_EQ(wp[1]->T, veltraq::saturation_P(100)->T);
+  EXPECT_FALSE(wp[2].has_value());  // above the critical pressure
+  // A failing element leaves the others standing.
+  const auto mixed = veltraq::water(std::vector<double>{25, 3000}, std::vector<double>{1});
+  EXPECT_TRUE(mixed[0].has_value());
+  EXPECT_FALSE(mixed[1].has_value());
+}
+
+}  // namespace

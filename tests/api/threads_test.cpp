@@ -1,0 +1,145 @@
+// Several threads computing different states and reactions at once get exactly the serial
+// results (run under ThreadSanitizer by the tsan preset, which also reports any data race).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include <veltraq/veltraq.h>
+
+namespace {
+
+// Bitwise equality of two doubles (NaN equal to the same NaN).
+bool same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool same(const veltraq::ReactionProperties& a, const veltraq::ReactionProperties& b) {
+  bool ok = same(a.logK, b.logK) && same(a.dG, b.dG) && same(a.dH, b.dH) && same(a.dS, b.dS) &&
+            same(a.dV, b.dV) && same(a.dCp, b.dCp) && same(a.density, b.density) && same(a.P, b.P) &&
+            a.species.size() == b.species.size();
+  for (std::size_t k = 0; ok && k < a.species.size(); ++k)
+    ok = same(a.species[k].G, b.species[k].G) && same(a.species[k].Cp, b.species[k].Cp) &&
+         a.species[k].phase == b.species[k].phase;
+  return ok;
+}
+
+bool same(const veltraq::WaterState& a, const veltraq::WaterState& b) {
+  return same(a.density, b.density) && same(a.G, b.G) && same(a.Cp, b.Cp) && same(a.Z, b.Z) &&
+         same(a.X, b.X) && same(a.viscosity, b.viscosity) && same(a.thermal_conductivity, b.thermal_conductivity) &&
+         a.critical_region == b.critical_region;
+}
+
+// One job: a reaction (or water alone when empty) at a list of states of one kind.
+struct Job {
+  const char* equation;  // nullptr: water alone
+  int kind;              // 0 (T, P); 1 (T, D); 2 saturation at T
+  std::vector<std::pair<double, double>> states;
+};
+
+// The states every job walks: one phase far from and within the critical region, and
+// saturation from the 1-bar liquid to near the critical point.
+std::vector<std::pair<double, double>> tp_states() {
+  std::vector<std::pair<double, double>> s;
+  for (double T = 25; T <= 800; T += 25)
+    for (double P : {250.0, 1000.0, 5000.0}) s.emplace_back(T, P);
+  return s;
+}
+
+std::vector<Job> jobs() {
+  std::vector<std::pair<double, double>> td, sat;
+  for (double T = 300; T <= 900; T += 50)
+    for (double D : {0.3, 0.6, 0.9}) td.emplace_back(T, D);
+  for (double T = 5; T <= 370; T += 15) sat.emplace_back(T, 0.0);
+  return {{"CALCITE + H+ = Ca+2 + HCO3-", 0, tp_states()},
+          {"QUARTZ = SiO2,aq", 0, tp_states()},
+          {"CALCITE + QUARTZ = WOLLASTONITE + CO2,g", 0, tp_states()},
+          {"H2O = H+ + OH-", 1, td},
+          {"CO2,g + H2O = H+ + HCO3-", 2, sat},
+          {nullptr, 0, tp_states()},
+          {nullptr, 1, td}};
+}
+
+// Results of a job as one vector of the numbers compared (errors as a marker).
+struct Outcome {
+  std::vector<veltraq::Result<veltraq::ReactionProperties>> rx;
+  std::vector<veltraq::Result<veltraq::WaterState>> w;
+};
+
+Outcome run(const veltraq::Database& db, const Job& j) {
+  Outcome o;
+  if (j.equation == nullptr) {
+    for (auto [a, b] : j.states) o.w.push_back(j.kind == 0 ? veltraq::water(a, b) : veltraq::water_density(a, b));
+    return o;
+  }
+  auto r = veltraq::Reaction::parse(db, j.equation);
+  EXPECT_TRUE(r.has_value());
+  for (auto [a, b] : j.states)
+    o.rx.push_back(j.kind == 0 ? r->at(a, b) : j.kind == 1 ? r->at_density(a, b) : r->at_saturation(a));
+  return o;
+}
+
+void expect_same(const Outcome& serial, const Outcome& par, const char* what) {
+  ASSERT_EQ(serial.rx.size(), par.rx.size()) << what;
+  ASSERT_EQ(serial.w.size(), par.w.size()) << what;
+  for (std::size_t i = 0; i < serial.rx.size(); ++i) {
+    ASSERT_EQ(serial.rx[i].has_value(), par.rx[i].has_value()) << what << " state " << i;
+    if (serial.rx[i]) {
+      EXPECT_TRUE(same(*serial.rx[i], *par.rx[i])) << what << " state " << i;
+    }
+  }
+  for (std::size_t i = 0; i < serial.w.size(); ++i) {
+    ASSERT_EQ(serial.w[i].has_value(), par.w[i].has_value()) << what << " state " << i;
+    if (serial.w[i]) {
+      EXPECT_TRUE(same(*serial.w[i], *par.w[i])) << what << " state " << i;
+    }
+  }
+}
+
+TEST(Threads, ConcurrentJobsGiveTheSerialResultsExactly) {
+  auto db = veltraq::Database::open(DEFAULT_DB);
+  ASSERT_TRUE(db.has_value()) << db.error().message;
+  const std::vector<Job> js = jobs();
+  std::vector<Outcome> serial;
+  for (const Job& j : js) serial.push_back(run(*db, j));
+  // Every job on a thread of its own, all at once, twice over (two threads per job).
+  std::vector<Outcome> par(2 * js.size());
+  {
+    std::vector<std::jthread> pool;
+    for (std::size_t k = 0; k < par.size(); ++k)
+      pool.emplace_back([&, k] { par[k] = run(*db, js[k % js.size()]); });
+  }
+  for (std::size_t k = 0; k < par.size(); ++k)
+    expect_same(serial[k % js.size()], par[k], js[k % js.size()].equation ? js[k % js.size()].equation : "water");
+}
+
+TEST(Threads, ArrayCallsOnSeveralThreadsEqualTheSingleCalls) {
+  auto db = veltraq::Database::open(DEFAULT_DB);
+  ASSERT_TRUE(db.has_value());
+  auto r = veltraq::Reaction::parse(*db, "CALCITE + 2 H+ = Ca+2 + CO2,aq + H2O");
+  ASSERT_TRUE(r.has_value()) << r.error().message;
+  // More states than one chunk of each of several threads takes.
+  std::vector<double> T, P;
+  for (double t = 25; t <= 800; t += 2)
+    for (double p : {250.0, 1000.0, 5000.0}) T.push_back(t), P.push_back(p);
+  ASSERT_GT(T.size(), 1000u);
+  for (int threads : {1, 3, 0}) {
+    const auto many = r->at(T, P, threads);
+    const auto water = veltraq::water(T, P, threads);
+    ASSERT_EQ(many.size(), T.size());
+    ASSERT_EQ(water.size(), T.size());
+    for (std::size_t i = 0; i < T.size(); ++i) {
+      const auto one = r->at(T[i], P[i]);
+      ASSERT_EQ(one.has_value(), many[i].has_value()) << i;
+      if (one) {
+        EXPECT_TRUE(same(*one, *many[i])) << "threads " << threads << " state " << i;
+      }
+      const auto w = veltraq::water(T[i], P[i]);
+      ASSERT_EQ(w.has_value(), water[i].has_value()) << i;
+      if (w) {
+        EXPECT_TRUE(same(*w, *water[i])) << "threads " << threads << " state " << i;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+"""Broadcasting of the numeric arguments: floats for scalars, arrays of the broadcast shape,
+each element what the scalar call gives."""
+
+import numpy as np
+import pytest
+
+import veltraq
+
+RX = "CALCITE + H+ = Ca+2 + HCO3-"
+
+
+def water_density(T, P):
+    return veltraq.water(T, P).density
+
+
+def reaction_logk(T, P):
+    return veltraq.Reaction(RX).properties(T, P).logK
+
+
+def saturation_pressure(T, _):
+    return veltraq.saturation(T=T).P
+
+
+CALLS = [water_density, reaction_logk]
+
+
+@pytest.mark.parametrize("f", CALLS)
+def test_scalars_give_floats(f):
+    assert type(f(100.0, 500.0)) is float
+    assert type(f(np.float64(100.0), np.array(500.0))) is float
+
+
+def test_every_attribute_of_a_scalar_call_is_a_python_value():
+    w = veltraq.water(25.0, 1.0)
+    for name, v in w.as_dict().items():
+        assert type(v) in (float, bool, str), name
+    p = veltraq.Reaction(RX).properties(25.0, 1.0)
+    assert type(p.logK) is float and type(p.status) is str and type(p.cautions.beyond_T_limit) is bool
+
+
+# Argument shapes and the shape of the result.
+SHAPES = [((4,), (), (4,)), ((), (4,), (4,)), ((3, 1), (4,), (3, 4)), ((2, 1, 3), (1, 2, 1), (2, 2, 3)),
+          ((0,), (), (0,))]
+
+
+@pytest.mark.parametrize("f", CALLS)
+@pytest.mark.parametrize("tshape,pshape,shape", SHAPES)
+def test_shapes_broadcast_and_each_element_is_the_scalar_value(f, tshape, pshape, shape):
+    T = 100.0 + 50.0 * np.arange(int(np.prod(tshape))).reshape(tshape)
+    P = 500.0 + 250.0 * np.arange(int(np.prod(pshape))).reshape(pshape)
+    r = f(T, P)
+    assert isinstance(r, np.ndarray) and r.shape == shape
+    Tb, Pb = np.broadcast_arrays(T, P)
+    for idx in np.ndindex(shape):
+        assert r[idx] == f(float(Tb[idx]), float(Pb[idx]))
+
+
+def test_status_has_the_broadcast_shape():
+    p = veltraq.Reaction(RX).properties(np.array([[300.0], [1500.0], [400.0]]), [500.0, 1000.0, 2000.0, 3000.0])
+    assert p.status.shape == (3, 4)
+    assert np.all(p.status[1] != "ok") and np.all(np.isnan(p.logK[1]))
+    assert p.cautions.beyond_T_limit.shape == (3, 4) and p.species["H+"].G.shape == (3, 4)
+
+
+def test_lists_and_arrays_give_the_same():
+    a = veltraq.water([25.0, 50.0, 75.0], 1.0).G
+    b = veltraq.water(np.array([25.0, 50.0, 75.0]), np.array([1.0])).G
+    assert np.all(a == b)
+
+
+def test_saturation_arrays_take_the_shape_of_their_argument():
+    s = veltraq.saturation(T=np.array([[50.0, 100.0], [200.0, 300.0]]))
+    assert s.P.shape == (2, 2) and s.liquid.density.shape == (2, 2) and s.status.shape == (2, 2)
+    assert s.P[1, 0] == veltraq.saturation(T=200.0).P
+
+
+def test_shapes_that_do_not_broadcast_raise():
+    with pytest.raises(ValueError, match="broadcast"):
+        veltraq.water(np.zeros(3) + 25.0, np.ones(4))
+    with pytest.raises(ValueError, match="broadcast"):
+        veltraq.Reaction(RX).properties(np.zeros((2, 3)) + 25.0, np.ones(2))

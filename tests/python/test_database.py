@@ -1,0 +1,91 @@
+"""The database from Python: names, search, species data, errors."""
+
+import os
+
+import pytest
+
+import veltraq
+
+
+@pytest.fixture(scope="module")
+def db():
+    return veltraq.Database()
+
+
+def test_the_shipped_database_is_the_build_trees(db):
+    assert len(db) == len(db.names()) > 50
+    with open(db.path, "rb") as a, open(os.environ["DEFAULT_DB"], "rb") as b:
+        assert a.read() == b.read()
+    assert veltraq.Database(os.environ["DEFAULT_DB"]).names() == db.names()
+
+
+def test_the_text_database_reads_as_its_direct_access_form(db):
+    text = veltraq.Database(os.path.join(os.environ["VELTRAQ_SOURCE_DIR"], "data", "kelvahp.txt"))
+    assert text.names() == db.names()
+    for name in ["QUARTZ", "CO2,g", "HCO3-"]:
+        assert text[name].as_dict() == db[name].as_dict()
+    eq = "CALCITE + H+ = Ca+2 + HCO3-"
+    assert veltraq.Reaction(eq, db=text).properties(300.0, 1000.0).logK == veltraq.Reaction(eq).properties(
+        300.0, 1000.0).logK
+
+
+def test_names_search_and_membership(db):
+    names = db.names()
+    assert "QUARTZ" in names and "SiO2,aq" in names and "CO2,g" in names
+    assert db.search("quartz") == ["QUARTZ"]
+    assert set(db.search("co3")) >= {"CALCITE", "HCO3-", "CO3-2"} - {"CALCITE"}
+    assert "QUARTZ" in db and "quartz" not in db and 5 not in db
+
+
+# Species and what their data must hold.
+SPECIES = [
+    ("QUARTZ", "mineral", {"formula": "SiO2"}, ["cp", "transitions", "Tmax", "kappa"]),
+    ("CO2,g", "gas", {}, ["cp", "Tmax"]),
+    ("Ca+2", "aqueous", {"charge": 2.0}, ["a1", "a2", "a3", "a4", "c1", "c2", "omega"]),
+]
+
+
+@pytest.mark.parametrize("name,kind,values,members", SPECIES)
+def test_species_data(db, name, kind, values, members):
+    s = db[name]
+    assert s.name == name and s.kind == kind
+    for k, v in values.items():
+        assert getattr(s, k) == v
+    for m in members:
+        getattr(s, m)
+    assert isinstance(s.G, float)
+    with pytest.raises(AttributeError):
+        s.G = 0.0
+
+
+def test_quartz_has_its_alpha_beta_transition(db):
+    q = db["QUARTZ"]
+    assert len(q.transitions) == 1 and len(q.cp) == 2
+    assert q.transitions[0]["T"] == pytest.approx(848.0)
+    with pytest.raises(TypeError):
+        q.transitions[0]["T"] = 900.0
+
+
+def test_an_unknown_name_raises_with_the_closest_names(db):
+    with pytest.raises(KeyError):
+        db["QUARTS"]
+    with pytest.raises(ValueError, match="QUARTZ"):
+        db["QUARTS"]
+
+
+# Files that are not databases.
+BAD_FILES = [b"", b"this is not a database\n" * 3, b"\x00" * 5000]
+
+
+@pytest.mark.parametrize("content", BAD_FILES)
+def test_a_bad_database_raises_with_the_library_message(tmp_path, content):
+    path = tmp_path / "bad.dat"
+    path.write_bytes(content)
+    with pytest.raises(ValueError) as e:
+        veltraq.Database(path)
+    assert str(e.value)
+
+
+def test_a_missing_database_raises(tmp_path):
+    with pytest.raises(ValueError, match="nothing-here"):
+        veltraq.Database(tmp_path / "nothing-here.dat")

@@ -1,0 +1,79 @@
+"""The water model and dielectric keywords: IAPWS-95 and the IAPWS dielectric constant beside
+the default HGK and JN91, the library's values for each, and the comparison of log K."""
+
+import math
+
+import numpy as np
+import pytest
+
+import veltraq
+from conftest import library_values
+
+FIELDS = ["T", "P", "density", "logK", "dG", "dH", "dS", "dV", "dCp"]
+WATER = veltraq._core.WATER_FIELDS
+COMBINATIONS = [("HGK", "JN91"), ("HGK", "IAPWS"), ("IAPWS95", "JN91"), ("IAPWS95", "IAPWS")]
+
+
+def test_the_keywords_name_every_model_and_dielectric():
+    assert veltraq.WATER_MODELS == ("HGK", "IAPWS95")
+    assert veltraq.DIELECTRICS == ("JN91", "IAPWS")
+
+
+@pytest.mark.parametrize("model,dielectric", COMBINATIONS)
+def test_water_under_each_combination_equals_the_library(model, dielectric):
+    states = [(25.0, 1.0), (300.0, 1000.0), (700.0, 3000.0)]
+    expected = library_values(["%s/%s water %r %r" % (model, dielectric, t, p) for t, p in states])
+    w = veltraq.water([t for t, _ in states], [p for _, p in states], model=model, dielectric=dielectric)
+    for i, values in enumerate(expected):
+        assert not isinstance(values, str), values
+        assert [getattr(w, f)[i] for f in WATER] == values, (model, dielectric, states[i])
+
+
+@pytest.mark.parametrize("model,dielectric", COMBINATIONS)
+def test_reactions_under_each_combination_equal_the_library(model, dielectric):
+    eq = "CALCITE + H+ = Ca+2 + HCO3-"
+    requests = ["tp 300.0 1000.0 " + eq, "sat 200.0 " + eq]
+    expected = library_values(["%s/%s %s" % (model, dielectric, r) for r in requests])
+    rx = veltraq.Reaction(eq)
+    got = [rx.properties(300.0, 1000.0, model=model, dielectric=dielectric),
+           rx.properties(200.0, "Psat", model=model, dielectric=dielectric)]
+    for p, values in zip(got, expected):
+        assert [getattr(p, f) for f in FIELDS] == values, (model, dielectric)
+
+
+def test_iapws95_water_at_the_reference_state_and_on_the_saturation_curve():
+    hgk = veltraq.water(25.0, 1.0)
+    w = veltraq.water(25.0, 1.0, model="IAPWS95")
+    assert w.density == pytest.approx(0.997047, abs=2e-6)
+    # The same reference convention as the HGK path: equal G at 25 °C and 1 bar.
+    assert w.G == pytest.approx(hgk.G, abs=0.01)
+    s = veltraq.saturation(T=100.0, model="IAPWS95")
+    assert s.P == pytest.approx(1.01418, abs=1e-4)
+    # The dielectric formulation changes the dielectric constant, not the density.
+    d = veltraq.water(300.0, 1000.0, dielectric="IAPWS")
+    j = veltraq.water(300.0, 1000.0)
+    assert d.density == j.density and d.dielectric != j.dielectric
+    assert d.dielectric == pytest.approx(j.dielectric, rel=0.02)
+
+
+def test_compare_gives_each_combination_and_the_spread_as_the_library():
+    eq = "CALCITE + H+ = Ca+2 + HCO3-"
+    rx = veltraq.Reaction(eq)
+    T = np.array([100.0, 400.0, 800.0])
+    c = rx.properties(T, 2000.0, compare=True)
+    assert list(c.logK) == COMBINATIONS
+    for k in COMBINATIONS:
+        assert np.all(c.logK[k] == rx.properties(T, 2000.0, model=k[0], dielectric=k[1]).logK)
+        assert np.all(c.results[k].status == "ok")
+    expected = library_values(["compare %r 2000.0 %s" % (t, eq) for t in T])
+    for i, values in enumerate(expected):
+        assert [c.logK[k][i] for k in COMBINATIONS] + [c.spread[i]] == values
+    # The choice matters more where water is hot and thin.
+    assert c.spread[0] < c.spread[2] and c.spread[2] > 0.0
+
+
+def test_compare_on_the_saturation_curve_and_for_a_point_without_a_value():
+    rx = veltraq.Reaction("QUARTZ = SiO2,aq")
+    c = rx.properties([25.0, 300.0, 1200.0], "Psat", compare=True)
+    assert math.isfinite(c.spread[1]) and math.isnan(c.spread[2])
+    assert all(c.results[k].status[2] != "ok" for k in COMBINATIONS)
