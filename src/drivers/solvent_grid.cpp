@@ -2,6 +2,8 @@
 // with the dome and range flags of every point, and water at 25 °C, 1 bar.
 #include "drivers/solvent_grid.h"
 
+#include <memory>
+
 #include "drivers/records.h"
 #include "drivers/runs.h"
 #include "run/records.h"
@@ -39,7 +41,10 @@ void geth2o(int unirun) {
   H2oStates states;
   H2oProps props;
   int error = 0;
-  h2ows = WaterWorkspace{};  // the run starts with no saturation states solved
+  // The run starts with no saturation states solved: the workspace made anew in place (a copy
+  // of a fresh one would read the cache's unfilled slots).
+  std::destroy_at(&h2ows);
+  std::construct_at(&h2ows);
   refval.ZPrTr = ZPRTR;
   refval.YPrTr = YPRTR;
   states(1) = refval.Tref - TZERO;
