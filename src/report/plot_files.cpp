@@ -62,13 +62,34 @@ void setstamp(int i, int ireac) {
   for (int c = 0; c < 3; ++c) fnames.pltnam(i)(plottr.pfxlen + 1 + c) = stamp[c];
 }
 
-// Generic layout: the pairs of files 7 and 8 of a row plotted against x.
-void generic78(double x, double xinc, double xdep) {
+// An x-y pair line of the generic layout, as pairfmt edits it: each value after one blank,
+// under E14.7.  The x field is edited once per row and copied into every file's line.
+constexpr int PAIRW = 14, PAIRD = 7;
+
+// Append one blank and the E14.7 field of v to s.
+void pairfield(std::string& s, double v) {
+  s += ' ';
+  editereal(s, PAIRW, PAIRD, v);
+}
+
+// Write the line of x field xf and value y to plot file i when the run has it and it was created.
+void pairline(int i, std::string_view xf, double y) {
+  if (i > plottr.npltf) return;
+  Unit* u = lineunit(io.pfunit(i));
+  if (u == nullptr) return;
+  std::string& line = linebuffer(*u);
+  line.append(xf);
+  pairfield(line, y);
+  endline(io.pfunit(i), *u);
+}
+
+// Generic layout: the pairs of files 7 and 8 of a row plotted against x (edited as xf).
+void generic78(std::string_view xf, double xinc, double xdep) {
   if (satrun()) {
-    pwrite(7, pairfmt, {x, xinc});
-    pwrite(8, pairfmt, {x, xdep});
+    pairline(7, xf, xinc);
+    pairline(8, xf, xdep);
   } else {
-    pwrite(7, pairfmt, {x, xdep});
+    pairline(7, xf, xdep);
   }
 }
 
@@ -84,11 +105,12 @@ void genericrow(const Arr1<double, 3>& tpd, int itab, int iline, const Arr1<doub
     return;
   }
   if (domflg == 1 || errflg == 1 || xall == 1) return;
-  const double x = satrun() ? xiso : xinc;
+  std::string xf;
+  pairfield(xf, satrun() ? xiso : xinc);
   const int nprop = (xhsvcp == 1) ? 2 : 6;  // a ΔG-only row has log K and ΔG
   for (int f = 1; f <= nprop; ++f)
-    if (!(f == 5 && xcp == 1)) pwrite(f, pairfmt, {x, prop(f)});  // TRANSITION: no ΔCp
-  generic78(x, xinc, xdep);
+    if (!(f == 5 && xcp == 1)) pairline(f, xf, prop(f));  // TRANSITION: no ΔCp
+  generic78(xf, xinc, xdep);
 }
 
 // KaleidaGraph layout, one row: stored in the buffer when it has values.

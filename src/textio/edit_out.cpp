@@ -47,6 +47,19 @@ std::uint64_t ipow10(int k) {
   return table[static_cast<std::size_t>(k)];
 }
 
+// 10^k as a double for -decades <= k <= decades, exact for 0 <= k <= 22 and the quotient
+// 1 / 10^-k (correctly rounded) below: thresholds of the decimal exponent of a value.
+constexpr int decades = 22;
+constexpr auto decadetable = [] {
+  std::array<double, 2 * decades + 1> t{};
+  double p = 1.0;
+  for (int k = 0; k <= decades; ++k, p *= 10.0) {
+    t[static_cast<std::size_t>(decades + k)] = p;
+    t[static_cast<std::size_t>(decades - k)] = 1.0 / p;
+  }
+  return t;
+}();
+
 // 10^k for 0 <= k < maxpow10.
 double pow10(int k) {
   static const std::vector<double> t = [] {
@@ -105,10 +118,26 @@ struct Sigdig {
   int e = 0;
 };
 
+// round(a * 10^d) for 0 <= d <= decades from the product in floating point, when that product
+// is below 2^53 and its fraction lies clear of one half by more than the product's rounding
+// error (at most half a unit in its last place, y 2^-53), so that the rounded product and the
+// exact one round to the same integer; false otherwise (ties among them).
+bool nearint(double a, int d, std::uint64_t& q) {
+  constexpr double exactint = 9007199254740992.0;  // 2^53
+  constexpr double relerr = 0x1p-52;               // twice the relative rounding error
+  const double y = a * decadetable[static_cast<std::size_t>(decades + d)];
+  if (!(y < exactint)) return false;
+  const double f = std::floor(y), r = y - f;  // both exact
+  if (!(std::fabs(r - 0.5) > y * relerr)) return false;
+  q = static_cast<std::uint64_t>(f) + (r > 0.5 ? 1 : 0);
+  return true;
+}
+
 // Digits of a rounded to d decimals (ties to even) as the integer round(a * 10^d), computed
 // exactly from the binary value; false when the result does not fit the fast path.
 bool scaledint(double a, int d, std::uint64_t& q) {
   if (d > maxfastdigits) return false;
+  if (nearint(a, d, q)) return true;
   std::uint64_t bits;
   std::memcpy(&bits, &a, sizeof bits);
   auto bexp = static_cast<int>(bits >> (mantbits - 1));  // a is finite and not negative
@@ -141,8 +170,11 @@ bool fastdigits(double a, int n, Sigdig& g) {
   std::memcpy(&bits, &a, sizeof bits);
   const auto bexp = static_cast<int>(bits >> (mantbits - 1));
   if (bexp == 0) return false;  // subnormal
-  // floor(log10 2^e2) for a in [2^e2, 2^(e2+1)): the decimal exponent or one less.
+  // floor(log10 2^e2) for a in [2^e2, 2^(e2+1)): the decimal exponent or one less, one more
+  // when a reaches 10^(e+1) (a rounded power may misjudge a value next to it; the loop
+  // corrects that).
   int e = ((bexp - 1023) * 78913) >> 18;
+  if (e + 1 >= -decades && e + 1 <= decades && a >= decadetable[static_cast<std::size_t>(e + 1 + decades)]) ++e;
   for (int tries = 0; tries < 3; ++tries) {
     const int d = n - 1 - e;
     std::uint64_t q;
@@ -154,11 +186,16 @@ bool fastdigits(double a, int n, Sigdig& g) {
     } else {
       char* p = g.small + n;  // filled from the right, two digits at a time
       int k = n;
-      for (; k >= 2; k -= 2, q /= 100) {
+      for (; k >= 2 && q > UINT32_MAX; k -= 2, q /= 100) {
         p -= 2;
         std::memcpy(p, digpairs.data() + 2 * (q % 100), 2);
       }
-      if (k == 1) *--p = static_cast<char>('0' + q);
+      auto r = static_cast<std::uint32_t>(q);  // the rest in cheaper 32-bit steps
+      for (; k >= 2; k -= 2, r /= 100) {
+        p -= 2;
+        std::memcpy(p, digpairs.data() + 2 * (r % 100), 2);
+      }
+      if (k == 1) *--p = static_cast<char>('0' + r);
       g.dig = g.small;
       g.e = e;
       return true;

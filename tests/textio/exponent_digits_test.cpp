@@ -1,8 +1,8 @@
-// Digits of Ew.d fields: the integer path for the usual magnitudes and the exact conversion
-// for the rest must give the same fields.  Each field is compared with one built from the
-// exactly rounded digits std::to_chars gives (d significant digits, ties to even): at ties,
-// carries into a new digit, powers of ten and two, the ends of the integer path, subnormals,
-// and a sweep of random values over 180 decades.
+// Digits of Ew.d and Fw.d fields: the floating-point and integer paths for the usual
+// magnitudes and the exact conversion for the rest must give the same fields.  Each field is
+// compared with one built from the exactly rounded digits std::to_chars gives (ties to even):
+// at ties, carries into a new digit, powers of ten and two, the ends of the fast paths,
+// subnormals, and sweeps of random values over many decades.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -78,6 +78,50 @@ TEST(ExponentDigits, RandomValuesOverManyDecades) {
     if (got != want) {
       ++failures;
       ADD_FAILURE() << "x " << x << " e" << d + 7 << "." << d << ": " << got << " vs " << want;
+    }
+  }
+}
+
+// The Fw.d field of x from to_chars' fixed digits, right-justified; the 0 before the point
+// only where there is room.
+std::string fixedreference(int w, int d, double x) {
+  char buf[400];
+  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, d);
+  std::string body(buf, r.ptr);
+  if (d == 0) body += '.';
+  if (std::signbit(x)) body = "-" + body;
+  if (static_cast<int>(body.size()) > w && body.find("0.") <= 1) body.erase(body.find("0."), 1);
+  if (static_cast<int>(body.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+  return std::string(static_cast<std::size_t>(w) - body.size(), ' ') + body;
+}
+
+std::string fixedfield(int w, int d, double x) {
+  std::string s;
+  editf(s, w, d, x);
+  return s;
+}
+
+TEST(FixedDigits, TiesCarriesAndRandomValues) {
+  const double cases[] = {0.5, 1.5, 2.5, 0.125, 0.375, 9.9995, 0.05, 0.15, 1e-7, 123456.5, 4503599627370495.5,
+                          9007199254740993.0, 2251799813685247.5, 999999.9999995, 1e15 + 0.5, 0.0, -0.0};
+  for (double x : cases)
+    for (int d = 0; d <= 18; ++d) {
+      EXPECT_EQ(fixedfield(40, d, x), fixedreference(40, d, x)) << "x " << x << " f40." << d;
+      EXPECT_EQ(fixedfield(40, d, -x), fixedreference(40, d, -x)) << "x " << -x << " f40." << d;
+    }
+  std::mt19937_64 rng(20261223);
+  std::uniform_real_distribution<double> decade(-20.0, 20.0);
+  std::uniform_int_distribution<int> digits(0, 18);
+  int failures = 0;
+  for (int i = 0; i < 200000 && failures < 20; ++i) {
+    double x = std::pow(10.0, decade(rng));
+    x = std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) ^ (rng() & 0xfff));
+    const int d = digits(rng);
+    if (i % 3 == 0) x = (std::floor(x * std::pow(10.0, d)) + 0.5) / std::pow(10.0, d);  // next to a tie
+    const std::string got = fixedfield(45, d, x), want = fixedreference(45, d, x);
+    if (got != want) {
+      ++failures;
+      ADD_FAILURE() << "x " << x << " f45." << d << ": " << got << " vs " << want;
     }
   }
 }
