@@ -20,6 +20,7 @@ constexpr int listfixed = 20;      // columns holding the digits in fixed-point 
 constexpr double listlow = 0.1;    // fixed-point form for listlow <= |x| < listhigh
 constexpr double listhigh = 1e17;
 constexpr int smallbuf = 400;      // digits of a scientific form held on the stack
+constexpr int leanwidth = 40;      // widest Ew.d field built on the stack
 
 // "00" to "99": the decimal digits of 0 to 99 in pairs.
 constexpr auto digpairs = [] {
@@ -104,9 +105,8 @@ char* putexp(char* q, int e) {
     *q++ = sign;
     *q++ = static_cast<char>('0' + a / 100);
   }
-  *q++ = static_cast<char>('0' + a / 10 % 10);
-  *q++ = static_cast<char>('0' + a % 10);
-  return q;
+  std::memcpy(q, digpairs.data() + 2 * (a % 100), 2);
+  return q + 2;
 }
 
 // The significant digits of a value in scientific form, a ~ d.ddd x 10^e: n digits from dig,
@@ -127,9 +127,10 @@ bool nearint(double a, int d, std::uint64_t& q) {
   constexpr double relerr = 0x1p-52;               // twice the relative rounding error
   const double y = a * decadetable[static_cast<std::size_t>(decades + d)];
   if (!(y < exactint)) return false;
-  const double f = std::floor(y), r = y - f;  // both exact
+  const auto whole = static_cast<std::uint64_t>(y);     // floor(y), y >= 0
+  const double r = y - static_cast<double>(whole);      // exact
   if (!(std::fabs(r - 0.5) > y * relerr)) return false;
-  q = static_cast<std::uint64_t>(f) + (r > 0.5 ? 1 : 0);
+  q = whole + (r > 0.5 ? 1 : 0);
   return true;
 }
 
@@ -163,8 +164,9 @@ bool scaledint(double a, int d, std::uint64_t& q) {
 
 // The n significant digits of a > 0 as scientific gives them, from the exactly rounded
 // integer round(a * 10^(n - 1 - e)) with e the decimal exponent of a; false when that
-// integer or its scale falls outside the fast path (then nothing is written).
-bool fastdigits(double a, int n, Sigdig& g) {
+// integer or its scale falls outside the fast path (then nothing is written).  The digits go
+// to dig (n characters), the exponent to e.
+bool fastdigits(double a, int n, char* dig, int& e10) {
   if (n > maxfastdigits - 1) return false;
   std::uint64_t bits;
   std::memcpy(&bits, &a, sizeof bits);
@@ -184,7 +186,7 @@ bool fastdigits(double a, int n, Sigdig& g) {
     } else if (q < ipow10(n - 1)) {
       --e;
     } else {
-      char* p = g.small + n;  // filled from the right, two digits at a time
+      char* p = dig + n;  // filled from the right, two digits at a time
       int k = n;
       for (; k >= 2 && q > UINT32_MAX; k -= 2, q /= 100) {
         p -= 2;
@@ -196,8 +198,7 @@ bool fastdigits(double a, int n, Sigdig& g) {
         std::memcpy(p, digpairs.data() + 2 * (r % 100), 2);
       }
       if (k == 1) *--p = static_cast<char>('0' + r);
-      g.dig = g.small;
-      g.e = e;
+      e10 = e;
       return true;
     }
   }
@@ -206,7 +207,10 @@ bool fastdigits(double a, int n, Sigdig& g) {
 
 // The n significant digits (n >= 1) of a > 0, exactly rounded, into g.
 void scientific(double a, int n, Sigdig& g) {
-  if (fastdigits(a, n, g)) return;
+  if (fastdigits(a, n, g.small, g.e)) {
+    g.dig = g.small;
+    return;
+  }
   char* p = g.small;
   std::size_t cap = sizeof g.small;
   if (n > smallbuf - 16) {
@@ -304,6 +308,27 @@ char* listexpform(char* q, const char* dig, int e) {
   return q;
 }
 
+// Ew.d of a finite x != 0 whose digits the fast path gives and whose field fits leanwidth
+// columns, built on the stack and appended at once; false when x is not such a value.
+bool leanedite(std::string& s, int w, int d, double x) {
+  const bool neg = std::signbit(x);
+  const double a = std::fabs(x);
+  char f[leanwidth];
+  const int need = (neg ? 1 : 0) + 1 + d + 4;
+  if (d < 1 || w > leanwidth || need > w) return false;
+  const int blanks = w - need - 1;  // 0 or more: the field has room for the 0 before the point
+  char* q = f + (blanks > 0 ? blanks : 0);
+  int e = 0;
+  if (!fastdigits(a, d, q + (neg ? 1 : 0) + (blanks >= 0 ? 2 : 1), e)) return false;
+  std::memset(f, ' ', static_cast<std::size_t>(q - f));
+  if (neg) *q++ = '-';
+  if (blanks >= 0) *q++ = '0';
+  *q++ = '.';
+  putexp(q + d, e + 1);
+  s.append(f, static_cast<std::size_t>(w));
+  return true;
+}
+
 }  // namespace
 
 void editi(std::string& s, int w, std::int32_t v) {
@@ -329,8 +354,10 @@ void editf(std::string& s, int w, int d, double x) {
     fixedslow(s, w, d, neg, a);
 }
 
+
 void edite(std::string& s, int w, int d, double x) {
   if (!std::isfinite(x)) return editnonfinite(s, w, x);
+  if (x != 0 && leanedite(s, w, d, x)) return;
   const bool neg = std::signbit(x);
   const double a = std::fabs(x);
   Sigdig g;

@@ -97,8 +97,10 @@ void fmtwrt(int unit, const char* tmpl, std::span<const Out> items) {
 void editereal(std::string& s, int w, int d, double x) { edite(s, w, d, x); }
 
 Unit* lineunit(int unit) {
-  if (unitref(unit).mode == Unit::none) return nullptr;
-  return &outunit(unit);
+  Unit& u = unitref(unit);
+  if (u.mode == Unit::none) return nullptr;
+  if (u.mode != Unit::conout && u.mode != Unit::seqout && u.mode != Unit::strout) return &outunit(unit);  // fatal
+  return &u;
 }
 
 std::string& linebuffer(Unit& u) { return u.out; }
