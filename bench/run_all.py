@@ -4,6 +4,7 @@
 Run after a release build (cmake --preset release && cmake --build --preset release):
 
     python3 bench/run_all.py [--build build/release] [--before OLD_BUILD] [--repeat N] [--quick]
+                             [--iapws-python PYTHON]
 
 Rows:
   h2oprops/<state>        the h2oprops program per state, its output line included: the time of
@@ -107,11 +108,12 @@ def iapws_worker():
     json.dump(out, sys.stdout)
 
 
-def iapws_times(states, quick):
-    """Seconds per state of python3-iapws by "model/state", or None when it is not installed."""
+def iapws_times(states, quick, python=None):
+    """Seconds per state of python3-iapws by "model/state", or None when it is not installed
+    (for the interpreter python, or else any of the usual ones)."""
     job = json.dumps({"states": [(s[0], s[2], s[3], s[4], s[5]) for s in states],
                       "n95": 20 if quick else 100, "n97": 200 if quick else 2000})
-    for py in dict.fromkeys([sys.executable, "/usr/bin/python3", "python3"]):
+    for py in [python] if python else dict.fromkeys([sys.executable, "/usr/bin/python3", "python3"]):
         try:
             probe = subprocess.run([py, "-c", "import iapws"], capture_output=True)
         except OSError:
@@ -261,6 +263,7 @@ def main():
     ap.add_argument("--before", help="build folder of an older version, timed beside this one")
     ap.add_argument("--repeat", type=int, default=5, help="interleaved repetitions of program runs")
     ap.add_argument("--quick", action="store_true", help="fewer states per timed run")
+    ap.add_argument("--iapws-python", help="interpreter with python3-iapws (default: the first that has it)")
     a = ap.parse_args()
     build = Path(a.build).resolve()
     builds = {"now": build}
@@ -274,7 +277,7 @@ def main():
     tp = (td[0].replace("TD", "TP"), 0, 2, td[3], tp_of_td(build / "h2oprops", td), 0.0)
     h2o = {tag: b / "h2oprops" for tag, b in builds.items()}
     per = {st[0]: h2oprops_per_state(h2o, st, n_h2o, a.repeat) for st in STATES + [tp]}
-    py = iapws_times(STATES + [tp], a.quick)
+    py = iapws_times(STATES + [tp], a.quick, a.iapws_python)
     for st in STATES + [tp]:
         name, now = st[0], per[st[0]]["now"]
         r = Row(item=f"h2oprops/{name}", time=now, before=per[name].get("before"))
@@ -287,8 +290,7 @@ def main():
                                 check(t / now if t else None, ">=", IAPWS_TARGETS[model])))
         if targets:
             r["target"] = ", ".join(t for t, _ in targets)
-            oks = [ok for _, ok in targets]
-            r["ok"] = None if None in oks else all(oks)
+            r["ok"] = ", ".join({True: "yes", False: "no", None: "n/a"}[ok] for _, ok in targets)
         rows.append(r)
     ratio = per[td[0]]["now"] / per[tp[0]]["now"]
     rows.append(Row(item=f"h2oprops/TD vs TP (÷ h2oprops/{tp[0]})", time=per[td[0]]["now"], ratio=ratio,
@@ -330,8 +332,9 @@ def main():
             else:
                 cells += [fmt_time(x), fmt_ratio(x / t)]
         ok = r.get("ok", "")
-        cells += [fmt_ratio(r.get("ratio")), r.get("target", ""),
-                  {True: "yes", False: "no", None: "n/a", "": ""}[ok]]
+        if not isinstance(ok, str):
+            ok = {True: "yes", False: "no", None: "n/a"}[ok]
+        cells += [fmt_ratio(r.get("ratio")), r.get("target", ""), ok]
         table.append(cells)
     widths = [max(len(c[i]) for c in table + [cols]) for i in range(len(cols))]
     for cells in [cols] + table:

@@ -21,8 +21,9 @@ void fmtwrt(int unit, int rec, const char* tmpl, std::initializer_list<Out> item
 // edits the fields the template's descriptors would give straight onto the output of a
 // sequential unit (linebuffer) and ends the line as a formatted write ends it (endline).
 struct Unit;
-// Append to s the field of x under Ew.d.
+// Append to s the field of x under Ew.d, or under Fw.d.
 void editereal(std::string& s, int w, int d, double x);
+void editfreal(std::string& s, int w, int d, double x);
 // The connection of a unit for such lines: nullptr when the unit is not connected; fatal
 // when it is not connected for sequential output.
 Unit* lineunit(int unit);

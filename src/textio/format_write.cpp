@@ -96,6 +96,8 @@ void fmtwrt(int unit, const char* tmpl, std::span<const Out> items) {
 
 void editereal(std::string& s, int w, int d, double x) { edite(s, w, d, x); }
 
+void editfreal(std::string& s, int w, int d, double x) { editf(s, w, d, x); }
+
 Unit* lineunit(int unit) {
   Unit& u = unitref(unit);
   if (u.mode == Unit::none) return nullptr;
