@@ -309,24 +309,30 @@ char* listexpform(char* q, const char* dig, int e) {
 }
 
 // Ew.d of a finite x != 0 whose digits the fast path gives and whose field fits leanwidth
-// columns, built on the stack and appended at once; false when x is not such a value.
+// columns, written in place at the end of s; false (s as it was) when x is not such a value.
 bool leanedite(std::string& s, int w, int d, double x) {
   const bool neg = std::signbit(x);
   const double a = std::fabs(x);
-  char f[leanwidth];
   const int need = (neg ? 1 : 0) + 1 + d + 4;
   if (d < 1 || w > leanwidth || need > w) return false;
   const int blanks = w - need - 1;  // 0 or more: the field has room for the 0 before the point
-  char* q = f + (blanks > 0 ? blanks : 0);
-  int e = 0;
-  if (!fastdigits(a, d, q + (neg ? 1 : 0) + (blanks >= 0 ? 2 : 1), e)) return false;
-  std::memset(f, ' ', static_cast<std::size_t>(q - f));
-  if (neg) *q++ = '-';
-  if (blanks >= 0) *q++ = '0';
-  *q++ = '.';
-  putexp(q + d, e + 1);
-  s.append(f, static_cast<std::size_t>(w));
-  return true;
+  const std::size_t at = s.size();
+  bool done = false;
+  const std::size_t end = at + static_cast<std::size_t>(w);
+  s.resize_and_overwrite(end, [&](char* buf, std::size_t) {
+    char* const f = buf + at;
+    char* q = f + (blanks > 0 ? blanks : 0);
+    int e = 0;
+    if (!fastdigits(a, d, q + (neg ? 1 : 0) + (blanks >= 0 ? 2 : 1), e)) return at;
+    std::memset(f, ' ', static_cast<std::size_t>(q - f));
+    if (neg) *q++ = '-';
+    if (blanks >= 0) *q++ = '0';
+    *q++ = '.';
+    putexp(q + d, e + 1);
+    done = true;
+    return end;
+  });
+  return done;
 }
 
 }  // namespace
