@@ -48,8 +48,8 @@ void slotaqueous(int i, thermo::AqueousData& d) {
   d.c1 = a.c1(i), d.c2 = a.c2(i), d.omega = a.omega(i), d.charge = a.charge(i);
 }
 
-// Label and fields of the G-terms trace line, as its template
-// (/, 'Gmin, Gfmin, SPrTrm*(T-Tref), CprdT, T*CprdlT, Gpttrm', 2f30.4, 4f12.4, /) writes them.
+// Label and fields of the G-terms trace line, as the template (/, 'label', 2f30.4, 4f12.4, /)
+// writes them.
 constexpr std::string_view GLABEL = "Gmin, Gfmin, SPrTrm*(T-Tref), CprdT, T*CprdlT, Gpttrm";
 constexpr int GWIDE = 30, GNARROW = 12, GDEC = 4;
 
@@ -76,19 +76,13 @@ std::string_view gfields(const thermo::MineralTrace& t) {
 // empty line, the label with the six values, and an empty line.
 void trace(const thermo::MineralTrace& t) {
   if (t.constant_volume) fmtwrt(io.conout, "(/, \"Old VdP=\", f12.4, /)", {t.vdp_constant});
-  Unit* u = lineunit(io.conout);
-  if (u == nullptr) {  // not connected: the formatted write reports it
-    fmtwrt(io.conout, "(/, 'Gmin, Gfmin, SPrTrm*(T-Tref), CprdT, T*CprdlT, Gpttrm' ,f30.4,f30.4,f12.4,f12.4, "
-                      "f12.4,f12.4 ,/)",
-           {t.G, t.Gf, t.STterm, t.CprdT, t.TCprdlT, t.Gpt});
-    return;
-  }
-  endline(io.conout, *u);
-  std::string& line = linebuffer(*u);
+  Unit& u = linesink(io.conout);
+  endline(io.conout, u);
+  std::string& line = linebuffer(u);
   line.append(GLABEL);
   line.append(gfields(t));
-  endline(io.conout, *u);
-  endline(io.conout, *u);
+  endline(io.conout, u);
+  endline(io.conout, u);
 }
 
 // Mineral slot i's state into minsp and pttran (only the transition points it computed).

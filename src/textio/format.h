@@ -25,8 +25,9 @@ struct Unit;
 void editereal(std::string& s, int w, int d, double x);
 void editfreal(std::string& s, int w, int d, double x);
 // The connection of a unit for such lines: nullptr when the unit is not connected; fatal
-// when it is not connected for sequential output.
+// when it is not connected for sequential output.  linesink: fatal when not connected too.
 Unit* lineunit(int unit);
+Unit& linesink(int unit);
 // The output of the unit not yet written to its file, the next line to go at its end.
 std::string& linebuffer(Unit& u);
 // End the line appended to linebuffer(u) of unit number unit.

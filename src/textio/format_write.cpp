@@ -98,12 +98,9 @@ void editereal(std::string& s, int w, int d, double x) { edite(s, w, d, x); }
 
 void editfreal(std::string& s, int w, int d, double x) { editf(s, w, d, x); }
 
-Unit* lineunit(int unit) {
-  Unit& u = unitref(unit);
-  if (u.mode == Unit::none) return nullptr;
-  if (u.mode != Unit::conout && u.mode != Unit::seqout && u.mode != Unit::strout) return &outunit(unit);  // fatal
-  return &u;
-}
+Unit* lineunit(int unit) { return unitref(unit).mode == Unit::none ? nullptr : &outunit(unit); }
+
+Unit& linesink(int unit) { return outunit(unit); }
 
 std::string& linebuffer(Unit& u) { return u.out; }
 
