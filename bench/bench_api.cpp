@@ -79,6 +79,26 @@ void BM_WaterState(benchmark::State& s) {
 }
 BENCHMARK(BM_WaterState);
 
+// Water alone at one of the states of bench/run_all.py's comparison, by (T, P) or (T, D):
+// the temperature steps by 1e-4 degC from call to call through 64 values, so every call is a
+// new state.
+void waterat(benchmark::State& s, double T, double P, double D) {
+  std::size_t i = 0;
+  for (auto _ : s) {
+    const double t = T + 1e-4 * static_cast<double>(i);
+    auto w = D > 0 ? veltraq::water_density(t, D) : veltraq::water(t, P);
+    if (!w) s.SkipWithError(w.error().message.c_str());
+    benchmark::DoNotOptimize(w);
+    i = (i + 1) % 64;
+  }
+  s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK_CAPTURE(waterat, liquid, 25.0, 1000.0, 0.0)->Name("library/water/liquid");
+BENCHMARK_CAPTURE(waterat, steam, 300.0, 10.0, 0.0)->Name("library/water/steam");
+BENCHMARK_CAPTURE(waterat, supercritical, 500.0, 1000.0, 0.0)->Name("library/water/supercritical");
+BENCHMARK_CAPTURE(waterat, nearcritical, 376.85, 230.0, 0.0)->Name("library/water/nearcritical");
+BENCHMARK_CAPTURE(waterat, TD_liquid, 200.0, 0.0, 0.9)->Name("library/water/TD_liquid");
+
 // A million states through the array call on threads threads (0 = every core).
 void BM_MillionStates(benchmark::State& s) {
   const auto& r = reaction();

@@ -85,6 +85,19 @@ void BM_reac92_steam(benchmark::State& state) {
 }
 BENCHMARK(BM_reac92_steam);
 
+// One class of species of the reaction alone: its minerals (nm), gas (ng), aqueous species
+// and H2O (na, nw); steam from the water equations when gas is H2O,g.
+void byclass(benchmark::State& state, const char* gas, int nm, int ng, int na, int nw) {
+  setup(gas);
+  reac2.nm(1) = nm, reac2.ng(1) = ng, reac2.na(1) = na, reac2.nw(1) = nw;
+  evaluate(state);
+}
+BENCHMARK_CAPTURE(byclass, minerals, "CO2,g", 2, 0, 0, 0)->Name("reaction/class/minerals");
+BENCHMARK_CAPTURE(byclass, gas_co2, "CO2,g", 0, 1, 0, 0)->Name("reaction/class/gas_CO2");
+BENCHMARK_CAPTURE(byclass, gas_steam, "H2O,g", 0, 1, 0, 0)->Name("reaction/class/gas_H2O");
+BENCHMARK_CAPTURE(byclass, aqueous, "CO2,g", 0, 0, 4, 1)->Name("reaction/class/aqueous_H2O");
+BENCHMARK_CAPTURE(byclass, mixed, "CO2,g", 2, 1, 4, 1)->Name("reaction/class/mixed");
+
 // The reaction of setup(gas) as species records, evaluated by reaction_properties at the
 // state of evaluate.
 void core(benchmark::State& state, const char* gas) {

@@ -31,20 +31,24 @@ inline std::size_t paired_length(std::size_t a, std::size_t b, bool& ok) {
 // enough that threads slowed by other work on the machine do not leave a long tail.
 inline constexpr std::size_t CHUNK = 256;
 
-// out[i] = f(i) for i in 0..n-1, on thread_count(threads, n) threads taking chunks of
-// consecutive elements in turn.  f must be callable from several threads at once.
-template <class T, class F>
-std::vector<T> map_parallel(std::size_t n, int threads, F f) {
+// out[i] = f(i, s) for i in 0..n-1, on thread_count(threads, n) threads taking chunks of
+// consecutive elements in turn, s a working state S of the thread's own (made once per
+// thread, handed to every element it takes).  f must be callable from several threads at
+// once, and its result must not depend on what s keeps from earlier elements.
+template <class T, class S, class F>
+std::vector<T> map_parallel_with(std::size_t n, int threads, F f) {
   std::vector<T> out(n, T(std::unexpect, Error{}));
   const std::size_t k = thread_count(threads, (n + CHUNK - 1) / CHUNK);
   if (k <= 1) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = f(i);
+    S s{};
+    for (std::size_t i = 0; i < n; ++i) out[i] = f(i, s);
     return out;
   }
   std::atomic<std::size_t> next{0};
   auto work = [&] {
+    S s{};
     for (std::size_t lo; (lo = next.fetch_add(CHUNK, std::memory_order_relaxed)) < n;)
-      for (std::size_t i = lo, hi = std::min(n, lo + CHUNK); i < hi; ++i) out[i] = f(i);
+      for (std::size_t i = lo, hi = std::min(n, lo + CHUNK); i < hi; ++i) out[i] = f(i, s);
   };
   std::vector<std::thread> pool;
   pool.reserve(k - 1);
@@ -54,19 +58,34 @@ std::vector<T> map_parallel(std::size_t n, int threads, F f) {
   return out;
 }
 
-// Evaluates f(a[i], b[i]) over the element-by-element pairing of a and b.
+// out[i] = f(i) as map_parallel_with, without a working state.
+struct NoState {};
 template <class T, class F>
-std::vector<T> map_pairs(std::span<const double> a, std::span<const double> b, int threads, F f,
-                         const char* names) {
+std::vector<T> map_parallel(std::size_t n, int threads, F f) {
+  return map_parallel_with<T, NoState>(n, threads, [&](std::size_t i, NoState&) { return f(i); });
+}
+
+// Evaluates f(a[i], b[i], s) over the element-by-element pairing of a and b, s the working
+// state of the thread (as map_parallel_with).
+template <class T, class S, class F>
+std::vector<T> map_pairs_with(std::span<const double> a, std::span<const double> b, int threads, F f,
+                              const char* names) {
   bool ok = true;
   const std::size_t n = paired_length(a.size(), b.size(), ok);
   if (!ok)
     return std::vector<T>(n, T(std::unexpect, Error{std::string(names) + " arrays differ in length (" +
                                                     std::to_string(a.size()) + " and " +
                                                     std::to_string(b.size()) + ")"}));
-  return map_parallel<T>(n, threads, [&](std::size_t i) {
-    return f(a[a.size() == 1 ? 0 : i], b[b.size() == 1 ? 0 : i]);
+  return map_parallel_with<T, S>(n, threads, [&](std::size_t i, S& s) {
+    return f(a[a.size() == 1 ? 0 : i], b[b.size() == 1 ? 0 : i], s);
   });
+}
+
+// Evaluates f(a[i], b[i]) over the element-by-element pairing of a and b.
+template <class T, class F>
+std::vector<T> map_pairs(std::span<const double> a, std::span<const double> b, int threads, F f,
+                         const char* names) {
+  return map_pairs_with<T, NoState>(a, b, threads, [&](double x, double y, NoState&) { return f(x, y); }, names);
 }
 
 }  // namespace veltraq::detail

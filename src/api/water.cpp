@@ -15,7 +15,7 @@ namespace {
 std::unexpected<Error> fail(std::string what) { return std::unexpected(Error{std::move(what)}); }
 
 // A one-phase request: iopt 1 (T, density) or 2 (T, P).
-Result<WaterState> onephase(int iopt, double T, double x, const Options& options) {
+Result<WaterState> onephase(int iopt, double T, double x, const Options& options, WaterWorkspace& ws) {
   if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
   if (options.model == WaterModel::IAPWS95)
     return iopt == 2 ? detail::iapws95_water(T, x, options) : detail::iapws95_water_density(T, x, options);
@@ -23,7 +23,7 @@ Result<WaterState> onephase(int iopt, double T, double x, const Options& options
                       {}, 0};
   const std::string where =
       "water at " + show(T) + " °C and " + show(x) + (iopt == 2 ? " bar" : " g/cm3");
-  detail::compute_water(c);
+  detail::compute_water(c, ws);
   if (c.error != 0)
     return fail(where + ": beyond the range of the water equations (from the melting curve to 2250 °C, "
                         "up to 30000 bar)");
@@ -34,12 +34,12 @@ Result<WaterState> onephase(int iopt, double T, double x, const Options& options
 }
 
 // A saturation request: iopt 1 by temperature, 2 by pressure.
-Result<Saturation> saturated(int iopt, double x, const Options& options) {
+Result<Saturation> saturated(int iopt, double x, const Options& options, WaterWorkspace& ws) {
   if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
   if (options.model == WaterModel::IAPWS95) return detail::iapws95_saturation(iopt, x, options);
   detail::WaterCall c{detail::water_specs(1, iopt, options), {iopt == 1 ? x : 0.0, iopt == 2 ? x : 0.0, 0.0, 0.0},
                       {}, 0};
-  detail::compute_water(c);
+  detail::compute_water(c, ws);
   if (c.error != 0)
     return fail("saturation at " + show(x) +
                 (iopt == 1 ? " °C: outside the saturation curve (0.01 to 373.917 °C)"
@@ -54,36 +54,51 @@ Result<Saturation> saturated(int iopt, double x, const Options& options) {
 
 }  // namespace
 
-Result<WaterState> water(double T, double P, const Options& options) { return onephase(2, T, P, options); }
-
-Result<WaterState> water_density(double T, double D, const Options& options) {
-  return onephase(1, T, D, options);
+// The array calls reuse one workspace per thread, so that the saturation state solved for a
+// temperature seeds the thread's later elements at that temperature; a single call has one
+// of its own.  Either way the values are the same, bit for bit.
+Result<WaterState> water(double T, double P, const Options& options) {
+  WaterWorkspace ws;
+  return onephase(2, T, P, options, ws);
 }
 
-Result<Saturation> saturation_T(double T, const Options& options) { return saturated(1, T, options); }
+Result<WaterState> water_density(double T, double D, const Options& options) {
+  WaterWorkspace ws;
+  return onephase(1, T, D, options, ws);
+}
 
-Result<Saturation> saturation_P(double P, const Options& options) { return saturated(2, P, options); }
+Result<Saturation> saturation_T(double T, const Options& options) {
+  WaterWorkspace ws;
+  return saturated(1, T, options, ws);
+}
+
+Result<Saturation> saturation_P(double P, const Options& options) {
+  WaterWorkspace ws;
+  return saturated(2, P, options, ws);
+}
 
 std::vector<Result<WaterState>> water(std::span<const double> T, std::span<const double> P, int threads,
                                       const Options& options) {
-  return detail::map_pairs<Result<WaterState>>(
-      T, P, threads, [&](double t, double p) { return water(t, p, options); }, "T and P");
+  return detail::map_pairs_with<Result<WaterState>, WaterWorkspace>(
+      T, P, threads, [&](double t, double p, WaterWorkspace& ws) { return onephase(2, t, p, options, ws); },
+      "T and P");
 }
 
 std::vector<Result<WaterState>> water_density(std::span<const double> T, std::span<const double> D, int threads,
                                               const Options& options) {
-  return detail::map_pairs<Result<WaterState>>(
-      T, D, threads, [&](double t, double d) { return water_density(t, d, options); }, "T and D");
+  return detail::map_pairs_with<Result<WaterState>, WaterWorkspace>(
+      T, D, threads, [&](double t, double d, WaterWorkspace& ws) { return onephase(1, t, d, options, ws); },
+      "T and D");
 }
 
 std::vector<Result<Saturation>> saturation_T(std::span<const double> T, int threads, const Options& options) {
-  return detail::map_parallel<Result<Saturation>>(T.size(), threads,
-                                                  [&](std::size_t i) { return saturation_T(T[i], options); });
+  return detail::map_parallel_with<Result<Saturation>, WaterWorkspace>(
+      T.size(), threads, [&](std::size_t i, WaterWorkspace& ws) { return saturated(1, T[i], options, ws); });
 }
 
 std::vector<Result<Saturation>> saturation_P(std::span<const double> P, int threads, const Options& options) {
-  return detail::map_parallel<Result<Saturation>>(P.size(), threads,
-                                                  [&](std::size_t i) { return saturation_P(P[i], options); });
+  return detail::map_parallel_with<Result<Saturation>, WaterWorkspace>(
+      P.size(), threads, [&](std::size_t i, WaterWorkspace& ws) { return saturated(2, P[i], options, ws); });
 }
 
 }  // namespace veltraq

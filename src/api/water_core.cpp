@@ -22,8 +22,10 @@ H2oSpecs water_specs(int isat, int iopt, const Options& options) {
 
 void compute_water(WaterCall& call) {
   WaterWorkspace ws;  // the equations' working records, this call's own
-  h2o92(call.specs, call.states, call.props, call.error, ws);
+  compute_water(call, ws);
 }
+
+void compute_water(WaterCall& call, WaterWorkspace& ws) { h2o92(call.specs, call.states, call.props, call.error, ws); }
 
 WaterState water_state(const WaterCall& c, int phase) {
   auto p = [&](int i) { return c.props(2 * i - 1 + phase); };

@@ -7,6 +7,7 @@
 #include "veltraq/options.h"
 #include "veltraq/water.h"
 #include "water/h2o92.h"
+#include "water/workspace.h"
 
 namespace veltraq::detail {
 
@@ -21,8 +22,10 @@ struct WaterCall {
 // Specs for a request: °C, g/cm3, bar, cal/mol, triple-point reference, the options' switches.
 H2oSpecs water_specs(int isat, int iopt, const Options& options);
 
-// Computes the request in place (specs(6) and specs(10) returned, states completed, props).
+// Computes the request in place (specs(6) and specs(10) returned, states completed, props),
+// in a workspace of its own or in ws (whose saturation states seed it; the same results).
 void compute_water(WaterCall& call);
+void compute_water(WaterCall& call, WaterWorkspace& ws);
 
 // The state of phase 0 (one phase or vapour) or 1 (saturated liquid) of a computed call.
 WaterState water_state(const WaterCall& call, int phase);

@@ -79,8 +79,7 @@ double satrow(int inc, int iso) {
 double oversat(int k, int imin, double t, H2oSpecs& specs, H2oStates& states, H2oProps& props) {
   int error = 0;
   states(1) = t;
-  WaterWorkspace ws;
-  h2o92(specs, states, props, error, ws);
+  h2o92(specs, states, props, error, h2ows);
   if (error != 0) badsct(states);
   return t + TZERO - ttrat(k, imin, states(2));
 }
@@ -223,8 +222,7 @@ void getsct(int inc, int iso, int imin, int newphase, int ntrans, const StatePoi
       }
     }
     if (wetrun == 1) {
-      WaterWorkspace ws;
-      h2o92(specs, states, props, error, ws);
+      h2o92(specs, states, props, error, h2ows);
       if (error != 0) badsct(states);
     } else {
       states(3) = 0.0;

@@ -5,6 +5,7 @@
 #include "run/records.h"
 #include "species/conversions.h"
 #include "common/arrays.h"
+#include "water/workspace.h"
 
 using GridTable = Arr2<double, MAXINC, MAXISO>;
 using GridFlags = Arr2<int, MAXINC, MAXISO>;
@@ -36,3 +37,8 @@ struct Satend {
   Arr1<double, 2> satlow{0.01, 0.006117316772};
 };
 inline const Satend satend;
+
+// Working state of the water equations for the whole run: every call of the drivers passes
+// it, so a saturation state solved once (per temperature) seeds every later request of the
+// run.  Results are those of a fresh workspace, bit for bit.
+inline WaterWorkspace h2ows;

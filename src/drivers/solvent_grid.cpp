@@ -2,6 +2,8 @@
 // with the dome and range flags of every point, and water at 25 °C, 1 bar.
 #include "drivers/solvent_grid.h"
 
+#include <memory>
+
 #include "drivers/records.h"
 #include "drivers/runs.h"
 #include "run/records.h"
@@ -39,12 +41,15 @@ void geth2o(int unirun) {
   H2oStates states;
   H2oProps props;
   int error = 0;
-  WaterWorkspace ws;
+  // The run starts with no saturation states solved: the workspace made anew in place (a copy
+  // of a fresh one would read the cache's unfilled slots).
+  std::destroy_at(&h2ows);
+  std::construct_at(&h2ows);
   refval.ZPrTr = ZPRTR;
   refval.YPrTr = YPRTR;
   states(1) = refval.Tref - TZERO;
   states(2) = refval.Pref;
-  h2o92(specs, states, props, error, ws);
+  h2o92(specs, states, props, error, h2ows);
   h2ostd(states, props);
   if (unirun == 1) return;
   badtd = Badtd{};
@@ -63,7 +68,6 @@ void oneh2o() {
   H2oStates states;
   H2oProps props;
   int error = 0;
-  WaterWorkspace ws;
   const auto [isoax, incax] = runaxes();
   for (int iso = 1; iso <= grid.niso; ++iso) {
     const double isoval = grid.isomin + (iso - 1) * grid.isoinc;
@@ -72,7 +76,7 @@ void oneh2o() {
       specs(6) = icon.isat;
       specs(7) = icon.iopt;
       states(incax) = grid.v2min + (inc - 1) * grid.v2inc;
-      h2o92(specs, states, props, error, ws);
+      h2o92(specs, states, props, error, h2ows);
       badtd.errflg(inc, iso) = error;
       if (error != 0) {
         states(isoax) = isoval;
@@ -94,7 +98,6 @@ void twoh2o() {
   H2oStates states;
   H2oProps props;
   int error = 0;
-  WaterWorkspace ws;
   lv1b.lv1bar = (icon.iopt == 1 && grid.v2min <= LV1TOP) ? 1 : 0;
   const int isoax = tpdmap.isoaxis(icon.iopt, 3);
   for (int inc = 1; inc <= grid.nv2; ++inc) {
@@ -111,7 +114,7 @@ void twoh2o() {
       specs(6) = icon.isat;
       specs(7) = icon.iopt;
     }
-    h2o92(specs, states, props, error, ws);
+    h2o92(specs, states, props, error, h2ows);
     badtd.errflg(inc, 1) = error;
     // At the boiling point the 1-bar request comes back as a saturation result: its liquid is
     // the 1-bar liquid, so the point is stored as saturated liquid.
@@ -126,12 +129,11 @@ void oddh2o() {
   H2oStates states;
   H2oProps props;
   int error = 0;
-  WaterWorkspace ws;
   const auto [isoax, incax] = runaxes();
   for (int i = 1; i <= icon.noninc; ++i) {
     states(isoax) = grid.oddv1(i);
     if (icon.isat == 0) states(incax) = grid.oddv2(i);
-    h2o92(specs, states, props, error, ws);
+    h2o92(specs, states, props, error, h2ows);
     badtd.errflg(i, 1) = error;
     if (error != 0) continue;
     const bool onsat = specs(6) == 1;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "drivers/records.h"
 #include "drivers/runs.h"
 #include "report/tabulation.h"
 #include "run/records.h"
@@ -47,8 +48,7 @@ double misfit(int reac, int wetrxn, double kfind, double isoval, double x, H2oSt
   if (wetrxn == 1) {
     H2oSpecs specs{2, 2, 2, 5, 1, 0, 2, icon.lvsopt, icon.epsopt, 0};
     int error = 0;
-    WaterWorkspace ws;
-    h2o92(specs, states, props, error, ws);
+    h2o92(specs, states, props, error, h2ows);
     if (error != 0) stopbeyond(states);
   }
   auto one = [&props](int i) { return props(2 * i - 1); };

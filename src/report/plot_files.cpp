@@ -5,6 +5,8 @@
 #include "report/plot_files.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -62,14 +64,45 @@ void setstamp(int i, int ireac) {
   for (int c = 0; c < 3; ++c) fnames.pltnam(i)(plottr.pfxlen + 1 + c) = stamp[c];
 }
 
-// Generic layout: the pairs of files 7 and 8 of a row plotted against x.
-void generic78(double x, double xinc, double xdep) {
-  if (satrun()) {
-    pwrite(7, pairfmt, {x, xinc});
-    pwrite(8, pairfmt, {x, xdep});
-  } else {
-    pwrite(7, pairfmt, {x, xdep});
+// An x-y pair line of the generic layout, as pairfmt edits it: each value after one blank,
+// under E14.7.
+constexpr int PAIRW = 14, PAIRD = 7;
+
+// Append one blank and the E14.7 field of v to s.
+void pairfield(std::string& s, double v) {
+  s += ' ';
+  editereal(s, PAIRW, PAIRD, v);
+}
+
+// The pair field of v in slot k of grid point (row, table), from pfields when it holds v
+// (bit for bit), else edited and kept there; rows beyond the grid edited into scratch.
+std::string_view pointfield(int row, int table, int k, double v, std::string& scratch) {
+  if (!inbuffer(row, table)) {
+    scratch.clear();
+    pairfield(scratch, v);
+    return scratch;
   }
+  Pfields::Field& f = pfields.f[row - 1][table - 1][k];
+  if (!f.set || std::bit_cast<std::uint64_t>(f.v) != std::bit_cast<std::uint64_t>(v)) {
+    scratch.clear();
+    pairfield(scratch, v);
+    if (scratch.size() != Pfields::width) return scratch;  // (every finite value fits)
+    scratch.copy(f.text, Pfields::width);
+    f.v = v;
+    f.set = true;
+  }
+  return std::string_view(f.text, Pfields::width);
+}
+
+// Write the line of fields xf and yf to plot file i when the run has it and it was created.
+void pairline(int i, std::string_view xf, std::string_view yf) {
+  if (i > plottr.npltf) return;
+  Unit* u = lineunit(io.pfunit(i));
+  if (u == nullptr) return;
+  std::string& line = linebuffer(*u);
+  line.append(xf);
+  line.append(yf);
+  endline(io.pfunit(i), *u);
 }
 
 // Generic layout, one row: pairs written at once (rows of univariant runs are stored).
@@ -84,11 +117,22 @@ void genericrow(const Arr1<double, 3>& tpd, int itab, int iline, const Arr1<doub
     return;
   }
   if (domflg == 1 || errflg == 1 || xall == 1) return;
-  const double x = satrun() ? xiso : xinc;
+  std::string xs, ys;
+  const std::string_view xf = pointfield(iline, itab, 0, satrun() ? xiso : xinc, xs);
   const int nprop = (xhsvcp == 1) ? 2 : 6;  // a ΔG-only row has log K and ΔG
-  for (int f = 1; f <= nprop; ++f)
-    if (!(f == 5 && xcp == 1)) pwrite(f, pairfmt, {x, prop(f)});  // TRANSITION: no ΔCp
-  generic78(x, xinc, xdep);
+  for (int f = 1; f <= nprop; ++f) {
+    if (f == 5 && xcp == 1) continue;  // TRANSITION: no ΔCp
+    ys.clear();
+    pairfield(ys, prop(f));
+    pairline(f, xf, ys);
+  }
+  // Files 7 and 8: the other variables against x.
+  if (satrun()) {
+    pairline(7, xf, pointfield(iline, itab, 1, xinc, ys));
+    pairline(8, xf, pointfield(iline, itab, 2, xdep, ys));
+  } else {
+    pairline(7, xf, pointfield(iline, itab, 2, xdep, ys));
+  }
 }
 
 // KaleidaGraph layout, one row: stored in the buffer when it has values.

@@ -10,6 +10,21 @@ struct Pbuffr {
 };
 inline Pbuffr pbuffr;
 
+// The pair fields (a blank and E14.7) of the x values and the third variable of each grid
+// point of a generic plot, with the value each shows: those values are the same for every
+// reaction at a point, so each is edited once per run and copied after.  A slot whose value
+// differs from the one asked for is edited anew.
+struct Pfields {
+  static constexpr int width = 15, slots = 3;  // x, the increment variable, the third variable
+  struct Field {
+    double v = 0.0;
+    bool set = false;
+    char text[width];
+  };
+  Field f[MAXINC][MAXISO][slots];
+};
+inline Pfields pfields;
+
 // Open (or reopen) the plot files of reaction ireac and write its block heading.
 void pltrxn(int ireac);
 // Column headings of a table (state point tpd of its first row).

@@ -3,6 +3,12 @@
 // the minerals' trace lines written from what the routines return.
 #include "slots/reaction.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "run/records.h"
 #include "slots/records.h"
 #include "species/conversions.h"
@@ -42,13 +48,41 @@ void slotaqueous(int i, thermo::AqueousData& d) {
   d.c1 = a.c1(i), d.c2 = a.c2(i), d.omega = a.omega(i), d.charge = a.charge(i);
 }
 
-// The trace lines of mineral slot i: the constant-volume pressure term, then the G terms.
+// Label and fields of the G-terms trace line, as the template (/, 'label', 2f30.4, 4f12.4, /)
+// writes them.
+constexpr std::string_view GLABEL = "Gmin, Gfmin, SPrTrm*(T-Tref), CprdT, T*CprdlT, Gpttrm";
+constexpr int GWIDE = 30, GNARROW = 12, GDEC = 4;
+
+// The fields of the G-terms line of t, from tracecache when it holds them.
+std::string_view gfields(const thermo::MineralTrace& t) {
+  const double v[6] = {t.G, t.Gf, t.STterm, t.CprdT, t.TCprdlT, t.Gpt};
+  std::uint64_t key[6], h = 0;
+  for (int i = 0; i < 6; ++i) {
+    key[i] = std::bit_cast<std::uint64_t>(v[i]);
+    h = (h ^ key[i]) * 0x9e3779b97f4a7c15ULL;
+  }
+  Tracecache::Entry& e = tracecache.e[(h >> 40) % Tracecache::slots];
+  if (!e.set || !std::equal(key, key + 6, e.key)) {
+    std::string f;
+    for (int i = 0; i < 6; ++i) editfreal(f, i < 2 ? GWIDE : GNARROW, GDEC, v[i]);
+    f.copy(e.text, Tracecache::width);  // each field is its width wide
+    std::copy(key, key + 6, e.key);
+    e.set = true;
+  }
+  return std::string_view(e.text, Tracecache::width);
+}
+
+// The trace lines of mineral slot i: the constant-volume pressure term, then the G terms: an
+// empty line, the label with the six values, and an empty line.
 void trace(const thermo::MineralTrace& t) {
   if (t.constant_volume) fmtwrt(io.conout, "(/, \"Old VdP=\", f12.4, /)", {t.vdp_constant});
-  fmtwrt(io.conout,
-         "(/, 'Gmin, Gfmin, SPrTrm*(T-Tref), CprdT, T*CprdlT, Gpttrm' ,f30.4,f30.4,f12.4,f12.4, "
-         "f12.4,f12.4 ,/)",
-         {t.G, t.Gf, t.STterm, t.CprdT, t.TCprdlT, t.Gpt});
+  Unit& u = linesink(io.conout);
+  endline(io.conout, u);
+  std::string& line = linebuffer(u);
+  line.append(GLABEL);
+  line.append(gfields(t));
+  endline(io.conout, u);
+  endline(io.conout, u);
 }
 
 // Mineral slot i's state into minsp and pttran (only the transition points it computed).

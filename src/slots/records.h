@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "common/arrays.h"
 #include "common/fixed_text.h"
@@ -140,3 +142,19 @@ inline Slotwork slotwork;
 
 // Steam at 1 bar of "H2O,g" by temperature, solved once per temperature in a run.
 inline thermo::SteamCache steamcache;
+
+// The edited fields of recent mineral trace lines, each with the six values it shows: a
+// mineral at a state point gives the same line for every reaction it is part of, so the line's
+// fields are edited once and copied after.  Slots are taken by a hash of the values; a slot
+// holding other values is edited anew.
+struct Tracecache {
+  static constexpr std::size_t slots = 16384;
+  static constexpr std::size_t width = 2 * 30 + 4 * 12;  // f30.4, f30.4, 4 f12.4
+  struct Entry {
+    bool set = false;
+    std::uint64_t key[6];
+    char text[width];
+  };
+  std::vector<Entry> e = std::vector<Entry>(slots);
+};
+inline Tracecache tracecache;

@@ -20,6 +20,7 @@ constexpr int listfixed = 20;      // columns holding the digits in fixed-point 
 constexpr double listlow = 0.1;    // fixed-point form for listlow <= |x| < listhigh
 constexpr double listhigh = 1e17;
 constexpr int smallbuf = 400;      // digits of a scientific form held on the stack
+constexpr int leanwidth = 40;      // widest Ew.d field built on the stack
 
 // "00" to "99": the decimal digits of 0 to 99 in pairs.
 constexpr auto digpairs = [] {
@@ -46,6 +47,19 @@ std::uint64_t ipow10(int k) {
   }();
   return table[static_cast<std::size_t>(k)];
 }
+
+// 10^k as a double for -decades <= k <= decades, exact for 0 <= k <= 22 and the quotient
+// 1 / 10^-k (correctly rounded) below: thresholds of the decimal exponent of a value.
+constexpr int decades = 22;
+constexpr auto decadetable = [] {
+  std::array<double, 2 * decades + 1> t{};
+  double p = 1.0;
+  for (int k = 0; k <= decades; ++k, p *= 10.0) {
+    t[static_cast<std::size_t>(decades + k)] = p;
+    t[static_cast<std::size_t>(decades - k)] = 1.0 / p;
+  }
+  return t;
+}();
 
 // 10^k for 0 <= k < maxpow10.
 double pow10(int k) {
@@ -91,9 +105,8 @@ char* putexp(char* q, int e) {
     *q++ = sign;
     *q++ = static_cast<char>('0' + a / 100);
   }
-  *q++ = static_cast<char>('0' + a / 10 % 10);
-  *q++ = static_cast<char>('0' + a % 10);
-  return q;
+  std::memcpy(q, digpairs.data() + 2 * (a % 100), 2);
+  return q + 2;
 }
 
 // The significant digits of a value in scientific form, a ~ d.ddd x 10^e: n digits from dig,
@@ -105,32 +118,27 @@ struct Sigdig {
   int e = 0;
 };
 
-// The n significant digits (n >= 1) of a > 0, exactly rounded, into g.
-void scientific(double a, int n, Sigdig& g) {
-  char* p = g.small;
-  std::size_t cap = sizeof g.small;
-  if (n > smallbuf - 16) {
-    g.large.resize(static_cast<std::size_t>(n) + 16);
-    p = g.large.data();
-    cap = g.large.size();
-  }
-  // "d.ddde+xx" (or "de+xx" for one digit): the first digit moves onto the point, so that
-  // the digits stand together.
-  auto r = std::to_chars(p, p + cap, a, std::chars_format::scientific, n - 1);
-  if (n > 1) {
-    p[1] = p[0];
-    ++p;
-  }
-  const char* q = p + n + 1;
-  if (*q == '+') ++q;  // from_chars takes a minus sign only
-  std::from_chars(q, r.ptr, g.e);
-  g.dig = p;
+// round(a * 10^d) for 0 <= d <= decades from the product in floating point, when that product
+// is below 2^53 and its fraction lies clear of one half by more than the product's rounding
+// error (at most half a unit in its last place, y 2^-53), so that the rounded product and the
+// exact one round to the same integer; false otherwise (ties among them).
+bool nearint(double a, int d, std::uint64_t& q) {
+  constexpr double exactint = 9007199254740992.0;  // 2^53
+  constexpr double relerr = 0x1p-52;               // twice the relative rounding error
+  const double y = a * decadetable[static_cast<std::size_t>(decades + d)];
+  if (!(y < exactint)) return false;
+  const auto whole = static_cast<std::uint64_t>(y);     // floor(y), y >= 0
+  const double r = y - static_cast<double>(whole);      // exact
+  if (!(std::fabs(r - 0.5) > y * relerr)) return false;
+  q = whole + (r > 0.5 ? 1 : 0);
+  return true;
 }
 
 // Digits of a rounded to d decimals (ties to even) as the integer round(a * 10^d), computed
 // exactly from the binary value; false when the result does not fit the fast path.
 bool scaledint(double a, int d, std::uint64_t& q) {
   if (d > maxfastdigits) return false;
+  if (nearint(a, d, q)) return true;
   std::uint64_t bits;
   std::memcpy(&bits, &a, sizeof bits);
   auto bexp = static_cast<int>(bits >> (mantbits - 1));  // a is finite and not negative
@@ -152,6 +160,75 @@ bool scaledint(double a, int d, std::uint64_t& q) {
   if (whole >> 64) return false;
   q = static_cast<std::uint64_t>(whole);
   return true;
+}
+
+// The n significant digits of a > 0 as scientific gives them, from the exactly rounded
+// integer round(a * 10^(n - 1 - e)) with e the decimal exponent of a; false when that
+// integer or its scale falls outside the fast path (then nothing is written).  The digits go
+// to dig (n characters), the exponent to e.
+bool fastdigits(double a, int n, char* dig, int& e10) {
+  if (n > maxfastdigits - 1) return false;
+  std::uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  const auto bexp = static_cast<int>(bits >> (mantbits - 1));
+  if (bexp == 0) return false;  // subnormal
+  // floor(log10 2^e2) for a in [2^e2, 2^(e2+1)): the decimal exponent or one less, one more
+  // when a reaches 10^(e+1) (a rounded power may misjudge a value next to it; the loop
+  // corrects that).
+  int e = ((bexp - 1023) * 78913) >> 18;
+  if (e + 1 >= -decades && e + 1 <= decades && a >= decadetable[static_cast<std::size_t>(e + 1 + decades)]) ++e;
+  for (int tries = 0; tries < 3; ++tries) {
+    const int d = n - 1 - e;
+    std::uint64_t q;
+    if (d < 0 || !scaledint(a, d, q)) return false;
+    if (q >= ipow10(n)) {
+      ++e;  // exponent one too small, or the rounding carried into a new digit
+    } else if (q < ipow10(n - 1)) {
+      --e;
+    } else {
+      char* p = dig + n;  // filled from the right, two digits at a time
+      int k = n;
+      for (; k >= 2 && q > UINT32_MAX; k -= 2, q /= 100) {
+        p -= 2;
+        std::memcpy(p, digpairs.data() + 2 * (q % 100), 2);
+      }
+      auto r = static_cast<std::uint32_t>(q);  // the rest in cheaper 32-bit steps
+      for (; k >= 2; k -= 2, r /= 100) {
+        p -= 2;
+        std::memcpy(p, digpairs.data() + 2 * (r % 100), 2);
+      }
+      if (k == 1) *--p = static_cast<char>('0' + r);
+      e10 = e;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The n significant digits (n >= 1) of a > 0, exactly rounded, into g.
+void scientific(double a, int n, Sigdig& g) {
+  if (fastdigits(a, n, g.small, g.e)) {
+    g.dig = g.small;
+    return;
+  }
+  char* p = g.small;
+  std::size_t cap = sizeof g.small;
+  if (n > smallbuf - 16) {
+    g.large.resize(static_cast<std::size_t>(n) + 16);
+    p = g.large.data();
+    cap = g.large.size();
+  }
+  // "d.ddde+xx" (or "de+xx" for one digit): the first digit moves onto the point, so that
+  // the digits stand together.
+  auto r = std::to_chars(p, p + cap, a, std::chars_format::scientific, n - 1);
+  if (n > 1) {
+    p[1] = p[0];
+    ++p;
+  }
+  const char* q = p + n + 1;
+  if (*q == '+') ++q;  // from_chars takes a minus sign only
+  std::from_chars(q, r.ptr, g.e);
+  g.dig = p;
 }
 
 // Field of Fw.d for a value whose magnitude rounded to d decimals is q / 10^d.
@@ -231,6 +308,33 @@ char* listexpform(char* q, const char* dig, int e) {
   return q;
 }
 
+// Ew.d of a finite x != 0 whose digits the fast path gives and whose field fits leanwidth
+// columns, written in place at the end of s; false (s as it was) when x is not such a value.
+bool leanedite(std::string& s, int w, int d, double x) {
+  const bool neg = std::signbit(x);
+  const double a = std::fabs(x);
+  const int need = (neg ? 1 : 0) + 1 + d + 4;
+  if (d < 1 || w > leanwidth || need > w) return false;
+  const int blanks = w - need - 1;  // 0 or more: the field has room for the 0 before the point
+  const std::size_t at = s.size();
+  bool done = false;
+  const std::size_t end = at + static_cast<std::size_t>(w);
+  s.resize_and_overwrite(end, [&](char* buf, std::size_t) {
+    char* const f = buf + at;
+    char* q = f + (blanks > 0 ? blanks : 0);
+    int e = 0;
+    if (!fastdigits(a, d, q + (neg ? 1 : 0) + (blanks >= 0 ? 2 : 1), e)) return at;
+    std::memset(f, ' ', static_cast<std::size_t>(q - f));
+    if (neg) *q++ = '-';
+    if (blanks >= 0) *q++ = '0';
+    *q++ = '.';
+    putexp(q + d, e + 1);
+    done = true;
+    return end;
+  });
+  return done;
+}
+
 }  // namespace
 
 void editi(std::string& s, int w, std::int32_t v) {
@@ -256,8 +360,10 @@ void editf(std::string& s, int w, int d, double x) {
     fixedslow(s, w, d, neg, a);
 }
 
+
 void edite(std::string& s, int w, int d, double x) {
   if (!std::isfinite(x)) return editnonfinite(s, w, x);
+  if (x != 0 && leanedite(s, w, d, x)) return;
   const bool neg = std::signbit(x);
   const double a = std::fabs(x);
   Sigdig g;

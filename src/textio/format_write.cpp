@@ -94,6 +94,18 @@ void fmtwrt(int unit, const char* tmpl, std::span<const Out> items) {
   writeitems(unit, 0, tmpl, items.data(), items.size());
 }
 
+void editereal(std::string& s, int w, int d, double x) { edite(s, w, d, x); }
+
+void editfreal(std::string& s, int w, int d, double x) { editf(s, w, d, x); }
+
+Unit* lineunit(int unit) { return unitref(unit).mode == Unit::none ? nullptr : &outunit(unit); }
+
+Unit& linesink(int unit) { return outunit(unit); }
+
+std::string& linebuffer(Unit& u) { return u.out; }
+
+void endline(int unit, Unit& u) { endoutline(unit, u); }
+
 void fmtwrt(int unit, int rec, const char* tmpl, std::initializer_list<Out> items) {
   if (rec < 1) fatalf(unit, "invalid record number %d", rec);
   writeitems(unit, rec, tmpl, items.begin(), items.size());

@@ -146,8 +146,10 @@ bool nextline(Unit& u, std::string_view& line) {
 }
 
 void endoutline(int unit, Unit& u) {
-  if (u.crlf) u.out += '\r';
-  u.out += '\n';
+  if (u.crlf)
+    u.out.append("\r\n", 2);
+  else
+    u.out += '\n';
   if (u.out.size() >= flushsize && u.mode != Unit::strout) flushunit(unit, u);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
+#include <type_traits>
 #include <thread>
 #include <vector>
 
@@ -138,6 +140,60 @@ TEST(Threads, ArrayCallsOnSeveralThreadsEqualTheSingleCalls) {
       if (w) {
         EXPECT_TRUE(same(*w, *water[i])) << "threads " << threads << " state " << i;
       }
+    }
+  }
+}
+
+// Every value of a water state, bit for bit.
+bool allsame(const veltraq::WaterState& a, const veltraq::WaterState& b) {
+  const double x[] = {a.T, a.P, a.density, a.A, a.G, a.S, a.U, a.H, a.Cv, a.Cp, a.speed_of_sound, a.alpha,
+                      a.beta, a.dielectric, a.viscosity, a.thermal_conductivity, a.surface_tension, a.Z, a.Y,
+                      a.Q, a.dalpha_dT, a.X, a.V};
+  const double y[] = {b.T, b.P, b.density, b.A, b.G, b.S, b.U, b.H, b.Cv, b.Cp, b.speed_of_sound, b.alpha,
+                      b.beta, b.dielectric, b.viscosity, b.thermal_conductivity, b.surface_tension, b.Z, b.Y,
+                      b.Q, b.dalpha_dT, b.X, b.V};
+  for (std::size_t i = 0; i < std::size(x); ++i)
+    if (!same(x[i], y[i])) return false;
+  return a.critical_region == b.critical_region;
+}
+
+template <class R>
+void expect_equal_results(const R& one, const R& many, const char* what, std::size_t i) {
+  ASSERT_EQ(one.has_value(), many.has_value()) << what << " " << i;
+  if (!one) return;
+  if constexpr (std::is_same_v<R, veltraq::Result<veltraq::Saturation>>) {
+    EXPECT_TRUE(same(one->T, many->T) && same(one->P, many->P) && allsame(one->liquid, many->liquid) &&
+                allsame(one->vapour, many->vapour))
+        << what << " " << i;
+  } else {
+    EXPECT_TRUE(allsame(*one, *many)) << what << " " << i;
+  }
+}
+
+// The array calls keep one workspace per thread, whose saturation states seed later elements
+// at the same temperature: temperatures that come back after many others in between (more
+// than the workspace keeps), in liquid, steam, the critical region and on the saturation
+// curve, must give the values of single calls bit for bit.
+TEST(Threads, ArrayCallsReusingSaturationStatesEqualTheSingleCalls) {
+  std::vector<double> T, P, D, Ts, Ps;
+  for (int round = 0; round < 3; ++round)
+    for (double t = 5; t <= 370; t += 5) {
+      for (double p : {1.0, 100.0, 221.0, 1000.0}) T.push_back(t), P.push_back(p);
+      D.push_back(round == 2 ? 0.35 : 0.95);
+      Ts.push_back(t);
+      Ps.push_back(t * 0.5 + 0.01);
+    }
+  for (int threads : {1, 3}) {
+    const auto w = veltraq::water(T, P, threads);
+    const auto wd = veltraq::water_density(std::span(T).first(D.size()), D, threads);
+    const auto st = veltraq::saturation_T(Ts, threads);
+    const auto sp = veltraq::saturation_P(Ps, threads);
+    for (std::size_t i = 0; i < T.size(); ++i) expect_equal_results(veltraq::water(T[i], P[i]), w[i], "water", i);
+    for (std::size_t i = 0; i < D.size(); ++i)
+      expect_equal_results(veltraq::water_density(T[i], D[i]), wd[i], "water_density", i);
+    for (std::size_t i = 0; i < Ts.size(); ++i) {
+      expect_equal_results(veltraq::saturation_T(Ts[i]), st[i], "saturation_T", i);
+      expect_equal_results(veltraq::saturation_P(Ps[i]), sp[i], "saturation_P", i);
     }
   }
 }

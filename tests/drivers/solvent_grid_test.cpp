@@ -3,6 +3,9 @@
 // point beyond the equations, the EQ3/6 grid turning to saturated liquid, and water at 25 °C.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "drivers/records.h"
 #include "drivers/runs.h"
 #include "drivers/solvent_grid.h"
@@ -193,6 +196,75 @@ TEST_F(SolventGrid, WaterAtTheReferenceStateAndNothingElseForUnivariantRuns) {
   EXPECT_DOUBLE_EQ(h2oss.h2o25(13), w.pr(2 * xbw - 1));
   EXPECT_EQ(refval.ZPrTr, -0.01278034682);
   EXPECT_EQ(refval.YPrTr, -5.798650444e-5);
+}
+
+// The run keeps one water workspace: isopleths that revisit the temperatures of the ones
+// before (and, for isochores, cross the dome in between) take their saturation seeds from it.
+// Every stored value must equal that of a fresh evaluation of the point bit for bit, and a
+// request after the grid, at a state visited early in the run, as well.
+TEST_F(SolventGrid, RunWorkspaceGivesTheValuesOfFreshEvaluationsBitForBit) {
+  struct Case {
+    const char* what;
+    int iopt;      // 1: isochores (density given), 2: isobars (pressure given)
+    double isomin, isoinc;
+    int stored;    // points outside the dome and within the equations
+  };
+  const Case cases[] = {{"isobars", 2, 500.0, 500.0, 24}, {"isochores through the dome", 1, 0.3, 0.3, 11}};
+  auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshrun();
+    h2ogrd = H2ogrd{};
+    icon.iopt = c.iopt;
+    icon.iplot = 1;
+    grid.isomin = c.isomin;
+    grid.isoinc = c.isoinc;
+    grid.niso = 3;
+    grid.isomax = c.isomin + 2 * c.isoinc;
+    grid.v2min = 100.0;
+    grid.v2inc = 50.0;
+    grid.nv2 = 8;
+    grid.v2max = 450.0;
+    geth2o(0);
+    EXPECT_GT(h2ows.satcache.reuses, 0);
+    const int isoax = tpdmap.isoaxis(c.iopt, 1), incax = tpdmap.incaxis(c.iopt, 1);
+    const int depax = tpdmap.depaxis(c.iopt, 1);
+    int stored = 0;
+    for (int iso = 1; iso <= grid.niso; ++iso) {
+      for (int inc = 1; inc <= grid.nv2; ++inc) {
+        if (badtd.errflg(inc, iso) != 0 || badtd.domflg(inc, iso) != 0) continue;
+        ++stored;
+        H2oStates st{};
+        st(isoax) = grid.isomin + (iso - 1) * grid.isoinc;
+        st(incax) = grid.v2min + (inc - 1) * grid.v2inc;
+        H2oSpecs sp{2, 2, 2, 5, 1, 0, c.iopt, icon.lvsopt, icon.epsopt, 0};
+        H2oProps pr;
+        int err = 0;
+        WaterWorkspace fresh;
+        h2o92(sp, st, pr, err, fresh);
+        ASSERT_EQ(err, 0);
+        EXPECT_EQ(bits(h2ogrd.dvgrd(inc, iso)), bits(st(depax))) << "row " << inc << " iso " << iso;
+        EXPECT_EQ(bits(h2ogrd.vwgrd(inc, iso)), bits(H2OMW / st(3))) << "row " << inc << " iso " << iso;
+        EXPECT_EQ(bits(h2ogrd.gwgrd(inc, iso)), bits(pr(2 * gw - 1))) << "row " << inc << " iso " << iso;
+        EXPECT_EQ(bits(h2ogrd.cpwgrd(inc, iso)), bits(pr(2 * cpw - 1))) << "row " << inc << " iso " << iso;
+        EXPECT_EQ(bits(h2ogrd.xwgrd(inc, iso)), bits(pr(2 * xbw - 1))) << "row " << inc << " iso " << iso;
+      }
+    }
+    EXPECT_EQ(stored, c.stored);
+    // The first point again, through the run's workspace after all the others.
+    H2oStates again{}, fresh_st{};
+    again(isoax) = fresh_st(isoax) = grid.isomin;
+    again(incax) = fresh_st(incax) = grid.v2max;
+    H2oSpecs s1{2, 2, 2, 5, 1, 0, c.iopt, icon.lvsopt, icon.epsopt, 0}, s2 = s1;
+    H2oProps p1, p2;
+    int e1 = 0, e2 = 0;
+    WaterWorkspace fresh;
+    h2o92(s1, again, p1, e1, h2ows);
+    h2o92(s2, fresh_st, p2, e2, fresh);
+    EXPECT_EQ(e1, e2);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(bits(again(i)), bits(fresh_st(i))) << "state " << i;
+    for (int i = 1; i <= 46; ++i) EXPECT_EQ(bits(p1(i)), bits(p2(i))) << "property " << i;
+  }
 }
 
 }  // namespace

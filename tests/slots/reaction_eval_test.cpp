@@ -79,6 +79,33 @@ TEST_F(ReactionEval, TraceLinesPerMineral) {
   EXPECT_EQ(console(), "");
 }
 
+// The trace lines' fields are kept by their values from one evaluation to the next: a warm
+// run that visits other states and another mineral in between gives, at every state, the
+// lines of an evaluation that starts with nothing kept.
+TEST_F(ReactionEval, KeptTraceFieldsEqualFreshOnesAcrossOtherStates) {
+  putmineral(1, true);
+  reac2.nm(1) = 1;
+  reac2.cmin(1, 1) = 1.0;
+  const double states[][2] = {{1.0, 25.0}, {2000.0, 300.0}, {5000.0, 800.0}};
+  auto fresh = [&](const double* s, bool eos) {
+    tracecache = Tracecache{};
+    putmineral(1, eos);
+    at(s[0], s[1]);
+    return console();
+  };
+  std::string want[3][2];
+  for (int k = 0; k < 3; ++k)
+    for (int eos = 0; eos < 2; ++eos) want[k][eos] = fresh(states[k], eos == 1);
+  tracecache = Tracecache{};
+  for (int round = 0; round < 2; ++round)
+    for (int k : {0, 1, 2, 1, 0})
+      for (int eos : {1, 0}) {
+        putmineral(1, eos == 1);
+        at(states[k][0], states[k][1]);
+        EXPECT_EQ(console(), want[k][eos]) << "state " << k << (eos ? " forsterite" : " constant volume");
+      }
+}
+
 // The slot results are the species routines' values, bit for bit, and a transition point the
 // routines did not compute keeps the slot's earlier value.
 TEST_F(ReactionEval, SlotsHoldTheRoutinesResults) {
