@@ -16,7 +16,10 @@ void bb(double t, WaterWorkspace& ws);
 void base(double d, double t, WaterWorkspace& ws);
 // Residual function into resf and qqqq.  Given: t, K; d, g/cm3.
 void resid(double t, double d, WaterWorkspace& ws);
-// Ideal-gas function into idf.  Given: t, K.
+// The pressure terms of the residual function alone into qqqq (q0, q5), as resid gives them.
+// Given: t, K; d, g/cm3.
+void residp(double t, double d, WaterWorkspace& ws);
+// Ideal-gas function into idf (formed once while t stays the same).  Given: t, K.
 void ideal(double t, WaterWorkspace& ws);
 // Totals of the three parts (as last evaluated) into fcts.  Given: d, g/cm3; t, K.
 void thmhgk(double d, double t, WaterWorkspace& ws);

@@ -67,7 +67,7 @@ void base(double d, double t, WaterWorkspace& ws) {
 
 void resid(double t, double d, WaterWorkspace& ws) {
   Resder r;
-  resder(t, d, false, r);
+  resder(t, d, Resneed::second, r, ws.tzpowers);
   const double rt = ws.rtcurr.rt, rgas = aconst.gascon;
   ws.resf.ar = r.a / rt;
   ws.resf.sr = -r.at / rgas;
@@ -78,7 +78,15 @@ void resid(double t, double d, WaterWorkspace& ws) {
   ws.resf.dpdtr = d * d * r.adt;
 }
 
+void residp(double t, double d, WaterWorkspace& ws) {
+  Resder r;
+  resder(t, d, Resneed::pressure, r, ws.tzpowers);
+  ws.qqqq.q0 = d * d * r.ad;
+  ws.qqqq.q5 = 2.0 * d * r.ad + d * d * r.add;
+}
+
 void ideal(double t, WaterWorkspace& ws) {
+  if (ws.idf.t == t) return;  // a function of t alone, formed already
   const double tt = t / 100.0, tl = std::log(tt);
   const double c1 = cid[0], c2 = cid[1];
   ws.idf.gi = -(c1 / tt + c2) * tl;
@@ -95,6 +103,7 @@ void ideal(double t, WaterWorkspace& ws) {
   ws.idf.ui = ws.idf.hi - 1.0;
   ws.idf.cvi = ws.idf.cpi - 1.0;
   ws.idf.si = ws.idf.ui - ws.idf.ai;
+  ws.idf.t = t;
 }
 
 void thmhgk(double d, double t, WaterWorkspace& ws) {

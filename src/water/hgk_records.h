@@ -3,6 +3,8 @@
 // The working records are members of the caller's WaterWorkspace (workspace.h).
 #pragma once
 
+#include <limits>
+
 #include "common/arrays.h"
 
 // Constants of the equation.
@@ -87,6 +89,7 @@ struct Qqqq {
 // Ideal-gas function: A/RT, G/RT, S/R, U/RT, H/RT, Cv/R, Cp/R.
 struct Idf {
   double ai = 0.0, gi = 0.0, si = 0.0, ui = 0.0, hi = 0.0, cvi = 0.0, cpi = 0.0;
+  double t = std::numeric_limits<double>::quiet_NaN();  // K, the temperature they are of
 };
 
 // Totals: A/RT, G/RT, S/R, U/RT, H/RT, Cv/R, Cp/R, (dP/dT)rho MPa/K, (dv/dT)P cm3/(g K),

@@ -17,39 +17,45 @@ double ipow(double x, int n) {
   return n < 0 ? 1.0 / r : r;
 }
 
-// Powers of T0/T and of y = 1 - exp(-rho) that the power terms use, each computed once per
-// evaluation (the same power calls as term by term, so the same values).
+// Powers of y = 1 - exp(-rho) that the power terms use, each computed once per evaluation,
+// beside those of T0/T (the same power calls as term by term, so the same values).
 struct Powers {
-  static constexpr int maxl = 6, maxk = 9;
-  double tz[maxl + 1];  // (T0/T)**l
+  static constexpr int maxk = 9;
+  const double* tz;     // (T0/T)**l
   double y[maxk + 1];   // y**n
 };
 
-void powers(double tz, double y, Powers& w) {
-  for (int l = 0; l <= Powers::maxl; ++l) w.tz[l] = power(tz, l);
+void powers(double t, double y, Tzpowers& tzp, Powers& w) {
+  if (tzp.t != t) {
+    const double tz = aconst.tz / t;
+    for (int l = 0; l <= Tzpowers::maxl; ++l) tzp.tz[l] = power(tz, l);
+    tzp.t = t;
+  }
+  w.tz = tzp.tz;
   for (int n = 0; n <= Powers::maxk; ++n) w.y[n] = power(y, n);
 }
 
 // Adds power term i.  e = exp(-rho).
-void powterm(int i, double t, const Powers& w, double e, bool third, Resder& r) {
+void powterm(int i, double t, const Powers& w, double e, Resneed need, Resder& r) {
   const double g = nconst.g(i);
   const int k = nconst.ii(i) + 1, li = nconst.jj(i) - 1;
-  const double l = li;
   const double tl = w.tz[li];
-  const double t1 = -l / t, t2 = l * (l + 1.0) / (t * t);  // (d/dT, d2/dT2 of tz**l) / tz**l
   const double ykm1 = w.y[k - 1];
   const double f = ykm1 * e;                                // d(y**k / k)/drho
   const double ykm2 = k >= 2 ? w.y[k - 2] : 0.0;
   const double fy = (k - 1) * ykm2 * e - ykm1;              // df/dy
   const double gt = g * tl;
+  r.ad += gt * f;
+  r.add += gt * e * fy;
+  if (need == Resneed::pressure) return;
+  const double l = li;
+  const double t1 = -l / t, t2 = l * (l + 1.0) / (t * t);  // (d/dT, d2/dT2 of tz**l) / tz**l
   const double y = w.y[1];
   r.a += gt / k * ykm1 * y;
   r.at += gt / k * t1 * ykm1 * y;
   r.att += gt / k * t2 * ykm1 * y;
-  r.ad += gt * f;
   r.adt += gt * t1 * f;
-  r.add += gt * e * fy;
-  if (!third) return;
+  if (need != Resneed::third) return;
   const double ykm3 = k >= 3 ? w.y[k - 3] : 0.0;
   const double fyy = (k - 1) * (k - 2) * ykm3 * e - 2.0 * (k - 1) * ykm2;
   r.addt += gt * t1 * e * fy;
@@ -120,7 +126,7 @@ const Poly& addpoly(int j, int order) { return addpolys.p[j - 1][order]; }
 double expcut(double x) { return x <= tolers.exptol ? 0.0 : std::exp(x); }
 
 // Adds additional term i (37..40).
-void addterm(int i, double t, double d, bool third, Resder& r) {
+void addterm(int i, double t, double d, Resneed need, Resder& r) {
   const double g = nconst.g(i);
   if (g == 0.0) return;
   const int j = i - 36, k = nconst.ii(i);
@@ -130,17 +136,20 @@ void addterm(int i, double t, double d, bool third, Resder& r) {
   const double tau = t / tj - 1.0;
   const double e1 = expcut(-al * ipow(del, k)), e2 = expcut(-be * tau * tau);
   const Xpow xd(del);
-  const double f0 = eval(addpoly(j, 0), xd), f1 = eval(addpoly(j, 1), xd) / dj;
+  const double f1 = eval(addpoly(j, 1), xd) / dj;
   const double f2 = eval(addpoly(j, 2), xd) / (dj * dj);
-  const double s0 = e2, s1 = -2.0 * be * tau * e2 / tj, s2 = (4.0 * be * be * tau * tau - 2.0 * be) * e2 / (tj * tj);
+  const double s0 = e2;
   const double ge = g * e1;
+  r.ad += ge * f1 * s0;
+  r.add += ge * f2 * s0;
+  if (need == Resneed::pressure) return;
+  const double f0 = eval(addpoly(j, 0), xd);
+  const double s1 = -2.0 * be * tau * e2 / tj, s2 = (4.0 * be * be * tau * tau - 2.0 * be) * e2 / (tj * tj);
   r.a += ge * f0 * s0;
   r.at += ge * f0 * s1;
   r.att += ge * f0 * s2;
-  r.ad += ge * f1 * s0;
   r.adt += ge * f1 * s1;
-  r.add += ge * f2 * s0;
-  if (!third) return;
+  if (need != Resneed::third) return;
   const double f3 = eval(addpoly(j, 3), xd) / (dj * dj * dj);
   r.addd += ge * f3 * s0;
   r.addt += ge * f2 * s1;
@@ -149,12 +158,12 @@ void addterm(int i, double t, double d, bool third, Resder& r) {
 
 }  // namespace
 
-void resder(double t, double d, bool third, Resder& r) {
+void resder(double t, double d, Resneed need, Resder& r, Tzpowers& tzp) {
   r = Resder{};
   const double e = std::exp(-d);
   const double y = 1.0 - e;
   Powers w;
-  powers(aconst.tz / t, y, w);
-  for (int i = 1; i <= nconst.nc; ++i) powterm(i, t, w, e, third, r);
-  for (int i = nconst.nc + 1; i <= 40; ++i) addterm(i, t, d, third, r);
+  powers(t, y, tzp, w);
+  for (int i = 1; i <= nconst.nc; ++i) powterm(i, t, w, e, need, r);
+  for (int i = nconst.nc + 1; i <= 40; ++i) addterm(i, t, d, need, r);
 }

@@ -47,8 +47,9 @@ void denhgk(double& d, double p, double dguess, double t, double& dpdd, WaterWor
   for (int pass = 1;; ++pass) {
     if (d <= 0.0) d = dmin;
     if (d > dmax) d = dmax;
-    resid(t, d, ws);
-    base(d, t, ws);
+    const double at = d;  // the density evaluated (d may move before the pass ends)
+    residp(t, at, ws);
+    base(at, t, ws);
     const double pp = rt * d * ws.basef.zb + ws.qqqq.q0;
     dpdd = rt * (ws.basef.zb + ws.basef.yb * ws.basef.dzb) + ws.qqqq.q5;
     if (dpdd <= 0.0) {
@@ -57,12 +58,14 @@ void denhgk(double& d, double p, double dguess, double t, double& dpdd, WaterWor
     }
     const double s = std::max(1.1 * dpdd, 0.1);
     const double x = std::fabs(1.0 - pp / p);
-    if (x < 1.0e-8 || (dguess > 0.3 && x < 1.0e-7) || (dguess > 0.7 && x < 1.0e-6)) return;
+    // The whole residual function is evaluated once, at the density the callers' totals use:
+    // the last one evaluated.
+    if (x < 1.0e-8 || (dguess > 0.3 && x < 1.0e-7) || (dguess > 0.7 && x < 1.0e-6)) return resid(t, at, ws);
     double dd = (p - pp) / s;
     if (std::fabs(dd) > 0.1) dd = std::copysign(0.1, dd);
     d += dd;
     if (d <= 0.0) d = dmin;
-    if (pass >= maxpass) return;
+    if (pass >= maxpass) return resid(t, at, ws);
   }
 }
 
@@ -89,7 +92,7 @@ void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt, con
 
 double dalhgk(double d, double t, double alpha, WaterWorkspace& ws) {
   Resder r;
-  resder(t, d, true, r);
+  resder(t, d, Resneed::third, r, ws.tzpowers);
   const Baseder b = basder(d, t, ws);
   const double ad = b.ad + r.ad, add = b.add + r.add, addd = b.addd + r.addd;
   const double adt = b.adt + r.adt, addt = b.addt + r.addt, adtt = b.adtt + r.adtt;

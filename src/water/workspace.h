@@ -1,13 +1,14 @@
 // Working state of the water equations.  Every routine on the path of a request reads and
 // writes its intermediate values here and nowhere else, so one workspace per thread lets
-// several threads compute water properties at once.  A workspace keeps one thing from request
-// to request, the saturation states it has solved (satcache), which a new solve would give bit
-// for bit: a fresh workspace and one reused across a run give the same results, the reused one
-// sooner.
+// several threads compute water properties at once.  A workspace keeps two things from request
+// to request, the saturation states it has solved (satcache) and the temperature powers of the
+// residual function (tzpowers), which a new computation would give bit for bit: a fresh
+// workspace and one reused across a run give the same results, the reused one sooner.
 #pragma once
 
 #include "water/critical_records.h"
 #include "water/hgk_records.h"
+#include "water/hgk_residual.h"
 #include "water/limits.h"
 #include "water/property_vectors.h"
 #include "water/unit_factors.h"
@@ -28,6 +29,7 @@ struct WaterWorkspace {
   Hgkcnv hgkcnv;
   Satliq satliq;
   Satcache satcache;
+  Tzpowers tzpowers;
   // Critical-region equation.
   Param param;
   Satur satur;

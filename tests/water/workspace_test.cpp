@@ -155,4 +155,32 @@ TEST(WaterWorkspace, ReplacedSaturationStatesAreSolvedAgain) {
     }
   EXPECT_EQ(ws.satcache.solves, 2L * n);
 }
+// The parts of the HGK equation that depend on temperature alone (the powers of T0/T of the
+// residual function, the ideal-gas function) are kept for the temperature last evaluated:
+// requests that come back to a temperature, or stay at it with another kind of request, give
+// what a fresh workspace gives.
+TEST(WaterWorkspace, TemperatureTermsKeptForTheLastTemperatureEqualFreshOnes) {
+  const H2oSpecs tp{2, 2, 2, 5, 1, 0, 2, 1, 4, 0}, td{2, 2, 2, 5, 1, 0, 1, 1, 4, 0};
+  const H2oSpecs hgkonly{2, 2, 2, 5, 1, 0, 2, 0, 4, 0};
+  const Step steps[] = {
+      {"liquid at 80 C", tp, 80.0, 400.0, 0.0, 0},
+      {"(T, density) at 80 C", td, 80.0, 0.0, 0.98, 0},
+      {"steam at 250 C", tp, 250.0, 5.0, 0.0, 0},
+      {"liquid at 80 C again", tp, 80.0, 2000.0, 0.0, 0},
+      {"HGK alone near the critical point", hgkonly, 373.524301, 346.877317, 0.0, 0},
+      {"(T, density) at 250 C", td, 250.0, 0.0, 0.01, 0},
+  };
+  WaterWorkspace ws;
+  for (const Step& s : steps) {
+    const Out o = runspecs(s, ws);
+    WaterWorkspace fresh;
+    EXPECT_TRUE(o == runspecs(s, fresh)) << s.what;
+    EXPECT_EQ(o.error, 0) << s.what;
+    EXPECT_EQ(ws.tzpowers.t, s.t + 273.15) << s.what;
+    EXPECT_EQ(ws.idf.t, s.t + 273.15) << s.what;
+  }
+  // Its density solve steps out of the equation's unstable region on the way; the totals are
+  // those of the last density evaluated.
+  EXPECT_EQ(runspecs(steps[4], ws).states(3), 0.59145721614854552);
+}
 }  // namespace
