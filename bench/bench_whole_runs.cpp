@@ -1,8 +1,10 @@
 // Whole calculator runs, in process, on the default one-phase grid (10 isobars x 11 temperatures)
 // of the shipped database: 100 and 1000 reactions among minerals and gases only (no solvent
-// grid), and among minerals, gases, aqueous species and H2O (solvent grid, aqueous equations).
-// The reaction files are generated in a scratch folder; the console goes to a string.
-// Counter per_reaction: seconds of run time per reaction.
+// grid), and among minerals, gases, aqueous species and H2O (solvent grid, aqueous equations);
+// 300 reactions BRUCITE = PERICLASE + H2O,g against 300 reactions MAGNESITE = PERICLASE + CO2,g
+// (steam at 1 bar is taken from the water equations once per temperature of the run, so the two
+// cost about the same).  The reaction files are generated in a scratch folder; the console goes
+// to a string.  Counter per_reaction: seconds of run time per reaction.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -54,6 +56,10 @@ const std::vector<Reaction> wet = {
     {{-1, "BRUCITE", 'm'}, {-2, "H+", 'a'}, {1, "Mg+2", 'a'}, {2, "H2O", 'w'}},
     {{-1, "NH4+", 'a'}, {1, "NH3,aq", 'a'}, {1, "H+", 'a'}},
 };
+
+// One reaction, with steam or carbon dioxide as its gas.
+const std::vector<Reaction> steam = {{{-1, "BRUCITE", 'm'}, {1, "PERICLASE", 'm'}, {1, "H2O,g", 'g'}}};
+const std::vector<Reaction> co2 = {{{-1, "MAGNESITE", 'm'}, {1, "PERICLASE", 'm'}, {1, "CO2,g", 'g'}}};
 
 // Reaction file of n reactions taken in turn from set, with the solvent switch iwet.
 void writerxn(const fs::path& file, const std::vector<Reaction>& set, int n, int iwet) {
@@ -110,3 +116,5 @@ void wholerun(benchmark::State& state, const std::vector<Reaction>* set, int iwe
 
 BENCHMARK_CAPTURE(wholerun, minerals_gases, &dry, 0)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(wholerun, with_aqueous, &wet, 1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wholerun, steam, &steam, 0)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wholerun, co2, &co2, 0)->Arg(300)->Unit(benchmark::kMillisecond);

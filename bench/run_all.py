@@ -14,7 +14,7 @@ Rows:
   [bench_*] <name>        the Google Benchmark programs of bench/, in process: water per state
                           (bench_water, bench_iapws95), the library's water and reactions per
                           state (bench_api), one reaction by species class (bench_reaction),
-                          whole runs on the default grids (bench_whole_runs, bench_reaction_runs)
+                          whole runs on the default grids (bench_whole_runs)
   veltraq/<run>           whole runs of the veltraq program: the largest grid (11 x 21) with 3,000
                           reactions of every class, with and without plot files, and a univariant
                           run
@@ -148,7 +148,6 @@ GBENCH = [
     ("bench_iapws95", None),
     ("bench_api", "library/|BM_Reaction|BM_WaterState"),
     ("bench_reaction", None),
-    ("bench_reaction_runs", None),
     ("bench_whole_runs", None),
 ]
 
@@ -301,9 +300,9 @@ def main():
         for name, t in gbench(build / "bench" / exe, filt):
             g[name] = t
             rows.append(Row(item=f"[{exe}] {name}", time=t))
-    steam, co2 = g.get("run/steam"), g.get("run/co2")
+    steam, co2 = g.get("wholerun/steam/300"), g.get("wholerun/co2/300")
     if steam and co2:
-        rows.append(Row(item="300 rxn H2O,g vs CO2,g (÷ run/co2)", time=steam, ratio=steam / co2,
+        rows.append(Row(item="300 rxn H2O,g vs CO2,g (÷ wholerun/co2/300)", time=steam, ratio=steam / co2,
                         target="<= 1.5", ok=check(steam / co2, "<=", 1.5)))
 
     best = veltraq_runs(builds, a.repeat)
