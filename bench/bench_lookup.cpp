@@ -146,25 +146,33 @@ void table_find(benchmark::State& state, const char* name, Range range) {
 
 }  // namespace
 
-// In their class, as a reaction file names them.
-BENCHMARK_CAPTURE(lookup, ALBITE_first_mineral, "ALBITE", Range::Minerals);
-BENCHMARK_CAPTURE(lookup, WOLLASTONITE, "WOLLASTONITE", Range::Minerals);
-BENCHMARK_CAPTURE(lookup, QUARTZ_last_mineral, "QUARTZ", Range::Minerals);
-BENCHMARK_CAPTURE(lookup, CO2g_gas, "CO2,g", Range::Gases);
-BENCHMARK_CAPTURE(lookup, H2aq_last_aqueous, "H2,aq", Range::Aqueous);
-// Over every species, as the reaction dialogue looks them up.
-BENCHMARK_CAPTURE(lookup, any_ALBITE, "ALBITE", Range::Any);
-BENCHMARK_CAPTURE(lookup, any_CO2g, "CO2,g", Range::Any);
-BENCHMARK_CAPTURE(lookup, any_H2aq_last_species, "H2,aq", Range::Any);
+namespace {
 
+// The names looked up: in their class, as a reaction file names them, and over every species,
+// as the reaction dialogue looks them up.
+struct Case {
+  const char* label;
+  const char* name;
+  Range range;
+};
+const Case cases[] = {
+    {"ALBITE_first_mineral", "ALBITE", Range::Minerals},  {"WOLLASTONITE", "WOLLASTONITE", Range::Minerals},
+    {"QUARTZ_last_mineral", "QUARTZ", Range::Minerals},   {"CO2g_gas", "CO2,g", Range::Gases},
+    {"H2aq_last_aqueous", "H2,aq", Range::Aqueous},       {"any_ALBITE", "ALBITE", Range::Any},
+    {"any_CO2g", "CO2,g", Range::Any},                    {"any_H2aq_last_species", "H2,aq", Range::Any},
+};
+
+// Registers fn as prefix/label for every case.
+bool registercases(const char* prefix, void (*fn)(benchmark::State&, const char*, Range)) {
+  for (const Case& c : cases)
+    benchmark::RegisterBenchmark((std::string(prefix) + "/" + c.label).c_str(), fn, c.name, c.range);
+  return true;
+}
+
+const bool lookups = registercases("lookup", lookup);
 #ifdef VELTRAQ_BENCH_TABLE
 BENCHMARK(table_read)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(table_find, ALBITE_first_mineral, "ALBITE", Range::Minerals);
-BENCHMARK_CAPTURE(table_find, WOLLASTONITE, "WOLLASTONITE", Range::Minerals);
-BENCHMARK_CAPTURE(table_find, QUARTZ_last_mineral, "QUARTZ", Range::Minerals);
-BENCHMARK_CAPTURE(table_find, CO2g_gas, "CO2,g", Range::Gases);
-BENCHMARK_CAPTURE(table_find, H2aq_last_aqueous, "H2,aq", Range::Aqueous);
-BENCHMARK_CAPTURE(table_find, any_ALBITE, "ALBITE", Range::Any);
-BENCHMARK_CAPTURE(table_find, any_CO2g, "CO2,g", Range::Any);
-BENCHMARK_CAPTURE(table_find, any_H2aq_last_species, "H2,aq", Range::Any);
+const bool tablefinds = registercases("table_find", table_find);
 #endif
+
+}  // namespace
