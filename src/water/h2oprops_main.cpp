@@ -115,6 +115,9 @@ int main(int argc, char** argv) {
     withheader = true;
   }
   if (withheader) std::fputs(options::header().c_str(), stdout);
+  // Requests come through std::cin alone and answers go through C stdio alone, so the streams
+  // need not be kept in step with stdio (which would read the input a character at a time).
+  std::ios::sync_with_stdio(false);
   std::string line;
   int lineno = 0, status = 0;
   WaterWorkspace ws;
