@@ -135,17 +135,56 @@ Result<WaterState> reaction_water(const Reaction& r, Result<WaterState> w) {
 
 }  // namespace
 
-Result<ReactionProperties> Reaction::at(double T, double P, const Options& options) const {
-  if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
+namespace {
+
+// The single-state calls in a workspace of the caller's (a fresh one, or the one an array call
+// keeps per thread, whose saturation states seed later elements at the same temperature).
+
+Result<ReactionProperties> at_tp(const Reaction& r, const Reaction::Core& c, double T, double P, const Options& o,
+                                 WaterWorkspace& ws) {
+  if (auto ok = detail::check_options(o); !ok) return std::unexpected(ok.error());
   WaterState w;
   w.T = T;
   w.P = P;
-  if (needs_water()) {
-    auto got = reaction_water(*this, water(T, P, options));
+  if (r.needs_water()) {
+    auto got = reaction_water(r, detail::one_phase(2, T, P, o, ws));
     if (!got) return std::unexpected(got.error());
     w = *got;
   }
-  return finish(*this, *core_, w, w.density, options);
+  return finish(r, c, w, w.density, o);
+}
+
+Result<ReactionProperties> at_td(const Reaction& r, const Reaction::Core& c, double T, double D, const Options& o,
+                                 WaterWorkspace& ws) {
+  if (auto ok = detail::check_options(o); !ok) return std::unexpected(ok.error());
+  // The pressure comes from water even when the reaction itself needs none.
+  auto w = reaction_water(r, detail::one_phase(1, T, D, o, ws));
+  if (!w) return std::unexpected(w.error());
+  return finish(r, c, *w, D, o);
+}
+
+Result<ReactionProperties> at_sat(const Reaction& r, const Reaction::Core& c, double T, const Options& o,
+                                  WaterWorkspace& ws) {
+  if (auto ok = detail::check_options(o); !ok) return std::unexpected(ok.error());
+  const double t = T == 0.0 ? SAT_LOW : T;  // 0 °C is the curve's low end, the triple point
+  if (t <= (o.model == WaterModel::IAPWS95 ? detail::IAPWS95_BOIL_1BAR : BOIL_1BAR)) {
+    auto w = detail::one_phase(2, t, PREF, o, ws);
+    if (w) return finish(r, c, *w, w->density, o);
+    // At the boiling point itself 1 bar lies on the curve: the saturated liquid there.
+    auto s = detail::saturated(1, t, o, ws);
+    if (s && std::fabs(s->P - PREF) <= ONCURVE) return finish(r, c, s->liquid, s->liquid.density, o);
+    return fail(r.equation() + ": " + w.error().message);
+  }
+  auto s = detail::saturated(1, t, o, ws);
+  if (!s) return fail(r.equation() + ": " + s.error().message);
+  return finish(r, c, s->liquid, s->liquid.density, o);
+}
+
+}  // namespace
+
+Result<ReactionProperties> Reaction::at(double T, double P, const Options& options) const {
+  WaterWorkspace ws;
+  return at_tp(*this, *core_, T, P, options, ws);
 }
 
 Result<ReactionProperties> Reaction::at(const WaterState& water, const Options& options) const {
@@ -154,52 +193,43 @@ Result<ReactionProperties> Reaction::at(const WaterState& water, const Options& 
 }
 
 Result<ReactionProperties> Reaction::at_density(double T, double D, const Options& options) const {
-  if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
-  // The pressure comes from water even when the reaction itself needs none.
-  auto w = reaction_water(*this, water_density(T, D, options));
-  if (!w) return std::unexpected(w.error());
-  return finish(*this, *core_, *w, D, options);
+  WaterWorkspace ws;
+  return at_td(*this, *core_, T, D, options, ws);
 }
 
 Result<ReactionProperties> Reaction::at_saturation(double T, const Options& options) const {
-  if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
-  const double t = T == 0.0 ? SAT_LOW : T;  // 0 °C is the curve's low end, the triple point
-  if (t <= (options.model == WaterModel::IAPWS95 ? detail::IAPWS95_BOIL_1BAR : BOIL_1BAR)) {
-    auto w = water(t, PREF, options);
-    if (w) return finish(*this, *core_, *w, w->density, options);
-    // At the boiling point itself 1 bar lies on the curve: the saturated liquid there.
-    auto s = saturation_T(t, options);
-    if (s && std::fabs(s->P - PREF) <= ONCURVE) return finish(*this, *core_, s->liquid, s->liquid.density, options);
-    return fail(equation() + ": " + w.error().message);
-  }
-  auto s = saturation_T(t, options);
-  if (!s) return fail(equation() + ": " + s.error().message);
-  return finish(*this, *core_, s->liquid, s->liquid.density, options);
+  WaterWorkspace ws;
+  return at_sat(*this, *core_, T, options, ws);
 }
 
+// The array calls keep one water workspace per thread (see veltraq::water).
 std::vector<Result<ReactionProperties>> Reaction::at(std::span<const double> T, std::span<const double> P,
                                                      int threads, const Options& options) const {
-  return detail::map_pairs<Result<ReactionProperties>>(
-      T, P, threads, [&](double t, double p) { return at(t, p, options); }, "T and P");
+  return detail::map_pairs_with<Result<ReactionProperties>, WaterWorkspace>(
+      T, P, threads, [&](double t, double p, WaterWorkspace& ws) { return at_tp(*this, *core_, t, p, options, ws); },
+      "T and P");
 }
 
 std::vector<Result<ReactionProperties>> Reaction::at_density(std::span<const double> T, std::span<const double> D,
                                                              int threads, const Options& options) const {
-  return detail::map_pairs<Result<ReactionProperties>>(
-      T, D, threads, [&](double t, double d) { return at_density(t, d, options); }, "T and D");
+  return detail::map_pairs_with<Result<ReactionProperties>, WaterWorkspace>(
+      T, D, threads, [&](double t, double d, WaterWorkspace& ws) { return at_td(*this, *core_, t, d, options, ws); },
+      "T and D");
 }
 
 std::vector<Result<ReactionProperties>> Reaction::at_saturation(std::span<const double> T, int threads,
                                                                 const Options& options) const {
-  return detail::map_parallel<Result<ReactionProperties>>(
-      T.size(), threads, [&](std::size_t i) { return at_saturation(T[i], options); });
+  return detail::map_parallel_with<Result<ReactionProperties>, WaterWorkspace>(
+      T.size(), threads,
+      [&](std::size_t i, WaterWorkspace& ws) { return at_sat(*this, *core_, T[i], options, ws); });
 }
 
 namespace {
 
 // One trial point of the search: log K at (T, P) with water computed as the console's
 // univariant runs do (one phase, no aqueous-range test); the density in D.
-Result<double> trial(const Reaction& r, const Reaction::Core& c, double T, double P, const Options& o, double& D) {
+Result<double> trial(const Reaction& r, const Reaction::Core& c, double T, double P, const Options& o, double& D,
+                     WaterWorkspace& ws) {
   WaterState w;
   w.T = T;
   w.P = P;
@@ -212,7 +242,7 @@ Result<double> trial(const Reaction& r, const Reaction::Core& c, double T, doubl
     D = w.density;
   } else if (r.needs_water()) {
     detail::WaterCall call{detail::water_specs(0, 2, o), {T, P, 1.0, 0.0}, {}, 0};
-    detail::compute_water(call);
+    detail::compute_water(call, ws);
     if (call.error != 0)
       return fail(r.equation() + ": the search reached " + state(T, P, "bar") +
                   ", beyond the range of the water equations (narrow the bracket)");
@@ -232,9 +262,10 @@ Result<double> search(const Reaction& r, const Reaction::Core& c, double target,
                       const Options& o, At at, const char* var) {
   if (auto ok = detail::check_options(o); !ok) return std::unexpected(ok.error());
   double D = 0.0;
+  WaterWorkspace ws;  // one for the whole search: along an isotherm its saturation state seeds every trial
   auto misfit = [&](double x) -> Result<double> {
     const auto [T, P] = at(x);
-    auto k = trial(r, c, T, P, o, D);
+    auto k = trial(r, c, T, P, o, D, ws);
     if (!k) return k;
     return std::fabs(*k - target);
   };
@@ -250,7 +281,7 @@ Result<double> search(const Reaction& r, const Reaction::Core& c, double target,
     if (*fc <= accept || *fd <= accept) {
       const double x = *fc <= accept ? xc : xd;
       const auto [T, P] = at(x);
-      if (auto k = trial(r, c, T, P, o, D); !k) return k;
+      if (auto k = trial(r, c, T, P, o, D, ws); !k) return k;
       if (const std::string why = aqueous_range(c, T, P, D); !why.empty())
         return fail(r.equation() + ": log K = " + show(target) + " is met at " + state(T, P, "bar") +
                     ", beyond the range of the aqueous species equations (" + why + ")");

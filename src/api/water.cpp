@@ -14,8 +14,10 @@ namespace {
 
 std::unexpected<Error> fail(std::string what) { return std::unexpected(Error{std::move(what)}); }
 
+}  // namespace
+
 // A one-phase request: iopt 1 (T, density) or 2 (T, P).
-Result<WaterState> onephase(int iopt, double T, double x, const Options& options, WaterWorkspace& ws) {
+Result<WaterState> detail::one_phase(int iopt, double T, double x, const Options& options, WaterWorkspace& ws) {
   if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
   if (options.model == WaterModel::IAPWS95)
     return iopt == 2 ? detail::iapws95_water(T, x, options) : detail::iapws95_water_density(T, x, options);
@@ -34,7 +36,7 @@ Result<WaterState> onephase(int iopt, double T, double x, const Options& options
 }
 
 // A saturation request: iopt 1 by temperature, 2 by pressure.
-Result<Saturation> saturated(int iopt, double x, const Options& options, WaterWorkspace& ws) {
+Result<Saturation> detail::saturated(int iopt, double x, const Options& options, WaterWorkspace& ws) {
   if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
   if (options.model == WaterModel::IAPWS95) return detail::iapws95_saturation(iopt, x, options);
   detail::WaterCall c{detail::water_specs(1, iopt, options), {iopt == 1 ? x : 0.0, iopt == 2 ? x : 0.0, 0.0, 0.0},
@@ -52,53 +54,51 @@ Result<Saturation> saturated(int iopt, double x, const Options& options, WaterWo
   return s;
 }
 
-}  // namespace
-
 // The array calls reuse one workspace per thread, so that the saturation state solved for a
 // temperature seeds the thread's later elements at that temperature; a single call has one
 // of its own.  Either way the values are the same, bit for bit.
 Result<WaterState> water(double T, double P, const Options& options) {
   WaterWorkspace ws;
-  return onephase(2, T, P, options, ws);
+  return detail::one_phase(2, T, P, options, ws);
 }
 
 Result<WaterState> water_density(double T, double D, const Options& options) {
   WaterWorkspace ws;
-  return onephase(1, T, D, options, ws);
+  return detail::one_phase(1, T, D, options, ws);
 }
 
 Result<Saturation> saturation_T(double T, const Options& options) {
   WaterWorkspace ws;
-  return saturated(1, T, options, ws);
+  return detail::saturated(1, T, options, ws);
 }
 
 Result<Saturation> saturation_P(double P, const Options& options) {
   WaterWorkspace ws;
-  return saturated(2, P, options, ws);
+  return detail::saturated(2, P, options, ws);
 }
 
 std::vector<Result<WaterState>> water(std::span<const double> T, std::span<const double> P, int threads,
                                       const Options& options) {
   return detail::map_pairs_with<Result<WaterState>, WaterWorkspace>(
-      T, P, threads, [&](double t, double p, WaterWorkspace& ws) { return onephase(2, t, p, options, ws); },
+      T, P, threads, [&](double t, double p, WaterWorkspace& ws) { return detail::one_phase(2, t, p, options, ws); },
       "T and P");
 }
 
 std::vector<Result<WaterState>> water_density(std::span<const double> T, std::span<const double> D, int threads,
                                               const Options& options) {
   return detail::map_pairs_with<Result<WaterState>, WaterWorkspace>(
-      T, D, threads, [&](double t, double d, WaterWorkspace& ws) { return onephase(1, t, d, options, ws); },
+      T, D, threads, [&](double t, double d, WaterWorkspace& ws) { return detail::one_phase(1, t, d, options, ws); },
       "T and D");
 }
 
 std::vector<Result<Saturation>> saturation_T(std::span<const double> T, int threads, const Options& options) {
   return detail::map_parallel_with<Result<Saturation>, WaterWorkspace>(
-      T.size(), threads, [&](std::size_t i, WaterWorkspace& ws) { return saturated(1, T[i], options, ws); });
+      T.size(), threads, [&](std::size_t i, WaterWorkspace& ws) { return detail::saturated(1, T[i], options, ws); });
 }
 
 std::vector<Result<Saturation>> saturation_P(std::span<const double> P, int threads, const Options& options) {
   return detail::map_parallel_with<Result<Saturation>, WaterWorkspace>(
-      P.size(), threads, [&](std::size_t i, WaterWorkspace& ws) { return saturated(2, P[i], options, ws); });
+      P.size(), threads, [&](std::size_t i, WaterWorkspace& ws) { return detail::saturated(2, P[i], options, ws); });
 }
 
 }  // namespace veltraq

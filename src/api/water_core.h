@@ -27,6 +27,13 @@ H2oSpecs water_specs(int isat, int iopt, const Options& options);
 void compute_water(WaterCall& call);
 void compute_water(WaterCall& call, WaterWorkspace& ws);
 
+// Water at T (°C) and x, P (bar) for iopt 2 or density (g/cm3) for iopt 1, computed in ws;
+// errors say what and where.
+Result<WaterState> one_phase(int iopt, double T, double x, const Options& options, WaterWorkspace& ws);
+
+// The saturated phases at x, T (°C) for iopt 1 or P (bar) for iopt 2, computed in ws.
+Result<Saturation> saturated(int iopt, double x, const Options& options, WaterWorkspace& ws);
+
 // The state of phase 0 (one phase or vapour) or 1 (saturated liquid) of a computed call.
 WaterState water_state(const WaterCall& call, int phase);
 

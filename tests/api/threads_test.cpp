@@ -173,8 +173,12 @@ void expect_equal_results(const R& one, const R& many, const char* what, std::si
 // The array calls keep one workspace per thread, whose saturation states seed later elements
 // at the same temperature: temperatures that come back after many others in between (more
 // than the workspace keeps), in liquid, steam, the critical region and on the saturation
-// curve, must give the values of single calls bit for bit.
+// curve, must give the values of single calls bit for bit; the reaction array calls too.
 TEST(Threads, ArrayCallsReusingSaturationStatesEqualTheSingleCalls) {
+  auto db = veltraq::Database::open(DEFAULT_DB);
+  ASSERT_TRUE(db.has_value());
+  auto r = veltraq::Reaction::parse(*db, "QUARTZ = SiO2,aq");
+  ASSERT_TRUE(r.has_value()) << r.error().message;
   std::vector<double> T, P, D, Ts, Ps;
   for (int round = 0; round < 3; ++round)
     for (double t = 5; t <= 370; t += 5) {
@@ -195,6 +199,20 @@ TEST(Threads, ArrayCallsReusingSaturationStatesEqualTheSingleCalls) {
       expect_equal_results(veltraq::saturation_T(Ts[i]), st[i], "saturation_T", i);
       expect_equal_results(veltraq::saturation_P(Ps[i]), sp[i], "saturation_P", i);
     }
+    const auto rtp = r->at(T, P, threads);
+    const auto rtd = r->at_density(std::span(T).first(D.size()), D, threads);
+    const auto rsat = r->at_saturation(Ts, threads);
+    auto expect_reaction = [&](const auto& one, const auto& many, const char* what, std::size_t i) {
+      ASSERT_EQ(one.has_value(), many.has_value()) << what << " " << i;
+      if (one) {
+        EXPECT_TRUE(same(*one, *many)) << what << " " << i;
+      }
+    };
+    for (std::size_t i = 0; i < T.size(); ++i) expect_reaction(r->at(T[i], P[i]), rtp[i], "reaction at", i);
+    for (std::size_t i = 0; i < D.size(); ++i)
+      expect_reaction(r->at_density(T[i], D[i]), rtd[i], "reaction at_density", i);
+    for (std::size_t i = 0; i < Ts.size(); ++i)
+      expect_reaction(r->at_saturation(Ts[i]), rsat[i], "reaction at_saturation", i);
   }
 }
 
