@@ -67,7 +67,7 @@ void base(double d, double t, WaterWorkspace& ws) {
 
 void resid(double t, double d, WaterWorkspace& ws) {
   Resder r;
-  resder(t, d, Resneed::second, r, ws.tzpowers);
+  resder(t, d, Resneed::second, r, ws.tempterms);
   const double rt = ws.rtcurr.rt, rgas = aconst.gascon;
   ws.resf.ar = r.a / rt;
   ws.resf.sr = -r.at / rgas;
@@ -80,7 +80,7 @@ void resid(double t, double d, WaterWorkspace& ws) {
 
 void residp(double t, double d, WaterWorkspace& ws) {
   Resder r;
-  resder(t, d, Resneed::pressure, r, ws.tzpowers);
+  resder(t, d, Resneed::pressure, r, ws.tempterms);
   ws.qqqq.q0 = d * d * r.ad;
   ws.qqqq.q5 = 2.0 * d * r.ad + d * d * r.add;
 }

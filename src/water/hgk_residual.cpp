@@ -21,17 +21,12 @@ double ipow(double x, int n) {
 // beside those of T0/T (the same power calls as term by term, so the same values).
 struct Powers {
   static constexpr int maxk = 9;
-  const double* tz;     // (T0/T)**l
+  const double* tz;     // (T0/T)**l, of the temperature parts
   double y[maxk + 1];   // y**n
 };
 
-void powers(double t, double y, Tzpowers& tzp, Powers& w) {
-  if (tzp.t != t) {
-    const double tz = aconst.tz / t;
-    for (int l = 0; l <= Tzpowers::maxl; ++l) tzp.tz[l] = power(tz, l);
-    tzp.t = t;
-  }
-  w.tz = tzp.tz;
+void powers(double y, const Tempterms& tt, Powers& w) {
+  w.tz = tt.tz;
   for (int n = 0; n <= Powers::maxk; ++n) w.y[n] = power(y, n);
 }
 
@@ -95,56 +90,90 @@ struct Xpow {
   double at(int n) const { return v[n - Poly::lo]; }
 };
 
-double eval(const Poly& p, const Xpow& x) {
-  double s = 0.0;
+// The nonzero coefficients of a polynomial, by ascending exponent.
+struct Sparse {
+  int n[Poly::hi - Poly::lo + 1];
+  double c[Poly::hi - Poly::lo + 1];
+  int size = 0;
+};
+
+Sparse sparse(const Poly& p) {
+  Sparse q;
   for (int n = Poly::lo; n <= Poly::hi; ++n)
-    if (p.at(n) != 0.0) s += p.at(n) * x.at(n);
+    if (p.at(n) != 0.0) q.n[q.size] = n, q.c[q.size++] = p.at(n);
+  return q;
+}
+
+// The polynomial at x: its terms added by ascending exponent.
+double eval(const Sparse& p, const Xpow& x) {
+  double s = 0.0;
+  for (int k = 0; k < p.size; ++k) s += p.c[k] * x.at(p.n[k]);
   return s;
 }
 
 // The polynomials of delta**m exp(-alpha delta**k) and its first three derivatives for the
 // four additional terms; they depend on the constants only and are formed once.
 struct Addpolys {
-  Poly p[4][4];  // [term j - 1][order]
+  Sparse p[4][4];  // [term j - 1][order]
 };
 
 Addpolys makepolys() {
   Addpolys s;
   for (int j = 1; j <= 4; ++j) {
     const int i = j + 36;
-    s.p[j - 1][0].at(nconst.jj(i)) = 1.0;
-    for (int o = 1; o <= 3; ++o) s.p[j - 1][o] = nextder(s.p[j - 1][o - 1], addcon.aad(j), nconst.ii(i));
+    Poly p;
+    p.at(nconst.jj(i)) = 1.0;
+    s.p[j - 1][0] = sparse(p);
+    for (int o = 1; o <= 3; ++o) {
+      p = nextder(p, addcon.aad(j), nconst.ii(i));
+      s.p[j - 1][o] = sparse(p);
+    }
   }
   return s;
 }
 
 const Addpolys addpolys = makepolys();
 
-const Poly& addpoly(int j, int order) { return addpolys.p[j - 1][order]; }
+const Sparse& addpoly(int j, int order) { return addpolys.p[j - 1][order]; }
 
 // exp(x), or 0 at or below the lowest argument.
 double expcut(double x) { return x <= tolers.exptol ? 0.0 : std::exp(x); }
 
+// The temperature parts of the residual function at t into tt, unless they are of t already.
+void temperature(double t, Tempterms& tt) {
+  if (tt.t == t) return;
+  const double tz = aconst.tz / t;
+  for (int l = 0; l <= Tempterms::maxl; ++l) tt.tz[l] = power(tz, l);
+  for (int j = 1; j <= Tempterms::nadd; ++j) {
+    const double tj = addcon.atz(j), be = addcon.aat(j);
+    const double tau = t / tj - 1.0;
+    const double e2 = expcut(-be * tau * tau);
+    tt.s[j - 1][0] = e2;
+    tt.s[j - 1][1] = -2.0 * be * tau * e2 / tj;
+    tt.s[j - 1][2] = (4.0 * be * be * tau * tau - 2.0 * be) * e2 / (tj * tj);
+  }
+  tt.t = t;
+}
+
 // Adds additional term i (37..40).
-void addterm(int i, double t, double d, Resneed need, Resder& r) {
+void addterm(int i, double d, const Tempterms& tt, Resneed need, Resder& r) {
   const double g = nconst.g(i);
   if (g == 0.0) return;
   const int j = i - 36, k = nconst.ii(i);
-  const double dj = addcon.adz(j), tj = addcon.atz(j), al = addcon.aad(j), be = addcon.aat(j);
+  const double dj = addcon.adz(j), al = addcon.aad(j);
   double del = d / dj - 1.0;
   if (std::fabs(del) < 1.0e-10) del = 1.0e-10;
-  const double tau = t / tj - 1.0;
-  const double e1 = expcut(-al * ipow(del, k)), e2 = expcut(-be * tau * tau);
+  const double e1 = expcut(-al * ipow(del, k));
   const Xpow xd(del);
   const double f1 = eval(addpoly(j, 1), xd) / dj;
   const double f2 = eval(addpoly(j, 2), xd) / (dj * dj);
-  const double s0 = e2;
+  const double s0 = tt.s[j - 1][0];
   const double ge = g * e1;
   r.ad += ge * f1 * s0;
   r.add += ge * f2 * s0;
   if (need == Resneed::pressure) return;
   const double f0 = eval(addpoly(j, 0), xd);
-  const double s1 = -2.0 * be * tau * e2 / tj, s2 = (4.0 * be * be * tau * tau - 2.0 * be) * e2 / (tj * tj);
+  const double s1 = tt.s[j - 1][1], s2 = tt.s[j - 1][2];
   r.a += ge * f0 * s0;
   r.at += ge * f0 * s1;
   r.att += ge * f0 * s2;
@@ -158,12 +187,13 @@ void addterm(int i, double t, double d, Resneed need, Resder& r) {
 
 }  // namespace
 
-void resder(double t, double d, Resneed need, Resder& r, Tzpowers& tzp) {
+void resder(double t, double d, Resneed need, Resder& r, Tempterms& tt) {
   r = Resder{};
   const double e = std::exp(-d);
   const double y = 1.0 - e;
   Powers w;
-  powers(t, y, tzp, w);
+  temperature(t, tt);
+  powers(y, tt, w);
   for (int i = 1; i <= nconst.nc; ++i) powterm(i, t, w, e, need, r);
-  for (int i = nconst.nc + 1; i <= 40; ++i) addterm(i, t, d, need, r);
+  for (int i = nconst.nc + 1; i <= 40; ++i) addterm(i, d, tt, need, r);
 }

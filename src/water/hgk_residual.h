@@ -10,18 +10,21 @@ struct Resder {
   double addd = 0, addt = 0, adtt = 0;          // third derivatives (when asked)
 };
 
-// The powers (T0/T)**l, l = 0..6, of the power terms at the temperature t last evaluated: the
-// evaluations at one temperature (every pass of a density or saturation solve) form them once.
-struct Tzpowers {
-  static constexpr int maxl = 6;
+// The parts of the residual function that depend on temperature alone, at the temperature t
+// last evaluated: the powers (T0/T)**l of the power terms, and the factor exp(-beta tau**2) of
+// each additional term with its first two temperature derivatives.  The evaluations at one
+// temperature (every pass of a density or saturation solve) form them once.
+struct Tempterms {
+  static constexpr int maxl = 6, nadd = 4;
   double t = std::numeric_limits<double>::quiet_NaN();
   double tz[maxl + 1] = {};
+  double s[nadd][3] = {};  // [term j - 1][order]
 };
 
 // What an evaluation is for: the pressure and its density derivative alone (ad, add), every
 // first and second derivative, or the third derivatives too.
 enum class Resneed { pressure, second, third };
 
-// Given: t, K; d, g/cm3; need, the derivatives wanted; tzp, the powers of an earlier
-// evaluation (made anew when t differs).  Returned: r (what need leaves out is 0), tzp.
-void resder(double t, double d, Resneed need, Resder& r, Tzpowers& tzp);
+// Given: t, K; d, g/cm3; need, the derivatives wanted; tt, the temperature parts of an earlier
+// evaluation (made anew when t differs).  Returned: r (what need leaves out is 0), tt.
+void resder(double t, double d, Resneed need, Resder& r, Tempterms& tt);

@@ -92,7 +92,7 @@ void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt, con
 
 double dalhgk(double d, double t, double alpha, WaterWorkspace& ws) {
   Resder r;
-  resder(t, d, Resneed::third, r, ws.tzpowers);
+  resder(t, d, Resneed::third, r, ws.tempterms);
   const Baseder b = basder(d, t, ws);
   const double ad = b.ad + r.ad, add = b.add + r.add, addd = b.addd + r.addd;
   const double adt = b.adt + r.adt, addt = b.addt + r.addt, adtt = b.adtt + r.adtt;

@@ -1,9 +1,10 @@
 // Working state of the water equations.  Every routine on the path of a request reads and
 // writes its intermediate values here and nowhere else, so one workspace per thread lets
-// several threads compute water properties at once.  A workspace keeps two things from request
-// to request, the saturation states it has solved (satcache) and the temperature powers of the
-// residual function (tzpowers), which a new computation would give bit for bit: a fresh
-// workspace and one reused across a run give the same results, the reused one sooner.
+// several threads compute water properties at once.  A workspace keeps from request to
+// request the saturation states it has solved (satcache), and the temperature parts of the
+// residual function (tempterms) and the ideal-gas function (idf) of the last temperature, which
+// a new computation would give bit for bit: a fresh workspace and one reused across a run give
+// the same results, the reused one sooner.
 #pragma once
 
 #include "water/critical_records.h"
@@ -29,7 +30,7 @@ struct WaterWorkspace {
   Hgkcnv hgkcnv;
   Satliq satliq;
   Satcache satcache;
-  Tzpowers tzpowers;
+  Tempterms tempterms;
   // Critical-region equation.
   Param param;
   Satur satur;

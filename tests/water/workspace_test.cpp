@@ -176,7 +176,7 @@ TEST(WaterWorkspace, TemperatureTermsKeptForTheLastTemperatureEqualFreshOnes) {
     WaterWorkspace fresh;
     EXPECT_TRUE(o == runspecs(s, fresh)) << s.what;
     EXPECT_EQ(o.error, 0) << s.what;
-    EXPECT_EQ(ws.tzpowers.t, s.t + 273.15) << s.what;
+    EXPECT_EQ(ws.tempterms.t, s.t + 273.15) << s.what;
     EXPECT_EQ(ws.idf.t, s.t + 273.15) << s.what;
   }
   // Its density solve steps out of the equation's unstable region on the way; the totals are
