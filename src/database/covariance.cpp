@@ -103,7 +103,8 @@ std::expected<CovarianceTable, std::string> covariance_table(std::string_view te
     const std::vector<std::string> f = fields(line);
     double x = 0.0;
     const bool isnumber = f.size() == NFIELD && number(f[2], x);
-    if (lineno == 1 && !isnumber) continue;  // the header
+    // The header: a first line of three fields, not a variance line, without a number last.
+    if (lineno == 1 && !isnumber && f.size() == NFIELD && f[0] != f[1]) continue;
     if (f.size() != NFIELD) return fault(lineno, "expected name,name,covariance");
     if (f[0].empty() || f[1].empty()) return fault(lineno, "a species name is empty");
     if (!isnumber) return fault(lineno, "\"" + f[2] + "\" is not a number");

@@ -2,7 +2,8 @@
 // comma-separated values, and the variance of a linear combination of those enthalpies (the
 // enthalpy, and with exact entropies the Gibbs energy, of a reaction).
 //
-// The table: a header line, then one line per entry "name_i,name_j,cov" in cal²/mol².  The
+// The table: a header line (a first line whose third field is not a number and whose names
+// differ), then one line per entry "name_i,name_j,cov" in cal²/mol².  The
 // species of the table are those with a variance line (name,name,value); an entry between two
 // of them may be given once, in either order, or twice with the same value; an entry not given
 // is 0.  Blank lines are skipped.
