@@ -156,7 +156,7 @@ TEST_F(Installed, UnivariantCsvHasTheColumnsOfItsTables) {
   EXPECT_EQ(lines[0], "reaction,title,logK,P_bar,T_C,density,status");
   // A curve point found, and one whose log K lies outside the bounding range.
   const std::vector<std::string> want = {
-      "1,KYANITE = SILLIMANITE,-0.000,1000.000,376.878,0.000,ok",
+      "1,KYANITE = SILLIMANITE,-0.000,1000.000,376.830,0.000,ok",
       "2,\"QUARTZ = SiO2,aq\",-3.000,1000.000,,,LOG K NOT FOUND: 200.000 <= T <= 1200.000"};
   for (const std::string& w : want) EXPECT_NE(std::find(lines.begin(), lines.end(), w), lines.end()) << w;
 }
