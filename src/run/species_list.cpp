@@ -13,6 +13,8 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 int listspecies(const std::string& path, const std::string& text) {
   const std::string db = path.empty() ? finddefaultdb() : path;
   std::error_code ec;
@@ -36,3 +38,5 @@ int listspecies(const std::string& path, const std::string& text) {
   closeu(io.dbunit);
   return 0;
 }
+
+}  // namespace veltraq

@@ -3,7 +3,11 @@
 
 #include <string>
 
+namespace veltraq {
+
 // Print class, name and formula of every species of the database whose name or formula
 // contains text (any case) on standard output.  Given: path, the database (empty: the default
 // search).  Returned: the exit status, 0 when listed, 1 when the database cannot be opened.
 int listspecies(const std::string& path, const std::string& text);
+
+}  // namespace veltraq

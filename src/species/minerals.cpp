@@ -7,6 +7,8 @@
 #include "species/species_props.h"
 #include "species/volume_terms.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 namespace {
@@ -150,3 +152,5 @@ MineralState mineral_properties(const MineralData& m, double P, double T) {
 }
 
 }  // namespace thermo
+
+}  // namespace veltraq

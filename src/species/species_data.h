@@ -8,6 +8,8 @@
 
 #include "common/fixed_text.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 // Reference state and constants of the species equations.
@@ -81,3 +83,5 @@ struct AqueousData {
 };
 
 }  // namespace thermo
+
+}  // namespace veltraq

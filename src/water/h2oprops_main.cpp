@@ -12,6 +12,8 @@
 #include "water/h2o92.h"
 #include "water/h2oprops_line.h"
 
+using namespace veltraq;
+
 namespace {
 // The request on one line.
 struct Request {

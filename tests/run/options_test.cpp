@@ -10,6 +10,8 @@
 #include "run/options.h"
 #include "support/files.h"
 
+using namespace veltraq;
+
 namespace {
 
 namespace fs = std::filesystem;
