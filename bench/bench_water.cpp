@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "water/h2o92.h"
-#include "water/h2oprops_line.h"
+#include "programs/h2oprops_line.h"
 
 using namespace veltraq;
 

@@ -10,4 +10,7 @@ namespace veltraq {
 // search).  Returned: the exit status, 0 when listed, 1 when the database cannot be opened.
 int listspecies(const std::string& path, const std::string& text);
 
+// True when text contains part, letters compared without case (an empty part is in every text).
+bool containsnocase(const std::string& text, const std::string& part);
+
 }  // namespace veltraq

@@ -23,7 +23,4 @@ RunOptions parseoptions(std::span<const char* const> args);
 // The text of --help.
 extern const char* const veltraqhelp;
 
-// True when text contains part, letters compared without case (an empty part is in every text).
-bool containsnocase(const std::string& text, const std::string& part);
-
 }  // namespace veltraq

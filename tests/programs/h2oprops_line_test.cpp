@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "water/h2oprops_line.h"
+#include "programs/h2oprops_line.h"
 
 using namespace veltraq;
 

@@ -1,5 +1,5 @@
 // The output line of h2oprops, formatted straight into the caller's buffer.
-#include "water/h2oprops_line.h"
+#include "programs/h2oprops_line.h"
 
 #include <charconv>
 
