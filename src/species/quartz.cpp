@@ -6,6 +6,8 @@
 #include "species/conversions.h"
 #include "species/species_data.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr double QK = 38.5;         // slope of the alpha-beta boundary, bar/K
@@ -49,3 +51,5 @@ void quartz(const Text<20>& name, double P, double T, double TtPr, double& V, do
   if (T > TtPr && qphase == 1)
     Cp = Cp + T * CCBAR_CAL * (-q.qtzc * QK * QK + slope / (q.qtza + pstar / QK));
 }
+
+}  // namespace veltraq

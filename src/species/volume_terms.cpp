@@ -5,6 +5,8 @@
 
 #include "species/species_data.h"
 
+namespace veltraq {
+
 namespace {
 
 // Constants of the equation of state, held at single precision.
@@ -58,3 +60,5 @@ TaitTerms tait(double P, double T, double S, double n, double alpha, double K0, 
   t.d2vdp = fpp * th.dp * th.dp + fp * th.d2p;
   return t;
 }
+
+}  // namespace veltraq

@@ -2,6 +2,8 @@
 // Einstein thermal pressure (Holland & Powell 2011).
 #pragma once
 
+namespace veltraq {
+
 // The modified Tait equation per unit reference volume at one state: the volume ratio V/V0,
 // the integral of V/V0 over pressure from the reference pressure (1 bar) to P, and the first
 // and second temperature derivatives of that integral at constant P.
@@ -18,3 +20,5 @@ struct TaitTerms {
 // thermal pressure beyond 1/b) the terms are NaN.
 TaitTerms tait(double P, double T, double S, double n, double alpha, double K0, double K1,
                double K2);
+
+}  // namespace veltraq
