@@ -19,6 +19,7 @@
 
 #include "veltraq/result.h"
 
+#pragma GCC visibility push(default)
 namespace veltraq {
 
 enum class SpeciesClass { mineral, gas, aqueous };
@@ -144,3 +145,4 @@ class Database {
 };
 
 }  // namespace veltraq
+#pragma GCC visibility pop

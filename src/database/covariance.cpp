@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace veltraq {
+
 namespace thermo {
 
 namespace {
@@ -166,3 +168,5 @@ double combination_covariance(const CovarianceTable& t, std::span<const std::pai
 }
 
 }  // namespace thermo
+
+}  // namespace veltraq

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+namespace veltraq {
+
 namespace thermo {
 
 struct CovarianceTable {
@@ -52,3 +54,5 @@ double combination_covariance(const CovarianceTable& t, std::span<const std::pai
                               std::span<const std::pair<double, std::size_t>> b);
 
 }  // namespace thermo
+
+}  // namespace veltraq

@@ -13,6 +13,8 @@
 #include "species/conversions.h"
 #include "species/species_data.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr std::size_t colwidth = 12;   // characters of every column of the property tables
@@ -205,3 +207,5 @@ std::string tabcsv(std::string_view tab, std::span<const std::string> titles, bo
   }
   return out;
 }
+
+}  // namespace veltraq

@@ -23,6 +23,8 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 // The covariance of the enthalpies of the species, looked for beside the database.
@@ -104,3 +106,5 @@ int writecsv() {
   fmtwrt(io.conout, "(/,' cannot write ',a,': ',a,/)", {std::string_view(path), std::string_view(why)});
   return 1;
 }
+
+}  // namespace veltraq

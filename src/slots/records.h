@@ -14,6 +14,8 @@
 #include "database/species_table.h"
 #include "species/species_props.h"
 
+namespace veltraq {
+
 inline constexpr int NSLOT = 10;  // species slots per class
 
 // Reference constants.
@@ -161,3 +163,5 @@ struct Tracecache {
   std::vector<Entry> e = std::vector<Entry>(slots);
 };
 inline Tracecache tracecache;
+
+}  // namespace veltraq

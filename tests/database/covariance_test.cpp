@@ -10,6 +10,8 @@
 
 #include "database/covariance.h"
 
+using namespace veltraq;
+
 namespace {
 
 using thermo::CovarianceTable;

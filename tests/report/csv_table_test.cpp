@@ -10,6 +10,8 @@
 
 #include "report/csv_table.h"
 
+using namespace veltraq;
+
 namespace {
 
 const std::string heading =
