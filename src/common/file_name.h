@@ -6,6 +6,8 @@
 
 #include "common/fixed_text.h"
 
+namespace veltraq {
+
 // Characters of a file name: the longest name a path component may have on the systems the
 // programs run on, enough for relative and absolute paths of ordinary depth.
 inline constexpr std::size_t MAXFNAME = 255;
@@ -24,3 +26,5 @@ inline Fname namefield(const Fname& name, std::size_t n) {
   const std::string_view v = name.trimmed();
   return Fname(v.substr(0, utf8cut(v, n)));
 }
+
+}  // namespace veltraq

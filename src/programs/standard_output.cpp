@@ -15,6 +15,8 @@ constexpr std::size_t flushsize = 1 << 16;  // bytes buffered before a write
 constexpr int stdoutfd = 1;
 }  // namespace
 
+namespace veltraq {
+
 void StandardOutput::put(std::string_view text) {
   buffer_.append(text);
   if (buffer_.size() >= flushsize) flush();
@@ -41,3 +43,5 @@ int StandardOutput::finish(int status) {
   flush();
   return status;
 }
+
+}  // namespace veltraq

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace veltraq {
+
 class StandardOutput {
  public:
   // Given: program, the name at the start of diagnostics.
@@ -25,3 +27,5 @@ class StandardOutput {
   const char* program_;
   std::string buffer_;
 };
+
+}  // namespace veltraq

@@ -5,6 +5,8 @@
 #include "run/records.h"
 #include "textio/format.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr std::size_t namewidth = 20;  // characters of the name fields (a20)
@@ -48,3 +50,5 @@ void wrtsum(int unit, const char* optttl, const char* conttl) {
            {stvars.satnam(o), icon.noninc});
   }
 }
+
+}  // namespace veltraq

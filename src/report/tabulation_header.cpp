@@ -7,6 +7,8 @@
 #include "common/fixed_text.h"
 #include "textio/format.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr std::size_t namewidth = 20;  // characters of the name fields (a20)
@@ -46,3 +48,5 @@ void wrtopt() {
   wrtsum(io.tfunit, "(/,'********** summary of option switches ',/)",
          "(/,'********** summary of state conditions ',/)");
 }
+
+}  // namespace veltraq

@@ -8,6 +8,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr double TCRIT = 373.917;  // critical temperature of H2O, degC
@@ -249,3 +251,5 @@ void makecf(int& wetcon, int& unirun) {
   wrtcf();
   closeu(io.cfunit);  // complete: a run stopped later keeps it
 }
+
+}  // namespace veltraq

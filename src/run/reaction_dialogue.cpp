@@ -16,6 +16,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 // Names and database formulas of the species of each reaction, by (reaction, position).
@@ -348,3 +350,5 @@ void makerf(int& nreac, int& wetrxn) {
   wrtrf(nreac, wetrxn);
   closeu(io.rfunit);  // complete: a run stopped later keeps it
 }
+
+}  // namespace veltraq

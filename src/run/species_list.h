@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace veltraq {
+
 // The list of class, name and formula of every species of the database whose name or formula
 // contains text (any case).  Given: path, the database (empty: the default search).
 // Returned: the exit status, 0 when listed, 1 when the database cannot be opened (with its
@@ -11,3 +13,5 @@ int listspecies(const std::string& path, const std::string& text, std::string& o
 
 // True when text contains part, letters compared without case (an empty part is in every text).
 bool containsnocase(const std::string& text, const std::string& part);
+
+}  // namespace veltraq

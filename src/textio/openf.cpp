@@ -11,6 +11,8 @@
 #include "textio/unit_table.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr std::size_t readchunk = 1 << 16;  // bytes read at a time when a file is loaded
@@ -105,3 +107,5 @@ bool readfname(int inunit, int msgunit, Text<MAXFNAME>& name) {
   return false;
 }
 
+
+}  // namespace veltraq
