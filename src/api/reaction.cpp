@@ -40,9 +40,6 @@ constexpr double BALANCE_TOL = 1e-9;
 
 std::unexpected<Error> fail(std::string what) { return std::unexpected(Error{std::move(what)}); }
 
-// The g-function code of the equations.
-int gfnopt(const Options& o) { return o.g_function == GFunction::Shock92 ? 3 : 0; }
-
 // "at 300 °C and 1000 bar"
 std::string state(double T, double x, const char* unit) { return show(T) + " °C and " + show(x) + " " + unit; }
 
@@ -123,7 +120,7 @@ Result<ReactionProperties> finish(const Reaction& r, const Reaction::Core& c, co
   out.cautions.delta_G_only = c.charged && w.P < GONLY_PMAX && w.T > GONLY_TMIN;
   WaterState wd = w;
   wd.density = out.density;
-  detail::evaluate(c, wd, gfnopt(o), out);
+  detail::evaluate(c, wd, o, out);
   out.water = w;
   return out;
 }
@@ -253,7 +250,7 @@ Result<double> trial(const Reaction& r, const Reaction::Core& c, double T, doubl
   ReactionProperties out;
   WaterState wd = w;
   wd.density = D;
-  detail::evaluate(c, wd, gfnopt(o), out);
+  detail::evaluate(c, wd, o, out);
   return out.logK;
 }
 

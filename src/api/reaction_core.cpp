@@ -100,7 +100,7 @@ Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<d
   return c;
 }
 
-void evaluate(const Reaction::Core& c, const WaterState& w, int gfnopt, ReactionProperties& out) {
+void evaluate(const Reaction::Core& c, const WaterState& w, const Options& options, ReactionProperties& out) {
   const thermo::ReactionSpecies rs{c.minerals, c.cmin, c.gases, c.cgas, c.aqueous, c.caqs, c.water};
   const thermo::SolventProps sp{w.density, w.V, w.beta, w.alpha, w.dalpha_dT, w.S, w.Cp, w.H, w.G,
                                 w.Z, w.Q, w.Y, w.X};
@@ -109,7 +109,10 @@ void evaluate(const Reaction::Core& c, const WaterState& w, int gfnopt, Reaction
   Slots<thermo::AqueousState> as;
   const thermo::ReactionOutput o{ms.take(c.minerals.size()), gs.take(c.gases.size()), as.take(c.aqueous.size())};
   const double TK = w.T + TZERO;
-  const thermo::ReactionSums sum = thermo::reaction_properties(rs, w.P, TK, sp, gfnopt, nullptr, o);
+  const int gfnopt = options.g_function == GFunction::Shock92 ? 3 : 0;
+  const thermo::SteamModel steam =
+      options.model == WaterModel::IAPWS95 ? thermo::SteamModel::iapws95 : thermo::SteamModel::hgk;
+  const thermo::ReactionSums sum = thermo::reaction_properties(rs, w.P, TK, sp, gfnopt, nullptr, o, steam);
   out.dV = sum.dV;
   out.dS = sum.dS;
   out.dCp = sum.dCp;

@@ -43,10 +43,10 @@ Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<d
                          double water);
 
 // The species and reaction properties at w.T (°C), w.P (bar) with water w (used only when the
-// reaction has H2O or aqueous species) whose density the equations take is w.density; g
-// function by gfnopt.  Fills every member of out but the state, water, the aqueous-range
-// decision and delta_G_only.
-void evaluate(const Reaction::Core& core, const WaterState& w, int gfnopt, ReactionProperties& out);
+// reaction has H2O or aqueous species) whose density the equations take is w.density; the g
+// function and the water equation of steam ("H2O,g") by the options.  Fills every member of
+// out but the state, water, the aqueous-range decision and delta_G_only.
+void evaluate(const Reaction::Core& core, const WaterState& w, const Options& options, ReactionProperties& out);
 
 }  // namespace detail
 
