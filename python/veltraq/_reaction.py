@@ -17,7 +17,9 @@ class ReactionProperties(Record):
     dH (cal/mol), dS, dCp (cal/(mol K)), dV (cm3/mol), status ("ok", or why a point has no
     value; its numbers are NaN), cautions (beyond_T_limit, beyond_P_limit, near_transition,
     delta_G_only, incomplete_data as booleans), species (by name: G, H, S, V, Cp and phase of each species) and
-    water (a WaterState; the liquid on the saturation curve)."""
+    water (a WaterState; the liquid on the saturation curve; its own status names the water
+    properties without a value there, and for a reaction that needs no water every water
+    property but T and P is NaN).  Every number of a point whose status is "ok" is finite."""
 
     __slots__ = ()
     _kind = "ReactionProperties"
@@ -108,7 +110,7 @@ class Reaction:
             s["phase"] = b.out(r["phase"][:, k])
             species[name] = Record(s)
         d["species"] = species
-        d["water"] = water_record(b, r["water"], r["water_critical"], messages)
+        d["water"] = water_record(b, r["water"], r["water_critical"], r["water_messages"])
         return ReactionProperties(d)
 
     def _compare(self, T, P, D, critical_region, threads):

@@ -7,7 +7,7 @@ import numpy as np
 import pytest
 
 import veltraq
-from conftest import library_values
+from conftest import library_values, same_values
 
 FIELDS = ["T", "P", "density", "logK", "dG", "dH", "dS", "dV", "dCp"]
 # A mineral, a gas, aqueous species and H2O among them.
@@ -31,11 +31,11 @@ def test_properties_equal_the_library_single_and_in_arrays():
             assert not isinstance(values, str), (eq, kind, a, values)
             p = rx.properties(a, **kw)
             assert p.status == "ok"
-            assert [getattr(p, f) for f in FIELDS] == values, (eq, kind, a)
+            assert same_values([getattr(p, f) for f in FIELDS], values), (eq, kind, a)
             # Many copies of the state: the array call shares them among threads.
             many = rx.properties(np.full(2000, a), threads=4, **kw)
             for f, v in zip(FIELDS, values):
-                assert np.all(getattr(many, f) == v), (eq, kind, a, f)
+                assert same_values(getattr(many, f), np.full(2000, v)), (eq, kind, a, f)
 
 
 def test_saturation_curve_is_one_bar_up_to_100_degrees_then_the_saturation_pressure():
