@@ -19,6 +19,7 @@
 
 #include "veltraq/result.h"
 
+#pragma GCC visibility push(default)
 namespace veltraq {
 
 enum class SpeciesClass { mineral, gas, aqueous };
@@ -117,3 +118,4 @@ class Database {
 };
 
 }  // namespace veltraq
+#pragma GCC visibility pop

@@ -25,6 +25,7 @@
 #include "veltraq/result.h"
 #include "veltraq/water.h"
 
+#pragma GCC visibility push(default)
 namespace veltraq {
 
 // One species of a reaction: its coefficient (negative for reactants) and its data.
@@ -167,3 +168,4 @@ class Reaction {
 };
 
 }  // namespace veltraq
+#pragma GCC visibility pop

@@ -6,6 +6,8 @@
 #include <array>
 #include <cctype>
 
+namespace veltraq {
+
 namespace {
 
 constexpr std::size_t colwidth = 12;   // characters of every column of the property tables
@@ -179,3 +181,5 @@ std::string tabcsv(std::string_view tab, std::span<const std::string> titles, bo
   }
   return out;
 }
+
+}  // namespace veltraq

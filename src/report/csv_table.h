@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace veltraq {
+
 // Given: tab, the text of a tabulation file (CR LF or LF line ends); titles, the reaction
 // titles in the order of the file's reactions (a missing one is left empty); univariant, true
 // for a run of univariant curves.
@@ -20,3 +22,5 @@ std::string tabcsv(std::string_view tab, std::span<const std::string> titles, bo
 // One field quoted as RFC 4180 asks: in double quotes (inner ones doubled) when it holds a
 // comma, a double quote or a line end, else as it is.
 std::string csvfield(std::string_view s);
+
+}  // namespace veltraq

@@ -16,6 +16,8 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 // Write text to a new file; false (errno set) when it exists or cannot be written whole.
@@ -54,3 +56,5 @@ int writecsv() {
   fmtwrt(io.conout, "(/,' cannot write ',a,': ',a,/)", {std::string_view(path), std::string_view(why)});
   return 1;
 }
+
+}  // namespace veltraq

@@ -1,17 +1,27 @@
 // The species list of the calculator's --list option.
 #include "run/species_list.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "database/record_layout.h"
 #include "run/default_database.h"
-#include "run/options.h"
 #include "run/records.h"
 #include "run/species_names.h"
 #include "textio/format.h"
 #include "textio/units.h"
+
+namespace veltraq {
+
+bool containsnocase(const std::string& text, const std::string& part) {
+  auto eq = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  };
+  return std::search(text.begin(), text.end(), part.begin(), part.end(), eq) != text.end();
+}
 
 int listspecies(const std::string& path, const std::string& text) {
   const std::string db = path.empty() ? finddefaultdb() : path;
@@ -36,3 +46,5 @@ int listspecies(const std::string& path, const std::string& text) {
   closeu(io.dbunit);
   return 0;
 }
+
+}  // namespace veltraq

@@ -8,6 +8,8 @@
 #include "slots/records.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 void loaddb(std::string_view path) {
   auto bytes = thermo::read_file(std::string(path));
   if (!bytes) fatal(io.dbunit, bytes.error());
@@ -52,3 +54,5 @@ bool match(const Text<20>& name, Text<30>& formula, int& recno, int firstrec, in
     irec = nxtrec(irec, mga, nm1234);
   }
 }
+
+}  // namespace veltraq

@@ -13,6 +13,8 @@
 #include "database/species_table.h"
 #include "species/species_props.h"
 
+namespace veltraq {
+
 inline constexpr int NSLOT = 10;  // species slots per class
 
 // Reference constants.
@@ -158,3 +160,5 @@ struct Tracecache {
   std::vector<Entry> e = std::vector<Entry>(slots);
 };
 inline Tracecache tracecache;
+
+}  // namespace veltraq

@@ -3,9 +3,12 @@
 // of quartz and coesite.
 #include "species/conversions.h"
 #include "species/heat_capacity.h"
+#include "species/ordering.h"
 #include "species/quartz.h"
 #include "species/species_props.h"
 #include "species/volume_terms.h"
+
+namespace veltraq {
 
 namespace thermo {
 
@@ -135,6 +138,7 @@ MineralState mineral_properties(const MineralData& m, double P, double T) {
   r.S = m.S + c.CprdlT + pt.S;
   r.H = m.H + c.CprdT + vdp + pt.H;
   r.G = m.G - m.S * (T - TREF) + c.CprdT - T * c.CprdlT + vdp + pt.G;
+  add_ordering(m.ordering, P, T, r);
   s.trace.G = r.G;
   s.trace.Gf = m.G;
   s.trace.STterm = m.S * (T - TREF);
@@ -150,3 +154,5 @@ MineralState mineral_properties(const MineralData& m, double P, double T) {
 }
 
 }  // namespace thermo
+
+}  // namespace veltraq

@@ -6,6 +6,8 @@
 #include "species/conversions.h"
 #include "species/species_data.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr double QK = 38.5;         // slope of the alpha-beta boundary, bar/K
@@ -45,3 +47,5 @@ void quartz(const Text<20>& name, double P, double T, double TtPr, double& V, do
   S = S + svterm;
   H = H + T * svterm + gvterm;
 }
+
+}  // namespace veltraq

@@ -4,6 +4,8 @@
 
 #include "common/fixed_text.h"
 
+namespace veltraq {
+
 // Quartz constants.
 struct Qtzcon {
   double qtza = 549.824;    // constant of the logarithmic volume term
@@ -20,3 +22,5 @@ inline const Qtzcon qtzcon;
 // by the pressure terms of the quartz volume.
 void quartz(const Text<20>& name, double P, double T, double TtPr, double& V, double& S,
             double& H, double& G);
+
+}  // namespace veltraq

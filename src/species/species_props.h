@@ -12,6 +12,8 @@
 
 #include "species/species_data.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 // G, H (cal/mol), S, Cp (cal/(mol K)), V (cc/mol) of a species, or of its solvation part.
@@ -156,3 +158,5 @@ ReactionSums reaction_properties(const ReactionSpecies& r, double P, double T,
                                  const ReactionOutput& out);
 
 }  // namespace thermo
+
+}  // namespace veltraq

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace veltraq {
+
 namespace {
 
 // Constants of the equation of state, held at single precision.
@@ -34,3 +36,5 @@ double taitvdp(double P, double T, double S, double n, double alpha, double K0, 
                                  std::pow(1.0 + bT * (Pk - Pth), 1.0 - cT)) /
                                (bT * (cT - 1.0));
 }
+
+}  // namespace veltraq

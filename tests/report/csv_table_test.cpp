@@ -8,6 +8,8 @@
 
 #include "report/csv_table.h"
 
+using namespace veltraq;
+
 namespace {
 
 const std::string heading =

@@ -7,6 +7,8 @@
 #include "species/quartz.h"
 #include "species_fixture.h"
 
+using namespace veltraq;
+
 namespace {
 
 using namespace spt;

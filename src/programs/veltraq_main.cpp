@@ -5,11 +5,13 @@
 
 #include "run/csv_output.h"
 #include "run/default_database.h"
-#include "run/options.h"
+#include "programs/veltraq_options.h"
 #include "run/run_sequence.h"
 #include "run/species_list.h"
 #include "textio/units.h"
 #include "veltraq/version.h"
+
+using namespace veltraq;
 
 int main(int argc, char** argv) {
   setprogname("veltraq");

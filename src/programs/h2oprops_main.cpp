@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "programs/h2oprops_line.h"
 #include "veltraq/version.h"
 #include "water/h2o92.h"
-#include "water/h2oprops_line.h"
+
+using namespace veltraq;
 
 namespace {
 // The request on one line.
