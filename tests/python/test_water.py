@@ -209,3 +209,39 @@ def test_nan_and_infinite_inputs_are_points_without_a_value():
     rx = veltraq.Reaction("QUARTZ = SiO2,aq")
     assert rx.properties(np.nan, "Psat").status != "ok"
     assert math.isnan(rx.temperature_at(np.nan, 1000.0, T=(100.0, 600.0)))
+
+
+# Properties without a value at a state that has the others: NaN, and status names each with
+# its range (the call, the NaN members, the words of status).
+PARTIAL = [
+    (lambda: veltraq.water(300.0, 6000.0), ("dielectric", "Z", "Y", "Q", "X", "viscosity", "thermal_conductivity"),
+     "dielectric constant and Born functions beyond their range (above 5000 bar with JN91)"),
+    (lambda: veltraq.water(1200.0, 5000.0), ("dielectric", "Z", "viscosity"), "above 1000 °C with JN91"),
+    (lambda: veltraq.water(900.0, 5000.0), ("viscosity", "thermal_conductivity"), "viscosity beyond its range"),
+    (lambda: veltraq.water(300.0, 6000.0, dielectric="IAPWS"), ("viscosity",), "viscosity beyond its range"),
+    (lambda: veltraq.water(300.0, 12000.0, dielectric="IAPWS"), ("dielectric", "X"), "above 10000 bar with IAPWS97"),
+    (lambda: veltraq.water(300.0, 6000.0, model="IAPWS95"), ("dielectric", "Q"), "above 5000 bar with JN91"),
+]
+
+
+@pytest.mark.parametrize("call,missing,words", PARTIAL)
+def test_properties_without_a_value_are_nan_and_named(call, missing, words):
+    w = call()
+    assert words in w.status
+    for f in veltraq._core.WATER_FIELDS:
+        value = getattr(w, f)
+        if f in missing or f == "surface_tension":
+            assert math.isnan(value), f
+        elif f not in ("dielectric", "Z", "Y", "Q", "X", "viscosity", "thermal_conductivity"):
+            assert math.isfinite(value) and value != 0.0, f
+
+
+def test_arrays_give_each_point_its_own_missing_properties():
+    w = veltraq.water([600.0, 900.0, 1200.0], 5000.0)
+    assert np.isfinite(w.dielectric[:2]).all() and math.isnan(w.dielectric[2])
+    assert np.isnan(w.viscosity).all() and np.isnan(w.thermal_conductivity).all()
+    assert "viscosity" in w.status[0] and "dielectric" not in w.status[0] and "dielectric" in w.status[2]
+    assert not (w.dielectric == 0.0).any() and not (w.viscosity == 0.0).any()
+    s = veltraq.saturation(T=[25.0, 300.0])
+    assert np.isfinite(s.liquid.surface_tension).all() and np.isnan(s.vapour.surface_tension).all()
+    assert (s.liquid.status == "ok").all() and (s.vapour.status == "ok").all()
