@@ -46,9 +46,6 @@ constexpr double NAN_ = std::numeric_limits<double>::quiet_NaN();
 
 std::unexpected<Error> fail(std::string what) { return std::unexpected(Error{std::move(what)}); }
 
-// The g-function code of the equations.
-int gfnopt(const Options& o) { return o.g_function == GFunction::Shock92 ? 3 : 0; }
-
 // "at 300 °C and 1000 bar"
 std::string state(double T, double x, const char* unit) { return show(T) + " °C and " + show(x) + " " + unit; }
 
@@ -179,7 +176,7 @@ Result<ReactionProperties> finish(const Reaction& r, const Reaction::Core& c, co
     return fail(r.equation() + " at " + state(w.T, w.P, "bar") +
                 ": beyond the range of the aqueous species equations (" + why + ")");
   out.cautions.delta_G_only = c.charged && w.P < GONLY_PMAX && w.T > GONLY_TMIN;
-  detail::evaluate(c, solvent(r, w, D), gfnopt(o), out);
+  detail::evaluate(c, solvent(r, w, D), o, out);
   if (const std::string why = no_value(r, out); !why.empty())
     return fail(r.equation() + " at " + state(w.T, w.P, "bar") + ": " + why);
   out.water = w;
@@ -323,7 +320,7 @@ Result<double> trial(const Reaction& r, const Reaction::Core& c, double T, doubl
   // terms 0: such a state lies beyond the aqueous range, which refuses a root found there.
   if (std::isnan(w.Z)) w.dielectric = w.Z = w.Y = w.Q = w.X = 0.0;
   ReactionProperties out;
-  detail::evaluate(c, solvent(r, w, D), gfnopt(o), out);
+  detail::evaluate(c, solvent(r, w, D), o, out);
   // A trial state without a value lies beyond the range: the search cannot go on through it.
   if (const std::string why = no_value(r, out); !why.empty())
     return fail(r.equation() + ": the search reached " + state(T, P, "bar") + ", " + why + " (narrow the bracket)");

@@ -296,3 +296,61 @@ TEST(NoValue, Iapws95EdgesAreTreatedAsTheHgkPathTreatsThem) {
     EXPECT_FALSE(veltraq::saturation_T(0.0099, o));
   }
 }
+
+const Options every_option[] = {
+    {WaterModel::HGK, true, Dielectric::JN91},
+    {WaterModel::HGK, true, Dielectric::IAPWS97},
+    {WaterModel::IAPWS95, true, Dielectric::JN91},
+    {WaterModel::IAPWS95, true, Dielectric::IAPWS97},
+};
+
+// Under every water equation and dielectric formulation the aqueous species keep their
+// database values at 25 °C and 1 bar: the reference Born values come from the same pair.
+TEST(ReferenceState, EveryOptionGivesTheDatabaseValuesAt25C) {
+  const auto calcite = reaction("CALCITE = Ca+2 + CO3-2");
+  const double R = 1.9872, LN10 = 2.302585092994046, TR = 298.15;
+  double dG = 0.0;
+  for (const auto& t : calcite.terms()) dG += t.coefficient * t.species.G;
+  for (const Options& o : every_option) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(o.model)) + "/" + std::to_string(static_cast<int>(o.dielectric)));
+    const auto p = calcite.at(25.0, 1.0, o);
+    ASSERT_TRUE(p) << p.error().message;
+    EXPECT_NEAR(p->logK, -dG / (R * TR * LN10), 1e-6);  // -8.4802, not -8.4711 as with JN91's reference
+    EXPECT_NEAR(p->logK, calcite.at(25.0, 1.0)->logK, 1e-8);
+    for (const char* name : {"Na+", "Cl-", "Ca+2", "HCO3-", "SiO2,aq", "Al+3", "OH-"}) {
+      const auto r = *veltraq::Reaction::from(shipped(), {{1.0, name}});
+      const auto s = r.at(25.0, 1.0, o)->species[0];
+      const veltraq::Species& db = r.terms()[0].species;
+      EXPECT_NEAR(s.G, db.G, 1e-5) << name;
+      EXPECT_NEAR(s.H, db.H, 1e-5) << name;
+      EXPECT_NEAR(s.S, db.S, 1e-8) << name;
+    }
+  }
+}
+
+// Each aqueous species' S, V, H and Cp are the derivatives of its G under every option, and the
+// reaction's S and V those of its G (central differences).
+TEST(ReferenceState, SpeciesPropertiesAreTheDerivativesOfG) {
+  const auto r = reaction("CALCITE + QUARTZ + H2O = Ca+2 + HCO3- + SiO2,aq + OH-");
+  const double CAL_CC = 41.84;  // cm3 bar per cal
+  for (const Options& o : every_option) {
+    for (const auto& [T, P] : {std::pair{25.0, 1.0}, std::pair{300.0, 1000.0}, std::pair{600.0, 4000.0}}) {
+      SCOPED_TRACE(std::to_string(T) + " °C, " + std::to_string(P) + " bar");
+      const double ht = 0.01, hp = 0.5;
+      const auto c = *r.at(T, P, o);
+      const auto tp = *r.at(T + ht, P, o), tm = *r.at(T - ht, P, o);
+      const auto pp = *r.at(T, P + hp, o), pm = *r.at(T, std::max(P - hp, 0.5), o);
+      const double dp = pp.P - pm.P;
+      for (std::size_t k = 0; k < c.species.size(); ++k) {
+        if (r.terms()[k].species.kind != veltraq::SpeciesClass::aqueous) continue;
+        const auto& s = c.species[k];
+        const double scale = std::fabs(s.S) + 1.0;
+        EXPECT_NEAR(-(tp.species[k].G - tm.species[k].G) / (2 * ht), s.S, 2e-4 * scale) << k;
+        EXPECT_NEAR((pp.species[k].G - pm.species[k].G) / dp * CAL_CC, s.V, 2e-4 * (std::fabs(s.V) + 1.0)) << k;
+        EXPECT_NEAR((tp.species[k].H - tm.species[k].H) / (2 * ht), s.Cp, 2e-3 * (std::fabs(s.Cp) + 1.0)) << k;
+      }
+      EXPECT_NEAR(-(tp.dG - tm.dG) / (2 * ht), c.dS, 1e-3 * (std::fabs(c.dS) + 1.0));
+      EXPECT_NEAR((pp.dG - pm.dG) / dp * CAL_CC, c.dV, 1e-3 * (std::fabs(c.dV) + 1.0));
+    }
+  }
+}
