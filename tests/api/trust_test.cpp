@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -352,5 +353,32 @@ TEST(ReferenceState, SpeciesPropertiesAreTheDerivativesOfG) {
       EXPECT_NEAR(-(tp.dG - tm.dG) / (2 * ht), c.dS, 1e-3 * (std::fabs(c.dS) + 1.0));
       EXPECT_NEAR((pp.dG - pm.dG) / dp * CAL_CC, c.dV, 1e-3 * (std::fabs(c.dV) + 1.0));
     }
+  }
+}
+
+// The database gives each aqueous species its standard partial molal volume at 25 °C and 1 bar
+// from its equations (the pressure derivative of its G there), NaN without its a-coefficients.
+TEST(ReferenceState, AqueousVolumesAt25CFromTheirEquations) {
+  for (const char* name : {"Na+", "Cl-", "Ca+2", "HCO3-", "SiO2,aq", "H+", "NaCl,aq"}) {
+    const veltraq::Species* s = shipped().find(name);
+    ASSERT_NE(s, nullptr) << name;
+    const auto r = *veltraq::Reaction::from(shipped(), {{1.0, name}});
+    const double hp = 0.5;
+    const double dGdP = (r.at(25.0, 1.0 + hp)->species[0].G - r.at(25.0, 1.0 - hp)->species[0].G) / (2 * hp);
+    EXPECT_NEAR(s->V, dGdP * 41.84, 1e-3) << name;
+    EXPECT_EQ(s->V, r.at(25.0, 1.0)->species[0].V) << name;
+  }
+  EXPECT_EQ(shipped().find("H+")->V, 0.0);  // the convention, not a missing value
+  // The tabulated value (Shock & Helgeson 1988) is -1.11 cm3/mol; the rounded parameters of
+  // the database give -1.21.
+  EXPECT_NEAR(shipped().find("Na+")->V, -1.11, 0.15);
+  // A species without a1..a4: NaN, not 0.
+  const auto text = veltraq::Database::open(std::filesystem::path(VELTRAQ_SOURCE_DIR) / "data" / "kelvahp.txt");
+  ASSERT_TRUE(text);
+  for (const auto& n : text->names()) {
+    const auto* s = text->find(n);
+    if (s->kind != veltraq::SpeciesClass::aqueous) continue;
+    EXPECT_EQ(std::isnan(s->V), s->a3 == 999.0) << n;
+    EXPECT_EQ(s->V, shipped().find(n)->V) << n;
   }
 }
