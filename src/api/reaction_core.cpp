@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+
+#include "species/conversions.h"
 
 #include "api/water_core.h"
 
@@ -83,6 +86,19 @@ Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<d
         break;
       }
     }
+    const std::size_t place = db.covariance_place[k];
+    if (place == thermo::CovarianceTable::npos)
+      c.no_covariance.push_back(db.species[k].name);
+    else
+      c.covariance_terms.emplace_back(coef, place);
+  }
+  c.covariance = db.covariance;
+  c.sigma_dG = std::numeric_limits<double>::quiet_NaN();
+  if (c.no_covariance.empty()) {
+    const double var = c.covariance_terms.empty()
+                           ? 0.0
+                           : thermo::combination_covariance(*c.covariance, c.covariance_terms, c.covariance_terms);
+    c.sigma_dG = std::sqrt(std::max(var, 0.0));  // a semidefinite matrix: below 0 only by rounding
   }
   return c;
 }
@@ -121,13 +137,17 @@ void evaluate(const Reaction::Core& c, const WaterState& w, const Options& optio
   Slots<thermo::AqueousState> as;
   const thermo::ReactionOutput o{ms.take(c.minerals.size()), gs.take(c.gases.size()), as.take(c.aqueous.size())};
   const double TK = w.T + TZERO;
-  const thermo::ReactionSums sum = thermo::reaction_properties(rs, w.P, TK, sp, gfnopt, nullptr, o);
+  const thermo::SteamModel steam =
+      options.model == WaterModel::IAPWS95 ? thermo::SteamModel::iapws95 : thermo::SteamModel::hgk;
+  const thermo::ReactionSums sum = thermo::reaction_properties(rs, w.P, TK, sp, gfnopt, nullptr, o, steam);
   out.dV = sum.dV;
   out.dS = sum.dS;
   out.dCp = sum.dCp;
   out.dH = sum.dH;
   out.dG = sum.dG;
   out.logK = sum.logK;
+  out.sigma_dG = c.sigma_dG;
+  out.sigma_logK = c.sigma_dG / (thermo::GASCON * TK * LN10);
   out.species.resize(c.places.size());
   for (std::size_t k = 0; k < c.places.size(); ++k) {
     const int i = c.places[k].index;
@@ -143,6 +163,7 @@ void evaluate(const Reaction::Core& c, const WaterState& w, const Options& optio
   // The cautions the console's tables print for minerals and gases.
   Cautions& k = out.cautions;
   k.incomplete_data = c.incomplete;
+  k.no_covariance = c.no_covariance;
   if (c.minerals.empty() && c.gases.empty()) return;
   k.beyond_P_limit = w.P > PLIMIT;
   for (const auto& g : c.gases) k.beyond_T_limit = k.beyond_T_limit || g.tmax < TK;

@@ -13,6 +13,7 @@ namespace veltraq {
 void loaddb(std::string_view path) {
   auto bytes = thermo::read_file(std::string(path));
   if (!bytes) fatal(io.dbunit, bytes.error());
+  dbmem.path = path;
   dbmem.image = thermo::RecordImage{std::move(*bytes)};
   const Rlimit& d = rlimit;
   thermo::Directory dir{{d.nmin1, d.nmin2, d.nmin3, d.nmin4, d.ngas, d.naqs},

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/arrays.h"
@@ -122,8 +123,10 @@ struct Fmeq {
 };
 inline Fmeq fmeq;
 
-// The open database held in memory: its records as read in one piece, and its species.
+// The open database held in memory: the file it was read from, its records as read in one
+// piece, and its species.
 struct Dbmem {
+  std::string path;
   thermo::RecordImage image;
   thermo::SpeciesTable table;
 };
