@@ -382,3 +382,46 @@ TEST(ReferenceState, AqueousVolumesAt25CFromTheirEquations) {
     EXPECT_EQ(s->V, shipped().find(n)->V) << n;
   }
 }
+
+// IAPWS-95 water takes the HGK path's transport correlations and surface tension at its own
+// state, in the same units: the two agree closely where the equations do, and each meets a
+// reference value (IAPWS releases: viscosity R12-08, conductivity R15-11, surface tension
+// R1-76, at 0.1 MPa and on the saturation curve).
+TEST(Iapws95Transport, SameUnitsAsTheHgkPathAndReferenceValues) {
+  const Options i95{WaterModel::IAPWS95, true, Dielectric::JN91};
+  // The check values of the releases at (T, density); the HGK path's older correlations meet
+  // them to within 1 %.
+  struct Case {
+    double T, D;                     // °C, g/cm3
+    double viscosity, conductivity;  // g/(cm s); cal/(cm s K), 0 where the release gives none
+  };
+  const double CAL = 1.0 / 418.4;  // cal/(cm s K) per W/(m K)
+  const Case cases[] = {
+      {25.0, 0.998, 889.735100e-5, 0.607712868 * CAL},
+      {100.0, 1.0, 307.883622e-5, 0.0},
+      {160.0, 1.0, 217.685358e-5, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.T) + " °C, " + std::to_string(c.D) + " g/cm3");
+    const auto w = *veltraq::water_density(c.T, c.D, i95);
+    const auto h = *veltraq::water_density(c.T, c.D);
+    EXPECT_NEAR(w.viscosity, h.viscosity, 2e-3 * h.viscosity);
+    EXPECT_NEAR(w.viscosity, c.viscosity, 0.01 * c.viscosity);
+    // (At 160 °C and 1 g/cm3, above 2000 bar, the conductivity lies beyond its correlation.)
+    EXPECT_EQ(std::isnan(w.thermal_conductivity), std::isnan(h.thermal_conductivity));
+    if (c.conductivity > 0.0) {
+      EXPECT_NEAR(w.thermal_conductivity, h.thermal_conductivity, 2e-3 * h.thermal_conductivity);
+      EXPECT_NEAR(w.thermal_conductivity, c.conductivity, 0.01 * c.conductivity);
+    }
+  }
+  // At 25 °C and 1 bar the two paths agree to about 1e-4.
+  const auto w = *veltraq::water(25.0, 1.0, i95), h = *veltraq::water(25.0, 1.0);
+  EXPECT_NEAR(w.viscosity / h.viscosity, 1.0, 2e-4);
+  EXPECT_NEAR(w.thermal_conductivity / h.thermal_conductivity, 1.0, 2e-4);
+  // The saturated liquid's surface tension, dyn/cm.
+  for (const auto& [T, sigma] : {std::pair{25.0, 71.97}, std::pair{100.0, 58.91}, std::pair{300.0, 14.39}}) {
+    const auto s = *veltraq::saturation_T(T, i95), sh = *veltraq::saturation_T(T);
+    EXPECT_NEAR(s.liquid.surface_tension, sigma, 0.01 * sigma) << T;
+    EXPECT_NEAR(s.liquid.surface_tension, sh.liquid.surface_tension, 1e-3 * sigma) << T;
+  }
+}
