@@ -96,10 +96,16 @@ class Database {
   // file and line or species).
   static Result<Database> open(const std::filesystem::path& path, const std::filesystem::path& covariance_path);
 
-  // Opens the shipped database with its covariance: share/veltraq/dkelvahp.dat and
-  // ds62_covariance.csv beside it, beside the installed library, then those of the build tree
-  // the library was built in.  Errors: no database is found, or the covariance is missing from
-  // beside it or cannot be read.
+  // Opens the default database dkelvahp.dat from the first of the folders the programs search
+  // (README, "Where the default database is looked for"): the working folder; the folder named
+  // by VELTRAQ_DATA (when set and not empty); share/veltraq beside the installed library (or
+  // beside the folder of the program it is linked into); share/veltraq of the install prefix
+  // (for the installed static library, the prefix it was installed to); the data folder of the
+  // build tree the library was built in (not for the installed static library).  The
+  // covariance ds62_covariance.csv beside it is read with it; a database of one's own in the
+  // working folder or VELTRAQ_DATA may come without one (its uncertainties are then NaN).
+  // Errors: no database is found (the message lists the folders looked in), the shipped
+  // database lacks its covariance, or either cannot be read.
   static Result<Database> open_default();
 
   // The file the database was read from.

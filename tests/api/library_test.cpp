@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include <veltraq/veltraq.h>
@@ -108,6 +109,48 @@ TEST(Database, TheShippedDatabaseIsFoundWithoutAPath) {
   auto db = veltraq::Database::open_default();
   ASSERT_TRUE(db.has_value()) << db.error().message;
   EXPECT_EQ(db->names(), shipped().names());
+}
+
+// The default search is the programs': the working folder, then VELTRAQ_DATA (when not empty),
+// then the installed and build-tree folders.  A database of one's own there may come without a
+// covariance; the shipped one is read with its covariance.
+TEST(Database, TheDefaultSearchTakesTheWorkingFolderThenVeltraqData) {
+  const char* was = std::getenv("VELTRAQ_DATA");
+  const std::string saved = was ? was : "";
+  const fs::path home = fs::current_path(), work = scratchdir("work"), env = scratchdir("env");
+  const fs::path shipped_db = DEFAULT_DB, shipped_cov = fs::path(DEFAULT_DB).parent_path() / "ds62_covariance.csv";
+  fs::copy_file(shipped_db, env / "dkelvahp.dat");
+  fs::current_path(work);
+  struct Case {
+    const char* what;
+    const char* data;  // VELTRAQ_DATA, nullptr for unset
+    fs::path path, covariance;
+  };
+  const std::string envs = env.string();
+  const Case cases[] = {
+      {"VELTRAQ_DATA unset: the build tree's, with its covariance", nullptr, shipped_db, shipped_cov},
+      {"VELTRAQ_DATA empty: the same", "", shipped_db, shipped_cov},
+      {"VELTRAQ_DATA's, without a covariance", envs.c_str(), env / "dkelvahp.dat", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.data) setenv("VELTRAQ_DATA", c.data, 1); else unsetenv("VELTRAQ_DATA");
+    auto db = veltraq::Database::open_default();
+    ASSERT_TRUE(db) << db.error().message;
+    EXPECT_EQ(fs::weakly_canonical(db->path()), fs::weakly_canonical(c.path));
+    EXPECT_EQ(db->covariance_path(), c.covariance);
+  }
+  // VELTRAQ_DATA's with the covariance beside it; the working folder's before it.
+  fs::copy_file(shipped_cov, env / "ds62_covariance.csv");
+  auto db = veltraq::Database::open_default();
+  ASSERT_TRUE(db) << db.error().message;
+  EXPECT_EQ(db->covariance_path(), env / "ds62_covariance.csv");
+  fs::copy_file(shipped_db, work / "dkelvahp.dat");
+  db = veltraq::Database::open_default();
+  ASSERT_TRUE(db) << db.error().message;
+  EXPECT_EQ(db->path(), fs::path(".") / "dkelvahp.dat");
+  fs::current_path(home);
+  if (was) setenv("VELTRAQ_DATA", saved.c_str(), 1); else unsetenv("VELTRAQ_DATA");
 }
 
 TEST(Reaction, EquationsParsedIntoTermsAndWrittenBack) {
