@@ -56,6 +56,13 @@ Species record(const thermo::SpeciesTable& t, const thermo::TableEntry& e) {
       s.Tmax = m.tmax;
       s.alpha = m.alpha, s.kappa = m.kappa, s.kappap = m.kappap, s.kappadp = m.kappadp;
       s.numatoms = m.numatoms;
+      {
+        const thermo::OrderingTerm& o = m.ordering;
+        const OrderingModel model = o.model == thermo::OrderingModel::landau       ? OrderingModel::landau
+                                    : o.model == thermo::OrderingModel::bragg_williams ? OrderingModel::bragg_williams
+                                                                                      : OrderingModel::none;
+        s.ordering = Ordering{model, o.Tc0, o.Smax, o.Vmax, o.dH, o.dV, o.W, o.Wv, o.n, o.factor};
+      }
       break;
     }
     case thermo::SpeciesClass::gas: {

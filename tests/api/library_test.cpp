@@ -80,6 +80,37 @@ TEST(Database, SpeciesDataInPhysicalUnits) {
   EXPECT_EQ(shipped().size(), shipped().names().size());
 }
 
+// Minerals with an ordering term show it, in physical units; the others show none.  Every
+// species shows the reference code of its source.
+TEST(Database, OrderingTermsAndSourceReferences) {
+  auto db = veltraq::Database::open(fs::path(VELTRAQ_SOURCE_DIR) / "tests/e2e/fixtures/tabulation/ordered.txt");
+  ASSERT_TRUE(db.has_value()) << db.error().message;
+  const auto q = db->species("QUARTZ_HP11");
+  ASSERT_TRUE(q.has_value());
+  EXPECT_EQ(q->kind, veltraq::SpeciesClass::mineral);
+  EXPECT_EQ(q->ordering.model, veltraq::OrderingModel::landau);
+  EXPECT_EQ(q->ordering.Tc0, 847.0);
+  EXPECT_EQ(q->ordering.Smax, 1.183078);
+  EXPECT_EQ(q->ordering.Vmax, 1.188);
+  EXPECT_EQ(q->alpha, 0.0);
+  const auto s = db->species("SANIDINE");
+  ASSERT_TRUE(s.has_value());
+  EXPECT_EQ(s->ordering.model, veltraq::OrderingModel::bragg_williams);
+  EXPECT_EQ(s->ordering.dH, 2067.3996);
+  EXPECT_EQ(s->ordering.dV, 0.24);
+  EXPECT_EQ(s->ordering.n, 3.0);
+  EXPECT_EQ(s->reference, "HP11");
+  EXPECT_EQ(db->species("QUARTZ")->ordering.model, veltraq::OrderingModel::none);
+  EXPECT_EQ(db->species("QUARTZ")->reference, "HDNB78");
+  EXPECT_EQ(db->names().back(), "SANIDINE");  // the class follows the aqueous species
+  // The term enters the reaction: at 25 °C the Landau excess of quartz has a heat capacity of
+  // its own, 0.258 cal/(mol K), which brings Cp of QUARTZ_HP11 (10.324 from its coefficients)
+  // near that of QUARTZ (10.627).
+  auto r = veltraq::Reaction::parse(*db, "QUARTZ_HP11 = QUARTZ");
+  ASSERT_TRUE(r.has_value());
+  EXPECT_NEAR(r->at(25.0, 1.0)->dCp, 0.046, 0.005);
+}
+
 TEST(Database, SearchAndSuggestions) {
   const auto hits = shipped().search("calc");
   EXPECT_EQ(hits, std::vector<std::string>{"CALCITE"});
