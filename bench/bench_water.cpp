@@ -10,6 +10,8 @@
 #include "water/h2o92.h"
 #include "programs/h2oprops_line.h"
 
+using namespace veltraq;
+
 namespace {
 // Temperatures cycled through: more than the workspace keeps, so no state is reused.
 constexpr int ncycle = 2 * Satcache::size + 1;

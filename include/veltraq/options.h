@@ -2,6 +2,7 @@
 // calculator always runs with, so a call with default options gives the console's numbers.
 #pragma once
 
+#pragma GCC visibility push(default)
 namespace veltraq {
 
 // Equation of state of H2O.
@@ -34,3 +35,4 @@ struct Options {
 };
 
 }  // namespace veltraq
+#pragma GCC visibility pop

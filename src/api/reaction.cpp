@@ -2,6 +2,7 @@
 // along the saturation curve, at many states, and the inverse search for a log K.
 #include "veltraq/reaction.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "api/database_data.h"
@@ -318,6 +319,24 @@ Result<double> Reaction::temperature_at_logK(double logK, double P, double Tmin,
 Result<double> Reaction::pressure_at_logK(double logK, double T, double Pmin, double Pmax,
                                           const Options& options) const {
   return search(*this, *core_, logK, Pmin, Pmax, options, [T](double x) { return std::pair{T, x}; }, "P");
+}
+
+Result<double> Reaction::covariance(const Reaction& other) const {
+  std::vector<std::string> missing;
+  for (const Reaction::Core* c : {core_.get(), other.core_.get()})
+    for (const std::string& n : c->no_covariance)
+      if (std::find(missing.begin(), missing.end(), n) == missing.end()) missing.push_back(n);
+  if (!missing.empty()) {
+    std::string names;
+    for (const std::string& n : missing) names += (names.empty() ? "" : ", ") + n;
+    return fail("no entry in the covariance of the enthalpies for " + names);
+  }
+  if (core_->covariance_terms.empty() || other.core_->covariance_terms.empty()) return 0.0;
+  const thermo::CovarianceTable& a = *core_->covariance;
+  const thermo::CovarianceTable& b = *other.core_->covariance;
+  if (&a != &b && (a.names != b.names || a.matrix != b.matrix))
+    return fail(equation() + " and " + other.equation() + " come from databases with different covariances");
+  return thermo::combination_covariance(a, core_->covariance_terms, other.core_->covariance_terms);
 }
 
 Result<std::map<std::string, double>> Reaction::balance() const {

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+
+#include "species/conversions.h"
 
 namespace veltraq::detail {
 
@@ -80,6 +83,19 @@ Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<d
         break;
       }
     }
+    const std::size_t place = db.covariance_place[k];
+    if (place == thermo::CovarianceTable::npos)
+      c.no_covariance.push_back(db.species[k].name);
+    else
+      c.covariance_terms.emplace_back(coef, place);
+  }
+  c.covariance = db.covariance;
+  c.sigma_dG = std::numeric_limits<double>::quiet_NaN();
+  if (c.no_covariance.empty()) {
+    const double var = c.covariance_terms.empty()
+                           ? 0.0
+                           : thermo::combination_covariance(*c.covariance, c.covariance_terms, c.covariance_terms);
+    c.sigma_dG = std::sqrt(std::max(var, 0.0));  // a semidefinite matrix: below 0 only by rounding
   }
   return c;
 }
@@ -100,6 +116,8 @@ void evaluate(const Reaction::Core& c, const WaterState& w, int gfnopt, Reaction
   out.dH = sum.dH;
   out.dG = sum.dG;
   out.logK = sum.logK;
+  out.sigma_dG = c.sigma_dG;
+  out.sigma_logK = c.sigma_dG / (thermo::GASCON * TK * LN10);
   out.species.resize(c.places.size());
   for (std::size_t k = 0; k < c.places.size(); ++k) {
     const int i = c.places[k].index;
@@ -115,6 +133,7 @@ void evaluate(const Reaction::Core& c, const WaterState& w, int gfnopt, Reaction
   // The cautions the console's tables print for minerals and gases.
   Cautions& k = out.cautions;
   k.incomplete_data = c.incomplete;
+  k.no_covariance = c.no_covariance;
   if (c.minerals.empty() && c.gases.empty()) return;
   k.beyond_P_limit = w.P > PLIMIT;
   for (const auto& g : c.gases) k.beyond_T_limit = k.beyond_T_limit || g.tmax < TK;

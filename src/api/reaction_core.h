@@ -2,6 +2,8 @@
 // coefficients (missing data taken as zero), and its evaluation at one state.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,13 @@ struct Reaction::Core {
   std::vector<Place> places;
   bool incomplete = false;  // some species lacked data
   bool charged = false;     // some aqueous species is charged
+  // The covariance of the database (null without one), the reaction's species in it as
+  // (coefficient, place) pairs, those without an entry, and the standard deviation of dG,
+  // cal/mol (NaN when some species has no entry).
+  std::shared_ptr<const thermo::CovarianceTable> covariance;
+  std::vector<std::pair<double, std::size_t>> covariance_terms;
+  std::vector<std::string> no_covariance;
+  double sigma_dG = 0.0;
 };
 
 namespace detail {

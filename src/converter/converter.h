@@ -2,6 +2,8 @@
 // and line by line under the record templates, into a new direct-access database.
 #pragma once
 
+namespace veltraq {
+
 namespace kelvaconv {
 
 // Unit numbers of the converter, fixed for the whole run.
@@ -43,3 +45,5 @@ void aqtran(int count, int rec1);
 void otran(int count, int rec1);
 
 }  // namespace kelvaconv
+
+}  // namespace veltraq

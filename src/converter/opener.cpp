@@ -6,6 +6,8 @@
 #include "textio/units.h"
 #include "veltraq/version.h"
 
+namespace veltraq {
+
 namespace kelvaconv {
 
 void banner() { fmtwrt(io.conout, "(/,' kelvaconv version ',a,/)", {veltraq::version()}); }
@@ -29,3 +31,5 @@ void opener() {
 }
 
 }  // namespace kelvaconv
+
+}  // namespace veltraq

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+namespace veltraq {
+
 namespace kelvaconv {
 
 namespace {
@@ -171,3 +173,5 @@ void trnsfr() {
 }
 
 }  // namespace kelvaconv
+
+}  // namespace veltraq

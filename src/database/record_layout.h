@@ -11,6 +11,8 @@
 
 #include "common/field_scan.h"
 
+namespace veltraq {
+
 inline constexpr int DBRECL = 114;  // record length, characters
 inline constexpr int DBDIRF = 9999; // largest count or start record the directory fields hold
 inline constexpr int REC1M1 = 3;    // first record of the first class (records 1, 2: directory)
@@ -95,3 +97,5 @@ inline std::optional<int> ordering_count(std::string_view line) {
   if (scanlistint(line.substr(i, j - i), n) != Scan::ok) return std::nullopt;
   return n;
 }
+
+}  // namespace veltraq

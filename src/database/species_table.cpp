@@ -13,6 +13,8 @@
 #include "database/record_layout.h"
 #include "species/ordering.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 namespace {
@@ -408,3 +410,5 @@ std::expected<SpeciesTable, std::string> read_species_file(const std::filesystem
 }
 
 }  // namespace thermo
+
+}  // namespace veltraq

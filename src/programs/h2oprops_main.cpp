@@ -12,6 +12,8 @@
 #include "veltraq/version.h"
 #include "water/h2o92.h"
 
+using namespace veltraq;
+
 namespace {
 // The request on one line.
 struct Request {

@@ -6,6 +6,8 @@
 #include "textio/units.h"
 #include "veltraq/version.h"
 
+using namespace veltraq;
+
 namespace {
 
 const char* const help =

@@ -11,6 +11,8 @@
 #include "textio/units.h"
 #include "veltraq/version.h"
 
+using namespace veltraq;
+
 int main(int argc, char** argv) {
   setprogname("veltraq");
   const RunOptions opts =

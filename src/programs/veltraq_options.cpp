@@ -6,6 +6,8 @@
 
 #include "common/file_name.h"
 
+namespace veltraq {
+
 const char* const veltraqhelp =
     "Usage: veltraq [--csv] [--database PATH]\n"
     "       veltraq --list [TEXT] [--database PATH]\n"
@@ -73,3 +75,5 @@ RunOptions parseoptions(std::span<const char* const> args) {
   if (list && o.csv) return wrong("--csv and --list cannot be given together");
   return o;
 }
+
+}  // namespace veltraq

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+namespace veltraq {
+
 struct RunOptions {
   enum class Mode { dialogue, help, version, list };
   Mode mode = Mode::dialogue;
@@ -20,3 +22,5 @@ RunOptions parseoptions(std::span<const char* const> args);
 
 // The text of --help.
 extern const char* const veltraqhelp;
+
+}  // namespace veltraq

@@ -5,6 +5,8 @@
 #include "run/records.h"
 #include "textio/format.h"
 
+namespace veltraq {
+
 namespace {
 
 // Printed in place of a file name that was not saved.
@@ -46,3 +48,5 @@ void wrtsum(int unit, const char* optttl, const char* conttl) {
            {stvars.satnam(o), icon.noninc});
   }
 }
+
+}  // namespace veltraq

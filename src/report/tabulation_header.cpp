@@ -7,6 +7,8 @@
 #include "common/fixed_text.h"
 #include "textio/format.h"
 
+namespace veltraq {
+
 namespace {
 
 const Fname nosave("file not saved");
@@ -45,3 +47,5 @@ void wrtopt() {
   wrtsum(io.tfunit, "(/,'********** summary of option switches ',/)",
          "(/,'********** summary of state conditions ',/)");
 }
+
+}  // namespace veltraq

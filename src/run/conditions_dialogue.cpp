@@ -8,6 +8,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr double TCRIT = 373.917;  // critical temperature of H2O, degC
@@ -248,3 +250,5 @@ void makecf(int& wetcon, int& unirun) {
   asknew(io.cfunit, fnames.connam);
   wrtcf();
 }
+
+}  // namespace veltraq

@@ -10,6 +10,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr int neqpts = 8;  // state points of the EQ3/6 grid
@@ -243,3 +245,5 @@ void fixopt() {
   icon.epsopt = 4;
   icon.gfnopt = 3;
 }
+
+}  // namespace veltraq

@@ -11,6 +11,8 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr int maxtry = 5;      // names the user may give before the dialogue gives up
@@ -53,3 +55,5 @@ bool getdf() {
          "' Bye for now ...',/)");
   return false;
 }
+
+}  // namespace veltraq

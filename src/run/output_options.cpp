@@ -9,6 +9,8 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr int nsuffx = 8;  // plot-file suffixes, one per plot file and unit pfunit(i)
@@ -105,3 +107,5 @@ void getout() {
   else if (plottr.pltopt == 2)
     kgplt();
 }
+
+}  // namespace veltraq

@@ -16,6 +16,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 // Names and database formulas of the species of each reaction, by (reaction, position).
@@ -349,3 +351,5 @@ void makerf(int& nreac, int& wetrxn) {
   asknew(io.rfunit, fnames.rxnnam);
   wrtrf(nreac, wetrxn);
 }
+
+}  // namespace veltraq

@@ -9,6 +9,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 // Species index range and first record of one class of the database.
@@ -132,3 +134,5 @@ int rxnwet(int nreac) {
     if (reac2.nw(r) == 1 || reac2.na(r) > 0) return 1;
   return 0;
 }
+
+}  // namespace veltraq

@@ -14,6 +14,8 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 bool containsnocase(const std::string& text, const std::string& part) {
   auto eq = [](char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
@@ -44,3 +46,5 @@ int listspecies(const std::string& path, const std::string& text) {
   closeu(io.dbunit);
   return 0;
 }
+
+}  // namespace veltraq

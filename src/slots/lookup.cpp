@@ -8,9 +8,12 @@
 #include "slots/records.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 void loaddb(std::string_view path) {
   auto bytes = thermo::read_file(std::string(path));
   if (!bytes) fatal(io.dbunit, bytes.error());
+  dbmem.path = path;
   dbmem.image = thermo::RecordImage{std::move(*bytes)};
   const Rlimit& d = rlimit;
   thermo::Directory dir{{d.nmin1, d.nmin2, d.nmin3, d.nmin4, d.ngas, d.naqs, d.nordm},
@@ -61,3 +64,5 @@ bool matchmin(const Text<20>& name, Text<30>& formula, int& recno) {
   return match(name, formula, recno, rlimit.rec1m1, 1, nm1234, nm1234) ||
          match(name, formula, recno, rlimit.rec1o, nmga + 1, nmga + rlimit.nordm, nm1234);
 }
+
+}  // namespace veltraq

@@ -8,6 +8,8 @@
 #include "species/species_props.h"
 #include "water/h2o92.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 namespace {
@@ -73,3 +75,5 @@ StandardProps gas_properties(const GasData& g, double T, SteamCache* steam) {
 }
 
 }  // namespace thermo
+
+}  // namespace veltraq

@@ -10,6 +10,8 @@
 
 #include "species/conversions.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 namespace {
@@ -190,3 +192,5 @@ void add_ordering(const OrderingTerm& o, double P, double T, StandardProps& r) {
 }
 
 }  // namespace thermo
+
+}  // namespace veltraq

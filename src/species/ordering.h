@@ -9,6 +9,8 @@
 #include "species/species_data.h"
 #include "species/species_props.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 // The excess properties of an ordering term at one state, and the order parameter Q there
@@ -31,3 +33,5 @@ OrderingExcess ordering_excess(const OrderingTerm& o, double P, double T);
 void add_ordering(const OrderingTerm& o, double P, double T, StandardProps& r);
 
 }  // namespace thermo
+
+}  // namespace veltraq

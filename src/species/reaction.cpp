@@ -3,6 +3,8 @@
 #include "species/conversions.h"
 #include "species/species_props.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 namespace {
@@ -61,3 +63,5 @@ ReactionSums reaction_properties(const ReactionSpecies& r, double P, double T,
 }
 
 }  // namespace thermo
+
+}  // namespace veltraq

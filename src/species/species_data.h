@@ -8,6 +8,8 @@
 
 #include "common/fixed_text.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 // Reference state and constants of the species equations.
@@ -97,3 +99,5 @@ struct AqueousData {
 };
 
 }  // namespace thermo
+
+}  // namespace veltraq

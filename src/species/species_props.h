@@ -12,6 +12,8 @@
 
 #include "species/species_data.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 // G, H (cal/mol), S, Cp (cal/(mol K)), V (cc/mol) of a species, or of its solvation part.
@@ -90,12 +92,13 @@ struct CpTerms {
   double Cp = 0, CprdT = 0, CprdlT = 0;
 };
 CpTerms mineral_cp_terms(const MineralData& m, int region, double T);
-// Reference volume V of phase phase of mineral m (cc/mol) and its pressure term VdP at P
-// (bar), T (K) (cal/mol): constant volume (recorded in s.trace), or the modified Tait
-// equation with thermal pressure, plus the volume terms of sloped transitions (their
-// pressures at T recorded in s.PtrT, s.hasPtrT).
+// Volume V of mineral m in phase phase at P (bar), T (K) (cc/mol), its pressure term VdP, the
+// integral of V dP from PREF (cal/mol), SdP = -dVdP/dT (cal/(mol K)) and CpdP = T dSdP/dT
+// (cal/(mol K)): constant volume (recorded in s.trace), or the modified Tait equation with
+// thermal pressure, plus the volume terms of sloped transitions (their pressures at T recorded
+// in s.PtrT, s.hasPtrT).
 struct VolumeTerms {
-  double V = 0, VdP = 0;
+  double V = 0, VdP = 0, SdP = 0, CpdP = 0;
 };
 VolumeTerms mineral_volume(const MineralData& m, double P, double T, int phase, MineralState& s);
 // Properties of mineral m at P (bar), T (K), with its phase, transition points and trace.
@@ -156,3 +159,5 @@ ReactionSums reaction_properties(const ReactionSpecies& r, double P, double T,
                                  const ReactionOutput& out);
 
 }  // namespace thermo
+
+}  // namespace veltraq

@@ -10,6 +10,8 @@
 #include "textio/unit_table.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr std::size_t readchunk = 1 << 16;  // bytes read at a time when a file is loaded
@@ -81,3 +83,5 @@ bool openf(int msgunit, int unitno, std::string_view name, int status, int acces
   return false;
 }
 
+
+}  // namespace veltraq

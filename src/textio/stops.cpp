@@ -9,6 +9,8 @@
 #include "textio/unit_table.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 // Name at the start of diagnostics (a function-local static, usable during start-up).
@@ -85,3 +87,5 @@ void fatalunitno(int unit) {
   if (stophook) stophook(RUNFATAL);
   std::exit(RUNFATAL);
 }
+
+}  // namespace veltraq

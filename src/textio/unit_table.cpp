@@ -11,6 +11,8 @@
 #include "textio/unit_table.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr int coninunit = 5;
@@ -220,3 +222,5 @@ void useconsole() {
   disconnect(conoutunit, *t[conoutunit]);
   connectconsole(*t[coninunit], *t[conoutunit]);
 }
+
+}  // namespace veltraq

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace veltraq {
+
 // One connection.  Input is held in data (a whole file or string, or what has been read so
 // far from the console); output accumulates in out until flushed.
 struct Unit {
@@ -63,3 +65,5 @@ void dropfailed();
 
 // Fatal fault with a formatted description.
 [[noreturn]] void fatalf(int unit, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+}  // namespace veltraq

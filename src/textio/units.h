@@ -7,6 +7,8 @@
 
 #include "common/fixed_text.h"
 
+namespace veltraq {
+
 // Open unitno on the file name (trailing blanks dropped).
 // Given: msgunit, unit for the failure message; status 1 = must exist, 2 = must be new;
 //        access 1 = sequential, 2 = fixed-length records of reclen characters;
@@ -69,3 +71,5 @@ void numberlines(int unit);
 // True when the unit reads the console and the console is a terminal (a person answering,
 // not a script or a pipe).
 bool isterminal(int unit);
+
+}  // namespace veltraq

@@ -16,6 +16,8 @@
 #include "water/dielectric_r897.h"
 #include "water/iapws95.h"
 
+using namespace veltraq;
+
 namespace {
 
 using veltraq::Dielectric;

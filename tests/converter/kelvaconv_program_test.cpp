@@ -8,6 +8,8 @@
 #include "converter/text_db.h"
 #include "veltraq/version.h"
 
+using namespace veltraq;
+
 namespace {
 
 const std::string inprompt = "\n specify name of INPUT sequential-access THERMODYNAMIC DATABASE: \n\n";

@@ -12,6 +12,8 @@
 
 #include "programs/h2oprops_line.h"
 
+using namespace veltraq;
+
 namespace {
 std::string byprintf(int error, int isat, int icrit, const H2oStates& s, const H2oProps& p) {
   std::string line;

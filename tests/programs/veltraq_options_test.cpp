@@ -11,6 +11,8 @@
 #include "run/species_list.h"
 #include "support/files.h"
 
+using namespace veltraq;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -15,6 +15,8 @@
 #include "support/harness.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 // One row handed to the plot writers, as the table writer does.

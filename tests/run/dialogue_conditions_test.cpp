@@ -8,6 +8,8 @@
 #include "run/records.h"
 #include "run/setup.h"
 
+using namespace veltraq;
+
 namespace {
 
 // Everything the dialogue and the reader fill, for comparing a dialogue run with a read-back.

@@ -11,6 +11,8 @@
 #include "species/ordering.h"
 #include "species_fixture.h"
 
+using namespace veltraq;
+
 namespace {
 
 using thermo::OrderingModel;

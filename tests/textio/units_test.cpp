@@ -20,6 +20,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 namespace fs = std::filesystem;
