@@ -251,8 +251,9 @@ void compare_univariant(const ConsoleRun& run, const veltraq::Reaction& r, const
       continue;
     }
     ASSERT_TRUE(x.has_value()) << where << ": " << x.error().message;
-    EXPECT_TRUE(printed(*x, row.v[1], 3)) << where << ": found " << *x;
-    auto p = isobars ? r.at(*x, fixed) : r.at(fixed, *x);
+    const double at = x->root.value;
+    EXPECT_TRUE(printed(at, row.v[1], 3)) << where << ": found " << at;
+    auto p = isobars ? r.at(at, fixed) : r.at(fixed, at);
     ASSERT_TRUE(p.has_value()) << where;
     EXPECT_TRUE(printed(p->density, row.v[2], 3)) << where;
     EXPECT_TRUE(printed(p->logK, row.v[3], 3)) << where;
