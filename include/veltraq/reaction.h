@@ -21,6 +21,7 @@
 #include "veltraq/result.h"
 #include "veltraq/water.h"
 
+#pragma GCC visibility push(default)
 namespace veltraq {
 
 // One species of a reaction: its coefficient (negative for reactants) and its data.
@@ -52,6 +53,10 @@ struct Cautions {
                                     // species' a1..a4), taken as 0 as the console does (so are
                                     // missing transition enthalpies, volumes and slopes, without
                                     // this flag)
+  // The species of the reaction without an entry in the covariance of the enthalpies (all of
+  // them when the database was read without one), in the order of terms(): sigma_logK and
+  // sigma_dG are NaN when it is not empty.  H2O counts as exact.
+  std::vector<std::string> no_covariance;
 };
 
 // The reaction at one state.
@@ -65,6 +70,12 @@ struct ReactionProperties {
   double dS = 0.0;       // cal/(mol K)
   double dV = 0.0;       // cm3/mol
   double dCp = 0.0;      // cal/(mol K)
+  // Standard deviations from the covariance of the enthalpies of formation of the species (the
+  // database's covariance file; entropies, volumes, heat capacities, the equations of state and
+  // H2O taken as exact): of dG (= that of dH), cal/mol, the same at every state; of logK,
+  // sigma_dG / (R T ln 10).  NaN when a species has no entry (cautions.no_covariance).
+  double sigma_logK = 0.0;
+  double sigma_dG = 0.0;
   // One entry per term of Reaction::terms(), in that order.
   std::vector<SpeciesProperties> species;
   // H2O at the state (the liquid on the saturation curve).  at() of a reaction without H2O and
@@ -183,6 +194,13 @@ class Reaction {
   std::vector<Result<ReactionProperties>> at_density(std::span<const double> T, std::span<const double> D,
                                                      int threads = 0, const Options& options = {}) const;
 
+  // The covariance of dG of this reaction with dG of another, cal²/mol² (the square of
+  // sigma_dG for the reaction itself), from the covariance of the enthalpies of formation: for
+  // propagating the uncertainty to a quantity of several reactions.  Errors: a species of either
+  // reaction has no entry in the covariance (the message names them); the two reactions come
+  // from databases read with different covariance files.
+  Result<double> covariance(const Reaction& other) const;
+
   // Element and charge imbalance of the reaction from the element formulas of the database
   // (products minus reactants), by element symbol and "charge"; empty when balanced (within
   // 1e-9).  Errors: an element formula that cannot be read.
@@ -198,3 +216,4 @@ class Reaction {
 };
 
 }  // namespace veltraq
+#pragma GCC visibility pop

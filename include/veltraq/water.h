@@ -13,6 +13,7 @@
 #include "veltraq/options.h"
 #include "veltraq/result.h"
 
+#pragma GCC visibility push(default)
 namespace veltraq {
 
 // Every property of H2O at one state (one phase, or one of two coexisting phases).
@@ -83,3 +84,4 @@ std::vector<Result<Saturation>> saturation_P(std::span<const double> P, int thre
                                              const Options& options = {});
 
 }  // namespace veltraq
+#pragma GCC visibility pop

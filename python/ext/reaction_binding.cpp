@@ -17,9 +17,10 @@ namespace vpy {
 namespace {
 
 constexpr std::size_t NW = water_fields.size();
-constexpr std::array<const char*, 9> reaction_fields{"T", "P", "density", "logK", "dG", "dH", "dS", "dV", "dCp"};
-constexpr std::array<const char*, 5> caution_fields{"beyond_T_limit", "beyond_P_limit", "near_transition",
-                                                    "delta_G_only", "incomplete_data"};
+constexpr std::array<const char*, 11> reaction_fields{"T",  "P",  "density", "logK",       "dG",      "dH",
+                                                     "dS", "dV", "dCp",     "sigma_logK", "sigma_dG"};
+constexpr std::array<const char*, 6> caution_fields{"beyond_T_limit", "beyond_P_limit", "near_transition",
+                                                    "delta_G_only",   "incomplete_data", "no_covariance"};
 constexpr std::array<const char*, 5> species_fields{"G", "H", "S", "V", "Cp"};
 
 veltraq::Reaction reaction_or_raise(veltraq::Result<veltraq::Reaction>&& r) {
@@ -27,8 +28,9 @@ veltraq::Reaction reaction_or_raise(veltraq::Result<veltraq::Reaction>&& r) {
   return std::move(*r);
 }
 
-// Unpacks results into a dict of arrays: "values" (n, 9), "cautions" (n, 5), "species"
-// (n, terms, 5), "phase" (n, terms), "water" (n, NW), "water_critical" (n), "messages".
+// Unpacks results into a dict of arrays: "values" (n, 11), "cautions" (n, 6), "species"
+// (n, terms, 5), "phase" (n, terms), "water" (n, NW), "water_critical" (n), "messages", and
+// "no_covariance", the names of cautions.no_covariance.
 py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::Result<veltraq::ReactionProperties>>& r) {
   const std::size_t n = r.size(), nt = rx.terms().size(), nf = reaction_fields.size();
   auto values = matrix(n, nf), water = matrix(n, NW);
@@ -55,13 +57,14 @@ py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::R
       continue;
     }
     const auto& p = *r[i];
-    const double row[] = {p.T, p.P, p.density, p.logK, p.dG, p.dH, p.dS, p.dV, p.dCp};
+    const double row[] = {p.T, p.P, p.density, p.logK, p.dG, p.dH, p.dS, p.dV, p.dCp, p.sigma_logK, p.sigma_dG};
     for (std::size_t j = 0; j < nf; ++j) v[j] = row[j];
     c[0] = p.cautions.beyond_T_limit;
     c[1] = p.cautions.beyond_P_limit;
     c[2] = p.cautions.near_transition;
     c[3] = p.cautions.delta_G_only;
     c[4] = p.cautions.incomplete_data;
+    c[5] = !p.cautions.no_covariance.empty();
     for (std::size_t j = 0; j < nt; ++j) {
       const auto& sp = j < p.species.size() ? p.species[j] : veltraq::SpeciesProperties{nan, nan, nan, nan, nan, 0};
       double* q = s + j * species_fields.size();
@@ -87,6 +90,14 @@ py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::R
   d["water"] = water;
   d["water_critical"] = wcrit;
   d["messages"] = messages;
+  // The species without an entry in the covariance: the same at every state with a value.
+  std::vector<std::string> uncovered;
+  for (const auto& x : r)
+    if (x) {
+      uncovered = x->cautions.no_covariance;
+      break;
+    }
+  d["no_covariance"] = uncovered;
   return d;
 }
 
@@ -181,6 +192,13 @@ void bind_reaction(py::module_& m) {
              return t;
            })
       .def("water_coefficient", &veltraq::Reaction::water_coefficient)
+      .def("covariance",
+           [](const veltraq::Reaction& rx, const veltraq::Reaction& other) {
+             auto c = rx.covariance(other);
+             if (!c) throw py::value_error(c.error().message);
+             return *c;
+           },
+           py::arg("other"))
       .def("needs_water", &veltraq::Reaction::needs_water)
       .def("balance",
            [](const veltraq::Reaction& rx) {

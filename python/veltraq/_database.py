@@ -9,8 +9,9 @@ from ._arrays import Record
 
 __all__ = ["Database", "Species", "UnknownSpeciesError", "default_database"]
 
-# The shipped database travels with the package.
+# The shipped database travels with the package, the covariance of its HP11 enthalpies beside it.
 _SHIPPED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "dkelvahp.dat")
+_SHIPPED_COVARIANCE = os.path.join(os.path.dirname(_SHIPPED), "ds62_covariance.csv")
 
 
 class UnknownSpeciesError(KeyError, ValueError):
@@ -42,20 +43,46 @@ class Species(Record):
 
 
 class Database:
-    """A thermodynamic database, read once.  Database() opens the shipped one;
-    Database(path) a direct-access or text database (ValueError with the reason when it cannot
-    be read).  db.names(), db.search(text), db["QUARTZ"], "QUARTZ" in db, len(db)."""
+    """A thermodynamic database, read once.  Database() opens the shipped one with the
+    covariance of its enthalpies; Database(path) a direct-access or text database, and
+    Database(path, covariance=file) with the covariance of its species' enthalpies of formation
+    (cal²/mol², lines name_i,name_j,value as the shipped ds62_covariance.csv) that the
+    reactions' sigma_logK and sigma_dG come from (ValueError with the reason when either cannot
+    be read).  db.names(), db.search(text), db["QUARTZ"], "QUARTZ" in db, len(db),
+    db.covariance("KYANITE", "SILLIMANITE")."""
 
-    def __init__(self, path=None):
-        if path is None:
-            self._db = _core.Database.open(_SHIPPED) if os.path.exists(_SHIPPED) else _core.Database.open_default()
-        else:
+    def __init__(self, path=None, covariance=None):
+        if path is None and covariance is None:
+            if os.path.exists(_SHIPPED):
+                self._db = _core.Database.open_with_covariance(_SHIPPED, _SHIPPED_COVARIANCE)
+            else:
+                self._db = _core.Database.open_default()
+        elif path is None:
+            raise ValueError("a covariance file goes with a database: give its path too")
+        elif covariance is None:
             self._db = _core.Database.open(os.fspath(path))
+        else:
+            self._db = _core.Database.open_with_covariance(os.fspath(path), os.fspath(covariance))
 
     @property
     def path(self):
         """The file the database was read from."""
         return str(self._db.path)
+
+    @property
+    def covariance_path(self):
+        """The covariance file read with the database; None when there was none."""
+        p = str(self._db.covariance_path)
+        return p or None
+
+    def covariance_ignored(self):
+        """The names of the covariance file that are not species of the database."""
+        return list(self._db.covariance_ignored())
+
+    def covariance(self, a, b):
+        """The covariance of the enthalpies of formation of species a and b (cal²/mol²; the
+        variance when a == b); NaN when either has no entry."""
+        return float(self._db.covariance(str(a), str(b)))
 
     def names(self):
         """Every species name in database order (minerals, gases, aqueous species)."""

@@ -14,10 +14,14 @@ __all__ = ["Reaction", "ReactionProperties", "Comparison"]
 
 class ReactionProperties(Record):
     """A reaction at the states asked for: T (°C), P (bar), density of H2O (g/cm3), logK, dG,
-    dH (cal/mol), dS, dCp (cal/(mol K)), dV (cm3/mol), status ("ok", or why a point has no
-    value; its numbers are NaN), cautions (beyond_T_limit, beyond_P_limit, near_transition,
-    delta_G_only, incomplete_data as booleans), species (by name: G, H, S, V, Cp and phase of each species) and
-    water (a WaterState; the liquid on the saturation curve)."""
+    dH (cal/mol), dS, dCp (cal/(mol K)), dV (cm3/mol), sigma_logK and sigma_dG (cal/mol), the
+    standard deviations from the covariance of the enthalpies of formation (NaN where a species
+    has no entry), status ("ok", or why a point has no value; its numbers are NaN), cautions
+    (beyond_T_limit, beyond_P_limit, near_transition, delta_G_only, incomplete_data and
+    no_covariance as booleans; no_covariance: a species has no entry in the covariance, so that
+    sigma_logK and sigma_dG are NaN), species_without_covariance (a tuple of those species'
+    names), species (by name: G, H, S, V, Cp and phase of each species) and water (a
+    WaterState; the liquid on the saturation curve)."""
 
     __slots__ = ()
     _kind = "ReactionProperties"
@@ -102,6 +106,7 @@ class Reaction:
         d = b.columns(values, _core.REACTION_FIELDS)
         d["status"] = b.status(messages)
         d["cautions"] = Record(b.columns(r["cautions"], _core.CAUTION_FIELDS))
+        d["species_without_covariance"] = tuple(r["no_covariance"])
         species = {}
         for k, (_, name) in enumerate(self._rx.terms()):
             s = b.columns(r["species"][:, k, :], _core.SPECIES_FIELDS)
@@ -197,6 +202,14 @@ class Reaction:
         if not lo < hi:
             raise ValueError("%s: the minimum %g must be below the maximum %g" % (name, lo, hi))
         return lo, hi
+
+    def covariance(self, other):
+        """The covariance of dG of this reaction with dG of another (cal²/mol²; sigma_dG squared
+        for the reaction itself), from the covariance of the enthalpies of formation.
+        ValueError when a species of either has no entry in it."""
+        if not isinstance(other, Reaction):
+            raise ValueError("covariance: other must be a veltraq.Reaction")
+        return float(self._rx.covariance(other._rx))
 
     def balance(self):
         """The imbalance by element and "charge" (products minus reactants); {} when balanced."""

@@ -21,15 +21,34 @@ def _isobar_label(P):
     return "%g bar" % P
 
 
-def plot(reactions, T, P="Psat", quantity="logK", ax=None, **style):
+# The properties whose standard deviation a band can show: the field of each.
+_SIGMAS = {"logK": "sigma_logK", "dG": "sigma_dG", "dH": "sigma_dG"}
+# Opacity of a band of one standard deviation about its curve.
+_BAND_ALPHA = 0.25
+
+
+def _band(ax, x, y, s, line, horizontal=False):
+    """Shade y ± s about a drawn line in its colour (a band along y(x); horizontal: x(y))."""
+    lo, hi = y - s, y + s
+    if horizontal:
+        ax.fill_betweenx(x, lo, hi, color=line.get_color(), alpha=_BAND_ALPHA, linewidth=0)
+    else:
+        ax.fill_between(x, lo, hi, color=line.get_color(), alpha=_BAND_ALPHA, linewidth=0)
+
+
+def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, **style):
     """Draw quantity of one reaction or a list of them against temperature T (°C, an array),
     one labelled curve per reaction and per isobar.  P is a pressure (bar), "Psat" or a list of
-    them.  Reactions may be Reaction objects or equations.  Extra keywords go to ax.plot.
-    Returns the axes (a new figure's when ax is None)."""
+    them.  Reactions may be Reaction objects or equations.  sigma=True shades a band of one
+    standard deviation about each curve of logK, dG or dH (from the covariance of the enthalpies
+    of formation; none where a species has no entry).  Extra keywords go to ax.plot.  Returns
+    the axes (a new figure's when ax is None)."""
     from ._reaction import Reaction
 
     if quantity not in QUANTITIES:
         raise ValueError("quantity must be one of %s, not %r" % (", ".join(QUANTITIES), quantity))
+    if sigma and quantity not in _SIGMAS:
+        raise ValueError("sigma: a band is drawn for %s, not %s" % (", ".join(_SIGMAS), quantity))
     if isinstance(reactions, (Reaction, str)):
         reactions = [reactions]
     reactions = [r if isinstance(r, Reaction) else Reaction(r) for r in reactions]
@@ -50,7 +69,9 @@ def plot(reactions, T, P="Psat", quantity="logK", ax=None, **style):
                 label = r.equation
             else:
                 label = _isobar_label(p)
-            ax.plot(T, getattr(props, quantity), label=label, **style)
+            (line,) = ax.plot(T, getattr(props, quantity), label=label, **style)
+            if sigma:
+                _band(ax, T, np.asarray(getattr(props, quantity)), np.asarray(getattr(props, _SIGMAS[quantity])), line)
     ax.set_xlabel("T (°C)")
     ax.set_ylabel(QUANTITIES[quantity])
     if len(reactions) == 1:

@@ -2,6 +2,7 @@
 // along the saturation curve, at many states, and the inverse search for a log K.
 #include "veltraq/reaction.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -36,9 +37,6 @@ constexpr double ONCURVE = 1e-4;
 constexpr double BALANCE_TOL = 1e-9;
 
 std::unexpected<Error> fail(std::string what) { return std::unexpected(Error{std::move(what)}); }
-
-// The g-function code of the equations.
-int gfnopt(const Options& o) { return o.g_function == GFunction::Shock92 ? 3 : 0; }
 
 // "at 300 °C and 1000 bar"
 std::string state(double T, double x, const char* unit) { return show(T) + " °C and " + show(x) + " " + unit; }
@@ -120,7 +118,7 @@ Result<ReactionProperties> finish(const Reaction& r, const Reaction::Core& c, co
   out.cautions.delta_G_only = c.charged && w.P < GONLY_PMAX && w.T > GONLY_TMIN;
   WaterState wd = w;
   wd.density = out.density;
-  detail::evaluate(c, wd, gfnopt(o), out);
+  detail::evaluate(c, wd, o, out);
   out.water = w;
   return out;
 }
@@ -252,7 +250,7 @@ std::optional<double> trial_logK(const Reaction& r, const Reaction::Core& c, dou
     return p->logK;
   }
   ReactionProperties out;
-  detail::evaluate(c, *w, gfnopt(o), out);
+  detail::evaluate(c, *w, o, out);
   return out.logK;
 }
 
@@ -401,6 +399,24 @@ Result<LowestLogKRoot> Reaction::pressure_at_logK(double logK, double T, double 
 Result<LowestLogKRoot> Reaction::pressure_at_logK(double logK, double T, const Options& options) const {
   const auto [lo, hi] = pressure_bracket();
   return pressure_at_logK(logK, T, lo, hi, options);
+}
+
+Result<double> Reaction::covariance(const Reaction& other) const {
+  std::vector<std::string> missing;
+  for (const Reaction::Core* c : {core_.get(), other.core_.get()})
+    for (const std::string& n : c->no_covariance)
+      if (std::find(missing.begin(), missing.end(), n) == missing.end()) missing.push_back(n);
+  if (!missing.empty()) {
+    std::string names;
+    for (const std::string& n : missing) names += (names.empty() ? "" : ", ") + n;
+    return fail("no entry in the covariance of the enthalpies for " + names);
+  }
+  if (core_->covariance_terms.empty() || other.core_->covariance_terms.empty()) return 0.0;
+  const thermo::CovarianceTable& a = *core_->covariance;
+  const thermo::CovarianceTable& b = *other.core_->covariance;
+  if (&a != &b && (a.names != b.names || a.matrix != b.matrix))
+    return fail(equation() + " and " + other.equation() + " come from databases with different covariances");
+  return thermo::combination_covariance(a, core_->covariance_terms, other.core_->covariance_terms);
 }
 
 Result<std::map<std::string, double>> Reaction::balance() const {

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+
+#include "species/conversions.h"
 
 namespace veltraq::detail {
 
@@ -80,11 +83,24 @@ Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<d
         break;
       }
     }
+    const std::size_t place = db.covariance_place[k];
+    if (place == thermo::CovarianceTable::npos)
+      c.no_covariance.push_back(db.species[k].name);
+    else
+      c.covariance_terms.emplace_back(coef, place);
+  }
+  c.covariance = db.covariance;
+  c.sigma_dG = std::numeric_limits<double>::quiet_NaN();
+  if (c.no_covariance.empty()) {
+    const double var = c.covariance_terms.empty()
+                           ? 0.0
+                           : thermo::combination_covariance(*c.covariance, c.covariance_terms, c.covariance_terms);
+    c.sigma_dG = std::sqrt(std::max(var, 0.0));  // a semidefinite matrix: below 0 only by rounding
   }
   return c;
 }
 
-void evaluate(const Reaction::Core& c, const WaterState& w, int gfnopt, ReactionProperties& out) {
+void evaluate(const Reaction::Core& c, const WaterState& w, const Options& options, ReactionProperties& out) {
   const thermo::ReactionSpecies rs{c.minerals, c.cmin, c.gases, c.cgas, c.aqueous, c.caqs, c.water};
   const thermo::SolventProps sp{w.density, w.V, w.beta, w.alpha, w.dalpha_dT, w.S, w.Cp, w.H, w.G,
                                 w.Z, w.Q, w.Y, w.X};
@@ -93,13 +109,18 @@ void evaluate(const Reaction::Core& c, const WaterState& w, int gfnopt, Reaction
   Slots<thermo::AqueousState> as;
   const thermo::ReactionOutput o{ms.take(c.minerals.size()), gs.take(c.gases.size()), as.take(c.aqueous.size())};
   const double TK = w.T + TZERO;
-  const thermo::ReactionSums sum = thermo::reaction_properties(rs, w.P, TK, sp, gfnopt, nullptr, o);
+  const int gfnopt = options.g_function == GFunction::Shock92 ? 3 : 0;
+  const thermo::SteamModel steam =
+      options.model == WaterModel::IAPWS95 ? thermo::SteamModel::iapws95 : thermo::SteamModel::hgk;
+  const thermo::ReactionSums sum = thermo::reaction_properties(rs, w.P, TK, sp, gfnopt, nullptr, o, steam);
   out.dV = sum.dV;
   out.dS = sum.dS;
   out.dCp = sum.dCp;
   out.dH = sum.dH;
   out.dG = sum.dG;
   out.logK = sum.logK;
+  out.sigma_dG = c.sigma_dG;
+  out.sigma_logK = c.sigma_dG / (thermo::GASCON * TK * LN10);
   out.species.resize(c.places.size());
   for (std::size_t k = 0; k < c.places.size(); ++k) {
     const int i = c.places[k].index;
@@ -115,6 +136,7 @@ void evaluate(const Reaction::Core& c, const WaterState& w, int gfnopt, Reaction
   // The cautions the console's tables print for minerals and gases.
   Cautions& k = out.cautions;
   k.incomplete_data = c.incomplete;
+  k.no_covariance = c.no_covariance;
   if (c.minerals.empty() && c.gases.empty()) return;
   k.beyond_P_limit = w.P > PLIMIT;
   for (const auto& g : c.gases) k.beyond_T_limit = k.beyond_T_limit || g.tmax < TK;

@@ -2,6 +2,8 @@
 // coefficients (missing data taken as zero), and its evaluation at one state.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,13 @@ struct Reaction::Core {
   std::vector<Place> places;
   bool incomplete = false;  // some species lacked data
   bool charged = false;     // some aqueous species is charged
+  // The covariance of the database (null without one), the reaction's species in it as
+  // (coefficient, place) pairs, those without an entry, and the standard deviation of dG,
+  // cal/mol (NaN when some species has no entry).
+  std::shared_ptr<const thermo::CovarianceTable> covariance;
+  std::vector<std::pair<double, std::size_t>> covariance_terms;
+  std::vector<std::string> no_covariance;
+  double sigma_dG = 0.0;
 };
 
 namespace detail {
@@ -34,10 +43,10 @@ Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<d
                          double water);
 
 // The species and reaction properties at w.T (°C), w.P (bar) with water w (used only when the
-// reaction has H2O or aqueous species) whose density the equations take is w.density; g
-// function by gfnopt.  Fills every member of out but the state, water, the aqueous-range
-// decision and delta_G_only.
-void evaluate(const Reaction::Core& core, const WaterState& w, int gfnopt, ReactionProperties& out);
+// reaction has H2O or aqueous species) whose density the equations take is w.density; the g
+// function and the water equation of steam ("H2O,g") by the options.  Fills every member of
+// out but the state, water, the aqueous-range decision and delta_G_only.
+void evaluate(const Reaction::Core& core, const WaterState& w, const Options& options, ReactionProperties& out);
 
 }  // namespace detail
 

@@ -7,6 +7,8 @@
 #include "species/conversions.h"
 #include "species/species_props.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 namespace {
@@ -73,3 +75,5 @@ AqueousState aqueous_properties(const AqueousData& a, double P, double T, const 
 }
 
 }  // namespace thermo
+
+}  // namespace veltraq

@@ -77,3 +77,16 @@ def test_compare_on_the_saturation_curve_and_for_a_point_without_a_value():
     c = rx.properties([25.0, 300.0, 1200.0], "Psat", compare=True)
     assert math.isfinite(c.spread[1]) and math.isnan(c.spread[2])
     assert all(c.results[k].status[2] != "ok" for k in COMBINATIONS)
+
+
+def test_steam_follows_the_water_model_and_compare_tells_the_models_apart():
+    # H2O,g from 99.6324 °C takes G of H2O at 1 bar from the water equation asked for.
+    rx = veltraq.Reaction("BRUCITE = PERICLASE + H2O,g")
+    T = np.array([50.0, 300.0, 600.0])
+    hgk = rx.properties(T, 2000.0)
+    i95 = rx.properties(T, 2000.0, model="IAPWS95")
+    assert hgk.logK[0] == i95.logK[0]  # below the switch both take the species' data
+    assert np.all(np.abs(hgk.logK[1:] - i95.logK[1:]) > 1e-6)
+    c = rx.properties(T, 2000.0, compare=True)
+    assert np.all(c.logK[("IAPWS95", "JN91")] == i95.logK)
+    assert c.spread[0] == 0.0 and np.all(c.spread[1:] > 1e-6)

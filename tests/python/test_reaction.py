@@ -186,4 +186,5 @@ def test_each_caution_is_raised_where_the_tables_warn_and_nowhere_else(eq, state
     p = veltraq.Reaction(eq).properties([state[0], 300.0], [state[1], 2000.0])
     assert list(p.status) == ["ok", "ok"]
     for name, flags in p.cautions.as_dict().items():
-        assert list(flags) == [name == caution, False], name
+        if name != "no_covariance":  # of the species, the same at every state
+            assert list(flags) == [name == caution, False], name
