@@ -5,6 +5,11 @@
 // capacities cal/(mol K), volumes cm3/mol.  A Reaction holds its species' data by value: it is
 // immutable, may outlive the Database it came from, and may be used by any number of threads at
 // once.
+//
+// Every value a call returns is a finite number: a state at which a property of the reaction
+// has no value is an error (the Result's Error), never NaN or 0 in its place.  Only the water
+// members of a reaction that needs no water are NaN (it computes none), and those properties of
+// water that WaterState documents as NaN beyond their own ranges.
 #pragma once
 
 #include <cstddef>
@@ -61,9 +66,10 @@ struct Cautions {
 
 // The reaction at one state.
 struct ReactionProperties {
-  double T = 0.0;        // °C
-  double P = 0.0;        // bar
-  double density = 0.0;  // of H2O, g/cm3 (the liquid on the saturation curve)
+  double T = 0.0;        // °C, as given
+  double P = 0.0;        // bar, as given (or found: at_density, at_saturation)
+  double density = 0.0;  // of H2O, g/cm3 (the liquid on the saturation curve); NaN when at()
+                         // of a reaction that needs no water computes none
   double logK = 0.0;     // log10 of the equilibrium constant
   double dG = 0.0;       // cal/mol
   double dH = 0.0;       // cal/mol
@@ -79,7 +85,7 @@ struct ReactionProperties {
   // One entry per term of Reaction::terms(), in that order.
   std::vector<SpeciesProperties> species;
   // H2O at the state (the liquid on the saturation curve).  at() of a reaction without H2O and
-  // aqueous species computes no water: then only T and P are set, and density is 0.
+  // aqueous species computes no water: then only T and P are set, every other member NaN.
   WaterState water;
   Cautions cautions;
 };
@@ -104,12 +110,13 @@ class Reaction {
   // Parses an equation such as "CALCITE + H+ = Ca+2 + HCO3-" or
   // "CALCITE + 2 H+ = Ca+2 + CO2,aq + H2O": terms separated by " + ", the two sides by " = ", each
   // term an optional coefficient (default 1) followed by a blank and a species name; "H2O" is the
-  // solvent.  Errors: an empty side or term, a bad coefficient, species not in the database (the
-  // message names every unknown one with the closest names of the database), a species twice.
+  // solvent.  Errors: an empty side or term, a bad coefficient (not a positive decimal number:
+  // 0, negative, hexadecimal, inf, nan, or above 1e6), species not in the database (the message
+  // names every unknown one with the closest names of the database), a species twice.
   static Result<Reaction> parse(const Database& db, std::string_view equation);
 
   // The same from (coefficient, name) pairs, negative coefficients for reactants.  Errors: as
-  // for parse, and no species at all.
+  // for parse (a coefficient 0, not finite or of magnitude above 1e6), and no species at all.
   static Result<Reaction> from(const Database& db, const std::vector<std::pair<double, std::string>>& terms);
 
   // The species terms in the order given (H2O excluded), and the coefficient of H2O (0 when
@@ -127,7 +134,11 @@ class Reaction {
   // At temperature T (°C) and pressure P (bar), one-phase water.  Errors: a state beyond the
   // water equations (or on the saturation curve), a state beyond the range of the aqueous
   // species equations (above 5000 bar or 1000 °C, density of H2O below 0.35 g/cm3 with charged
-  // species or 0.05 g/cm3 without, or P < 500 bar at 350 to 400 °C with charged species).
+  // species or 0.05 g/cm3 without, or P < 500 bar at 350 to 400 °C with charged species); for a
+  // reaction that needs no water, T or P not a finite number, T below the lowest temperature of
+  // the equations (-20 °C; -23.15 °C with IAPWS-95) or P not above 0; a species without a value
+  // there, in the console's words: beyond range of applicability of H2O equation of state
+  // (H2O,g), of mineral/gas equations (another mineral or gas), of aqueous species equations.
   Result<ReactionProperties> at(double T, double P, const Options& options = {}) const;
 
   // On the liquid side of the saturation curve at T (°C); at and below 100 °C (99.6324 °C;

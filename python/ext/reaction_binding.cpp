@@ -29,8 +29,9 @@ veltraq::Reaction reaction_or_raise(veltraq::Result<veltraq::Reaction>&& r) {
 }
 
 // Unpacks results into a dict of arrays: "values" (n, 11), "cautions" (n, 6), "species"
-// (n, terms, 5), "phase" (n, terms), "water" (n, NW), "water_critical" (n), "messages", and
-// "no_covariance", the names of cautions.no_covariance.
+// (n, terms, 5), "phase" (n, terms), "water" (n, NW), "water_critical" (n), "messages",
+// "water_messages" (the water's own status words), and "no_covariance", the names of
+// cautions.no_covariance.
 py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::Result<veltraq::ReactionProperties>>& r) {
   const std::size_t n = r.size(), nt = rx.terms().size(), nf = reaction_fields.size();
   auto values = matrix(n, nf), water = matrix(n, NW);
@@ -39,7 +40,7 @@ py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::R
                                static_cast<py::ssize_t>(species_fields.size())});
   py::array_t<int> phase({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(nt)});
   py::array_t<bool> wcrit(static_cast<py::ssize_t>(n));
-  std::vector<std::string> messages(n);
+  std::vector<std::string> messages(n), wmessages(n);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (std::size_t i = 0; i < n; ++i) {
     double* v = values.mutable_data() + i * nf;
@@ -53,7 +54,7 @@ py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::R
       for (std::size_t j = 0; j < caution_fields.size(); ++j) c[j] = false;
       for (std::size_t j = 0; j < nt; ++j) ph[j] = 0;
       wcrit.mutable_data()[i] = false;
-      messages[i] = r[i].error().message;
+      messages[i] = wmessages[i] = r[i].error().message;
       continue;
     }
     const auto& p = *r[i];
@@ -77,9 +78,11 @@ py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::R
     }
     if (rx.needs_water()) {
       wcrit.mutable_data()[i] = put_water(p.water, water.mutable_data() + i * NW);
+      wmessages[i] = missing_text(p.water);
     } else {
       put_nan(water.mutable_data() + i * NW, NW);
       wcrit.mutable_data()[i] = false;
+      wmessages[i] = "the reaction needs no water: none is computed";
     }
   }
   py::dict d;
@@ -90,6 +93,7 @@ py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::R
   d["water"] = water;
   d["water_critical"] = wcrit;
   d["messages"] = messages;
+  d["water_messages"] = wmessages;
   // The species without an entry in the covariance: the same at every state with a value.
   std::vector<std::string> uncovered;
   for (const auto& x : r)

@@ -21,7 +21,10 @@ class ReactionProperties(Record):
     no_covariance as booleans; no_covariance: a species has no entry in the covariance, so that
     sigma_logK and sigma_dG are NaN), species_without_covariance (a tuple of those species'
     names), species (by name: G, H, S, V, Cp and phase of each species) and water (a
-    WaterState; the liquid on the saturation curve)."""
+    WaterState; the liquid on the saturation curve; its own status names the water properties
+    without a value there, and for a reaction that needs no water every water property but T
+    and P is NaN).  Every number but sigma_logK and sigma_dG of a point whose status is "ok" is
+    finite."""
 
     __slots__ = ()
     _kind = "ReactionProperties"
@@ -113,7 +116,7 @@ class Reaction:
             s["phase"] = b.out(r["phase"][:, k])
             species[name] = Record(s)
         d["species"] = species
-        d["water"] = water_record(b, r["water"], r["water_critical"], messages)
+        d["water"] = water_record(b, r["water"], r["water_critical"], r["water_messages"])
         return ReactionProperties(d)
 
     def _compare(self, T, P, D, critical_region, threads):

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "api/database_data.h"
@@ -35,6 +36,12 @@ constexpr double BOIL_1BAR = 99.6324, PREF = 1.0, SAT_LOW = 0.01;
 constexpr double ONCURVE = 1e-4;
 // A balance entry smaller than this counts as balanced.
 constexpr double BALANCE_TOL = 1e-9;
+// The largest coefficient a reaction may have: larger ones leave its sums without digits.
+constexpr double MAXCOEF = 1.0e6;
+// Lowest temperature of the mineral and gas equations, °C: that of the water equations, the
+// lowest the console's runs reach (their heat-capacity terms in 1/T^2 fail far below 25 °C).
+constexpr double DRY_TMIN_HGK = -20.0, DRY_TMIN_IAPWS95 = -23.15;
+constexpr double NAN_ = std::numeric_limits<double>::quiet_NaN();
 
 std::unexpected<Error> fail(std::string what) { return std::unexpected(Error{std::move(what)}); }
 
@@ -52,6 +59,8 @@ Result<Reaction> Reaction::from(const Database& db, const std::vector<std::pair<
     const std::size_t end = raw.find_last_not_of(' ');
     const std::string name = raw.substr(0, end == std::string::npos ? 0 : end + 1);
     if (!std::isfinite(coef)) return fail("the coefficient of " + name + " is not a number");
+    if (coef == 0.0) return fail("the coefficient of " + name + " is 0");
+    if (std::fabs(coef) > MAXCOEF) return fail("the coefficient of " + name + " is larger than 1e6");
     if (name == SOLVENT) {
       if (haswater) return fail(std::string(SOLVENT) + " appears twice in the reaction");
       haswater = true;
@@ -104,23 +113,85 @@ std::string aqueous_range(const Reaction::Core& c, double T, double P, double D)
   return {};
 }
 
-// The reaction at a state whose water w is known (only T and P, density 0, when at() has a
-// reaction that needs no water); D is the density the equations take.
+// Why a state cannot be taken by the equations of a reaction that needs no water; empty when it
+// can: T and P must be numbers, T not below the lowest temperature of the equations, P above 0.
+std::string dry_state(double T, double P, const Options& o) {
+  const double tmin = o.model == WaterModel::IAPWS95 ? DRY_TMIN_IAPWS95 : DRY_TMIN_HGK;
+  if (!std::isfinite(T) || !std::isfinite(P)) return "the temperature and pressure must be finite numbers";
+  if (T < tmin) return "below " + show(tmin) + " °C, the lowest temperature of the equations";
+  if (!(P > 0.0)) return "the pressure must be above 0 bar";
+  return {};
+}
+
+// The water the species equations take at w.T, w.P: w with density D, or for a reaction that
+// needs none, zeros (its coefficient 0 takes no part in the sums).
+WaterState solvent(const Reaction& r, const WaterState& w, double D) {
+  WaterState s;
+  if (r.needs_water()) {
+    s = w;
+    s.density = D;
+  }
+  s.T = w.T;
+  s.P = w.P;
+  return s;
+}
+
+// Why the evaluated reaction has no value, in the console's words; empty when every property
+// is a finite number.  Steam without a value lies beyond the water equation of state, another
+// mineral or gas beyond the mineral/gas equations, an aqueous species beyond its equations.
+std::string no_value(const Reaction& r, const ReactionProperties& out) {
+  const std::vector<Term>& terms = r.terms();
+  std::string mg, aq;
+  for (std::size_t k = 0; k < terms.size(); ++k) {
+    const SpeciesProperties& p = out.species[k];
+    if (std::isfinite(p.G) && std::isfinite(p.H) && std::isfinite(p.S) && std::isfinite(p.V) && std::isfinite(p.Cp))
+      continue;
+    const Species& s = terms[k].species;
+    if (s.kind == SpeciesClass::gas && s.name == "H2O,g")
+      return "beyond range of applicability of H2O equation of state (H2O,g has no value there)";
+    std::string& list = s.kind == SpeciesClass::aqueous ? aq : mg;
+    list += (list.empty() ? "" : ", ") + s.name;
+  }
+  if (!mg.empty()) return "beyond range of applicability of mineral/gas equations (" + mg + " without a value)";
+  if (!aq.empty()) return "beyond range of applicability of aqueous species equations (" + aq + " without a value)";
+  for (double x : {out.logK, out.dG, out.dH, out.dS, out.dV, out.dCp})
+    if (!std::isfinite(x)) return "the reaction's sums are not finite";
+  return {};
+}
+
+// The reaction at a state whose water w is known (only T and P when at() has a reaction that
+// needs no water: its density and water's properties are NaN); D is the density the
+// equations take.
 Result<ReactionProperties> finish(const Reaction& r, const Reaction::Core& c, const WaterState& w, double D,
                                   const Options& o) {
   ReactionProperties out;
   out.T = w.T;
   out.P = w.P;
   out.density = D;
+  if (!r.needs_water())
+    if (const std::string why = dry_state(w.T, w.P, o); !why.empty())
+      return fail(r.equation() + " at " + state(w.T, w.P, "bar") + ": " + why);
   if (const std::string why = aqueous_range(c, w.T, w.P, D); !why.empty())
     return fail(r.equation() + " at " + state(w.T, w.P, "bar") +
                 ": beyond the range of the aqueous species equations (" + why + ")");
   out.cautions.delta_G_only = c.charged && w.P < GONLY_PMAX && w.T > GONLY_TMIN;
-  WaterState wd = w;
-  wd.density = out.density;
-  detail::evaluate(c, wd, o, out);
+  detail::evaluate(c, solvent(r, w, D), o, out);
+  if (const std::string why = no_value(r, out); !why.empty())
+    return fail(r.equation() + " at " + state(w.T, w.P, "bar") + ": " + why);
   out.water = w;
   return out;
+}
+
+// Water for a reaction that needs none: the state alone, every property NaN.
+WaterState no_water(double T, double P) {
+  WaterState w;
+  w.T = T;
+  w.P = P;
+  for (double* x : {&w.density, &w.G, &w.H, &w.S, &w.U, &w.A, &w.Cv, &w.Cp, &w.V, &w.alpha, &w.beta,
+                    &w.dalpha_dT, &w.dielectric, &w.Z, &w.Y, &w.Q, &w.X, &w.speed_of_sound, &w.viscosity,
+                    &w.thermal_conductivity, &w.surface_tension})
+    *x = NAN_;
+  return w;
 }
 
 // Water for a reaction, or the error naming the reaction.
@@ -139,9 +210,7 @@ namespace {
 Result<ReactionProperties> at_tp(const Reaction& r, const Reaction::Core& c, double T, double P, const Options& o,
                                  WaterWorkspace& ws) {
   if (auto ok = detail::check_options(o); !ok) return std::unexpected(ok.error());
-  WaterState w;
-  w.T = T;
-  w.P = P;
+  WaterState w = no_water(T, P);
   if (r.needs_water()) {
     auto got = reaction_water(r, detail::one_phase(2, T, P, o, ws));
     if (!got) return std::unexpected(got.error());
@@ -223,13 +292,13 @@ std::vector<Result<ReactionProperties>> Reaction::at_saturation(std::span<const 
 namespace {
 
 // Water at a trial point of a search, computed as the console's univariant runs compute it
-// (one phase); only T and P when the reaction needs no water.  Errors: beyond the water
-// equations.
+// (one phase); for a reaction that needs none, the state alone (see no_water).  Errors: beyond
+// the water equations, or a state the dry equations cannot take.
 Result<WaterState> trial_water(const Reaction& r, double T, double P, const Options& o, WaterWorkspace& ws) {
-  WaterState w;
-  w.T = T;
-  w.P = P;
-  if (!r.needs_water()) return w;
+  if (!r.needs_water()) {
+    if (const std::string why = dry_state(T, P, o); !why.empty()) return fail(why);
+    return no_water(T, P);
+  }
   if (o.model == WaterModel::IAPWS95) return detail::iapws95_water(T, P, o);
   detail::WaterCall call{detail::water_specs(0, 2, o), {T, P, 1.0, 0.0}, {}, 0};
   detail::compute_water(call, ws);
@@ -239,19 +308,35 @@ Result<WaterState> trial_water(const Reaction& r, double T, double P, const Opti
 
 // log K at a trial point: from the reaction's properties there (none beyond the water or the
 // aqueous species equations), or, for the golden-section stage, without the aqueous-range
-// test, as this search has always taken it.
+// test, as this search has always taken it (beyond the dielectric formulation with the Born
+// terms 0, as the console's does); none where a property has no value.
 std::optional<double> trial_logK(const Reaction& r, const Reaction::Core& c, double T, double P, bool classic,
                                  const Options& o, WaterWorkspace& ws) {
-  const auto w = trial_water(r, T, P, o, ws);
-  if (!w) return std::nullopt;
+  const auto got = trial_water(r, T, P, o, ws);
+  if (!got) return std::nullopt;
   if (!classic) {
-    const auto p = finish(r, c, *w, w->density, o);
+    const auto p = finish(r, c, *got, got->density, o);
     if (!p) return std::nullopt;
     return p->logK;
   }
+  WaterState w = *got;
+  if (std::isnan(w.Z)) w.dielectric = w.Z = w.Y = w.Q = w.X = 0.0;
   ReactionProperties out;
-  detail::evaluate(c, *w, o, out);
+  detail::evaluate(c, solvent(r, w, w.density), o, out);
+  if (!no_value(r, out).empty()) return std::nullopt;
   return out.logK;
+}
+
+// Why a trial state has no value, as the single-state calls say it.
+std::string beyond(const Reaction& r, const Reaction::Core& c, double T, double P, const Options& o) {
+  WaterWorkspace ws;
+  const auto w = trial_water(r, T, P, o, ws);
+  if (!w) return w.error().message;
+  const auto p = finish(r, c, *w, w->density, o);
+  if (p) return "no finite log K";
+  const std::string& m = p.error().message;
+  const std::size_t colon = m.find(": ");
+  return colon == std::string::npos ? m : m.substr(colon + 2);
 }
 
 // Temperature searches walk an isobar, pressure searches an isotherm.
@@ -332,7 +417,11 @@ Result<LowestLogKRoot> lowest(const Reaction& r, const Reaction::Core& c, double
     const char* var = along == Along::isobar ? "T" : "P";
     std::string why = met.anyvalue ? "log K there lies between " + show(met.kmin) + " and " + show(met.kmax)
                                    : "no state of the bracket lies within the range of the equations";
-    if (met.anyvalue && met.skipped) why += "; states beyond the range of the equations were skipped";
+    if (met.skipped) {
+      const auto [T, P] = along == Along::isobar ? std::pair{met.skipx, fixed} : std::pair{fixed, met.skipx};
+      why += std::string(met.anyvalue ? "; states beyond the range were skipped" : "") + ", e.g. at " +
+             state(T, P, "bar") + ": " + beyond(r, c, T, P, o);
+    }
     return fail(r.equation() + ": log K = " + show(target) + " not found for " + show(lo) + " <= " + var +
                 " <= " + show(hi) + " " + (along == Along::isobar ? "at " + show(fixed) + " bar" : "at " + show(fixed) + " °C") +
                 " (" + why + ")");

@@ -203,7 +203,7 @@ std::optional<double> brent(const LogKAt& logk, double target, double a, double 
     b += std::fabs(d) > tol ? d : (m > 0 ? tol : -tol);
     const std::optional<double> g = misfit(logk, target, b, false);
     if (!g) {
-      skipped = true;
+      skipped = true;  // a gap too narrow for the scan: the point is not the scan's
       return std::nullopt;
     }
     fb = *g;
@@ -250,6 +250,7 @@ Roots find_roots(const LogKAt& logk, double target, double lo, double hi, std::s
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const Node& n = nodes[i];
     if (!n.g) {
+      if (!out.skipped) out.skipx = n.x;
       out.skipped = true;
       continue;
     }

@@ -22,6 +22,7 @@ using LogKAt = std::function<std::optional<double>(double x, bool classic)>;
 struct Roots {
   std::vector<double> x;     // every root of the bracket, ascending
   bool skipped = false;      // some trial states lay beyond the equations and were skipped
+  double skipx = 0;          // the first point of the scan skipped (when skipped)
   double kmin = 0, kmax = 0; // lowest and highest log K met (both 0 when no state had one)
   bool anyvalue = false;     // some state of the bracket had a log K
 };

@@ -235,7 +235,8 @@ TEST(Reaction, StatesBeyondTheRangesAreErrorsSayingWhich) {
   // A dry reaction needs no water: beyond its range is no error, and no density is reported.
   auto hot = dry.at(2500, 1000);
   ASSERT_TRUE(hot.has_value());
-  EXPECT_EQ(hot->density, 0.0);
+  EXPECT_TRUE(std::isnan(hot->density));
+  EXPECT_TRUE(std::isnan(hot->water.G));
   EXPECT_TRUE(hot->cautions.beyond_T_limit);
   EXPECT_TRUE(dry.at(500, 12000)->cautions.beyond_P_limit);
   EXPECT_TRUE(reaction("QUARTZ = COESITE").at(575.0 + 4.0, 1.0)->cautions.near_transition);
