@@ -62,7 +62,9 @@ struct Species {
   double G = 0.0;  // Gibbs energy of formation at 25 °C and 1 bar, cal/mol
   double H = 0.0;  // enthalpy of formation at 25 °C and 1 bar, cal/mol
   double S = 0.0;  // entropy at 25 °C and 1 bar, cal/(mol K)
-  double V = 0.0;  // volume at 25 °C and 1 bar, cm3/mol (minerals: of phase 1; gases: as stored)
+  double V = 0.0;  // volume at 25 °C and 1 bar, cm3/mol (minerals: of phase 1; gases: as stored;
+                   // aqueous species: the standard partial molal volume from their revised HKF
+                   // equations with the console's water, NaN without their a1..a4)
 
   // Minerals and gases.  cp[j] is phase j + 1 (gases have one phase); d is 0 in every phase
   // of a mineral with transitions, as the calculator takes it.

@@ -24,7 +24,8 @@ class UnknownSpeciesError(KeyError, ValueError):
 class Species(Record):
     """One species as the database holds it (read-only): kind ("mineral", "gas", "aqueous"),
     name, formula, abbreviation, element_formula, reference, date, G, H (cal/mol), S
-    (cal/(mol K)), V (cm3/mol) at 25 °C and 1 bar; minerals and gases: cp (a, b, c, d per
+    (cal/(mol K)), V (cm3/mol) at 25 °C and 1 bar (aqueous species: the standard partial molal
+    volume from their HKF equations with the default water, NaN without a1..a4); minerals and gases: cp (a, b, c, d per
     phase, Cp = a + bT + c/T^2 + d/T^0.5, T in K), transitions (T in K, dH, dV, dPdT), Tmax (K);
     minerals: alpha, kappa, kappap, kappadp, numatoms, and ordering: None, or the ordering term
     added to G (model "landau" with Tc0 (K), Smax (cal/(mol K)), Vmax (cm3/mol); or model

@@ -249,6 +249,7 @@ void makecf(int& wetcon, int& unirun) {
   if (saveif.hascf == 0) return;
   asknew(io.cfunit, fnames.connam);
   wrtcf();
+  closeu(io.cfunit);  // complete: a run stopped later keeps it
 }
 
 }  // namespace veltraq

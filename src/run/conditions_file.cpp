@@ -81,8 +81,8 @@ void defeq() {
 void opencf() {
   for (;;) {
     fmtwrt(io.conout, "(/,' specify file name:',/)");
-    fmtrd(io.conin, fnamefmt, {fnames.connam});
-    if (openf(io.conout, io.cfunit, fnames.connam, 1, 1, 1, 0)) return;
+    if (readfname(io.conin, io.conout, fnames.connam) && openf(io.conout, io.cfunit, fnames.connam, 1, 1, 1, 0))
+      return;
   }
 }
 

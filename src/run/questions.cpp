@@ -57,8 +57,7 @@ int askyn(const char* prompt) {
 void asknew(int unit, Fname& name) {
   do {
     fmtwrt(io.conout, "(/,' specify file name:',/)");
-    fmtrd(io.conin, fnamefmt, {name});
-  } while (!openf(io.conout, unit, name, 2, 1, 1, 0));
+  } while (!readfname(io.conin, io.conout, name) || !openf(io.conout, unit, name, 2, 1, 1, 0));
 }
 
 }  // namespace veltraq

@@ -23,7 +23,7 @@ bool containsnocase(const std::string& text, const std::string& part) {
   return std::search(text.begin(), text.end(), part.begin(), part.end(), eq) != text.end();
 }
 
-int listspecies(const std::string& path, const std::string& text) {
+int listspecies(const std::string& path, const std::string& text, std::string& out) {
   const std::string db = path.empty() ? finddefaultdb() : path;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(db, ec) || !openf(io.conout, io.dbunit, db, 1, 2, 1, DBRECL)) {
@@ -35,14 +35,13 @@ int listspecies(const std::string& path, const std::string& text) {
     return 1;
   }
   readdbdir();
-  std::string out = "class    name                  formula\n";
+  out = "class    name                  formula\n";
   for (const Spname& s : dbspecies()) {
     if (!containsnocase(s.name, text) && !containsnocase(s.formula, text)) continue;
     char line[96];
     std::snprintf(line, sizeof line, "%-8s %-20s  %s\n", clsword(s.cls), s.name.c_str(), s.formula.c_str());
     out += line;
   }
-  std::fwrite(out.data(), 1, out.size(), stdout);
   closeu(io.dbunit);
   return 0;
 }

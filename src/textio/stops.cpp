@@ -46,7 +46,7 @@ void fatalf(int unit, const char* fmt, ...) {
 
 void stoprun(int status) {
   flushall();
-  if (status != RUNDONE) dropfailed();
+  if (status != RUNDONE) dropfailed(status);
   if (stophook) stophook(status);
   std::exit(status);
 }
@@ -64,7 +64,7 @@ namespace {
   }
   writeall(2, msg.data(), msg.size());
   infatal = false;
-  dropfailed();
+  dropfailed(status);
   if (stophook) stophook(status);
   std::exit(status);
 }
@@ -83,7 +83,7 @@ void fatalunitno(int unit) {
   std::string msg = progname() + ": unit " + std::to_string(unit) + ": invalid unit number\n";
   flushall();
   writeall(2, msg.data(), msg.size());
-  dropfailed();
+  dropfailed(RUNFATAL);
   if (stophook) stophook(RUNFATAL);
   std::exit(RUNFATAL);
 }

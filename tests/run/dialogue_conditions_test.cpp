@@ -370,7 +370,7 @@ TEST_F(ConditionsDialogue, SaveStepRefusesExistingFilesAndWritesNothingOnNo) {
   makecf(wetcon, unirun);
   const std::string out = console();
   EXPECT_EQ(countof(out, "\n specify file name:\n"), 2);
-  EXPECT_NE(out.find(" nonexistant file or invalid specifications ... try again"), std::string::npos);
+  EXPECT_NE(out.find(" file exists: old.con ... try again"), std::string::npos);
   EXPECT_EQ(saveif.hascf, 1);
   EXPECT_EQ(fnames.connam, "new.con");
   closeall();
