@@ -37,6 +37,19 @@ struct Transition {
   double dPdT = 0.0;   // slope of the phase boundary, bar/K
 };
 
+// The ordering term of a mineral, added to its G and with it to H, S, V and Cp.
+enum class OrderingModel { none, landau, bragg_williams };
+struct Ordering {
+  OrderingModel model = OrderingModel::none;
+  // Landau (lambda transition): critical temperature at 1 bar, K; entropy (cal/(mol K)) and
+  // volume (cm3/mol) of complete disorder.
+  double Tc0 = 0.0, Smax = 0.0, Vmax = 0.0;
+  // Bragg-Williams (order-disorder): enthalpy (cal/mol) and volume (cm3/mol) of disordering,
+  // their interaction terms W (cal/mol) and Wv (cm3/mol), the ratio n of the two site
+  // multiplicities and the factor of the configurational entropy.
+  double dH = 0.0, dV = 0.0, W = 0.0, Wv = 0.0, n = 0.0, factor = 0.0;
+};
+
 // One species as the database holds it.
 struct Species {
   SpeciesClass kind = SpeciesClass::mineral;
@@ -44,12 +57,14 @@ struct Species {
   std::string formula;          // the formula shown with the name, e.g. "Mg(OH)2"
   std::string abbreviation;
   std::string element_formula;  // elements and charge, e.g. "MgH2O2", "HCO3(-1)"
-  std::string reference;
+  std::string reference;        // source reference code, e.g. "HP11" (Holland & Powell 2011), "HDNB78"
   std::string date;
   double G = 0.0;  // Gibbs energy of formation at 25 °C and 1 bar, cal/mol
   double H = 0.0;  // enthalpy of formation at 25 °C and 1 bar, cal/mol
   double S = 0.0;  // entropy at 25 °C and 1 bar, cal/(mol K)
-  double V = 0.0;  // volume at 25 °C and 1 bar, cm3/mol (minerals: of phase 1; gases: as stored)
+  double V = 0.0;  // volume at 25 °C and 1 bar, cm3/mol (minerals: of phase 1; gases: as stored;
+                   // aqueous species: the standard partial molal volume from their revised HKF
+                   // equations with the console's water, NaN without their a1..a4)
 
   // Minerals and gases.  cp[j] is phase j + 1 (gases have one phase); d is 0 in every phase
   // of a mineral with transitions, as the calculator takes it.
@@ -62,6 +77,9 @@ struct Species {
   double kappap = 0.0;    // its pressure derivative
   double kappadp = 0.0;   // its second pressure derivative, 1/kbar (>= 0: no equation-of-state data)
   double numatoms = 0.0;  // atoms per formula unit
+  // Minerals: the ordering term (model none for most).  With a Bragg-Williams term the other
+  // data are those of the fully ordered mineral.
+  Ordering ordering;
 
   // Aqueous species: revised HKF parameters.
   double a1 = 0.0;  // cal/(mol bar)

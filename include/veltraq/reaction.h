@@ -5,8 +5,14 @@
 // capacities cal/(mol K), volumes cm3/mol.  A Reaction holds its species' data by value: it is
 // immutable, may outlive the Database it came from, and may be used by any number of threads at
 // once.
+//
+// Every value a call returns is a finite number: a state at which a property of the reaction
+// has no value is an error (the Result's Error), never NaN or 0 in its place.  Only the water
+// members of a reaction that needs no water are NaN (it computes none), and those properties of
+// water that WaterState documents as NaN beyond their own ranges.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <span>
@@ -60,9 +66,10 @@ struct Cautions {
 
 // The reaction at one state.
 struct ReactionProperties {
-  double T = 0.0;        // °C
-  double P = 0.0;        // bar
-  double density = 0.0;  // of H2O, g/cm3 (the liquid on the saturation curve)
+  double T = 0.0;        // °C, as given
+  double P = 0.0;        // bar, as given (or found: at_density, at_saturation)
+  double density = 0.0;  // of H2O, g/cm3 (the liquid on the saturation curve); NaN when at()
+                         // of a reaction that needs no water computes none
   double logK = 0.0;     // log10 of the equilibrium constant
   double dG = 0.0;       // cal/mol
   double dH = 0.0;       // cal/mol
@@ -78,9 +85,24 @@ struct ReactionProperties {
   // One entry per term of Reaction::terms(), in that order.
   std::vector<SpeciesProperties> species;
   // H2O at the state (the liquid on the saturation curve).  at() of a reaction without H2O and
-  // aqueous species computes no water: then only T and P are set, and density is 0.
+  // aqueous species computes no water: then only T and P are set, every other member NaN.
   WaterState water;
   Cautions cautions;
+};
+
+// A root of a log K search: a temperature or pressure at which log K takes the value asked for.
+struct LogKRoot {
+  double value = 0.0;             // °C (temperature searches) or bar (pressure searches)
+  ReactionProperties properties;  // the reaction there
+};
+
+// The lowest root of a bracket, and how many roots the bracket holds.
+struct LowestLogKRoot {
+  LogKRoot root;
+  std::size_t roots = 1;  // roots in the bracket
+  std::string caution;    // empty with one root; with several, e.g. "3 roots of log K = -2 at
+                          // 500 bar for 0.01 <= T <= 1000 °C (285.123, 495.456, 730.789); the
+                          // lowest is given"
 };
 
 class Reaction {
@@ -88,12 +110,13 @@ class Reaction {
   // Parses an equation such as "CALCITE + H+ = Ca+2 + HCO3-" or
   // "CALCITE + 2 H+ = Ca+2 + CO2,aq + H2O": terms separated by " + ", the two sides by " = ", each
   // term an optional coefficient (default 1) followed by a blank and a species name; "H2O" is the
-  // solvent.  Errors: an empty side or term, a bad coefficient, species not in the database (the
-  // message names every unknown one with the closest names of the database), a species twice.
+  // solvent.  Errors: an empty side or term, a bad coefficient (not a positive decimal number:
+  // 0, negative, hexadecimal, inf, nan, or above 1e6), species not in the database (the message
+  // names every unknown one with the closest names of the database), a species twice.
   static Result<Reaction> parse(const Database& db, std::string_view equation);
 
   // The same from (coefficient, name) pairs, negative coefficients for reactants.  Errors: as
-  // for parse, and no species at all.
+  // for parse (a coefficient 0, not finite or of magnitude above 1e6), and no species at all.
   static Result<Reaction> from(const Database& db, const std::vector<std::pair<double, std::string>>& terms);
 
   // The species terms in the order given (H2O excluded), and the coefficient of H2O (0 when
@@ -111,7 +134,11 @@ class Reaction {
   // At temperature T (°C) and pressure P (bar), one-phase water.  Errors: a state beyond the
   // water equations (or on the saturation curve), a state beyond the range of the aqueous
   // species equations (above 5000 bar or 1000 °C, density of H2O below 0.35 g/cm3 with charged
-  // species or 0.05 g/cm3 without, or P < 500 bar at 350 to 400 °C with charged species).
+  // species or 0.05 g/cm3 without, or P < 500 bar at 350 to 400 °C with charged species); for a
+  // reaction that needs no water, T or P not a finite number, T below the lowest temperature of
+  // the equations (-20 °C; -23.15 °C with IAPWS-95) or P not above 0; a species without a value
+  // there, in the console's words: beyond range of applicability of H2O equation of state
+  // (H2O,g), of mineral/gas equations (another mineral or gas), of aqueous species equations.
   Result<ReactionProperties> at(double T, double P, const Options& options = {}) const;
 
   // On the liquid side of the saturation curve at T (°C); at and below 100 °C (99.6324 °C;
@@ -129,16 +156,43 @@ class Reaction {
   // Errors: a state beyond the range of the aqueous species equations.
   Result<ReactionProperties> at(const WaterState& water, const Options& options = {}) const;
 
-  // The temperature (°C) between Tmin and Tmax at which logK takes the given value at pressure P
-  // (bar), by the golden-section search of the console's univariant runs.  Errors: not found
-  // within the bracket; a trial state beyond the water equations.
-  Result<double> temperature_at_logK(double logK, double P, double Tmin, double Tmax,
-                                     const Options& options = {}) const;
+  // Every temperature (°C) between Tmin and Tmax at which log K takes the value logK at pressure
+  // P (bar), ascending; empty when there is none.  The bracket is scanned at steps fine enough
+  // for the curvature of log K and at each phase transition and range edge (where log K has
+  // kinks), each sign change refined until |log K - logK| <= (|logK| + 1) / 10^6, the tolerance
+  // of the console's univariant runs.  Trial states beyond the water equations or the range of
+  // the aqueous species equations are skipped: a root lies where the reaction has properties.
+  // Without Tmin and Tmax, the bracket of temperature_bracket().  Errors: logK, P or a bracket
+  // end not a number, Tmin not below Tmax, options this build does not compute.
+  Result<std::vector<LogKRoot>> temperatures_at_logK(double logK, double P, double Tmin, double Tmax,
+                                                     const Options& options = {}) const;
+  Result<std::vector<LogKRoot>> temperatures_at_logK(double logK, double P, const Options& options = {}) const;
 
-  // The pressure (bar) between Pmin and Pmax at which logK takes the given value at temperature
-  // T (°C), by the same search.  Errors: as for temperature_at_logK.
-  Result<double> pressure_at_logK(double logK, double T, double Pmin, double Pmax,
-                                  const Options& options = {}) const;
+  // The lowest of those temperatures, with the number of roots the bracket holds and, when it
+  // holds several, a caution naming them.  Errors: as for temperatures_at_logK; no root in the
+  // bracket (the message gives the range of log K met there).
+  Result<LowestLogKRoot> temperature_at_logK(double logK, double P, double Tmin, double Tmax,
+                                             const Options& options = {}) const;
+  Result<LowestLogKRoot> temperature_at_logK(double logK, double P, const Options& options = {}) const;
+
+  // Every pressure (bar) between Pmin and Pmax at which log K takes the value logK at
+  // temperature T (°C), ascending, by the same search; without Pmin and Pmax, the bracket of
+  // pressure_bracket().  Errors: as for temperatures_at_logK.
+  Result<std::vector<LogKRoot>> pressures_at_logK(double logK, double T, double Pmin, double Pmax,
+                                                  const Options& options = {}) const;
+  Result<std::vector<LogKRoot>> pressures_at_logK(double logK, double T, const Options& options = {}) const;
+
+  // The lowest of those pressures, as temperature_at_logK gives the lowest temperature.
+  Result<LowestLogKRoot> pressure_at_logK(double logK, double T, double Pmin, double Pmax,
+                                          const Options& options = {}) const;
+  Result<LowestLogKRoot> pressure_at_logK(double logK, double T, const Options& options = {}) const;
+
+  // The default brackets of the searches, the whole range of the reaction's equations:
+  // temperature 0.01 to 1000 °C; pressure from 1 bar to the highest pressure its species allow
+  // (5000 bar with aqueous species, else 10000 bar with minerals or gases, else 30000 bar, the
+  // limit of the water equations).
+  std::pair<double, double> temperature_bracket() const;
+  std::pair<double, double> pressure_bracket() const;
 
   // Many states at once, element by element (T[i] with P[i] or D[i]); an array of length 1 is
   // taken for every element of the other; arrays of other different lengths give an error in

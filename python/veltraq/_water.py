@@ -14,7 +14,15 @@ class WaterState(Record):
     V (cm3/mol), alpha (1/K), beta (1/bar), dalpha_dT (1/K2), dielectric, the Born functions
     Z, Y (1/K), Q (1/bar), X (1/K2), speed_of_sound (cm/s), viscosity (g/(cm s)),
     thermal_conductivity (cal/(cm s K)), surface_tension (dyn/cm), critical_region (bool), and
-    status ("ok", or why a point has no value; its numbers are NaN)."""
+    status: "ok" when every property has a value; why a point has none (all its numbers NaN);
+    or which properties have none there, each with its range (those NaN, the others kept),
+    e.g. "dielectric constant and Born functions beyond their range (above 5000 bar with
+    JN91)".  The dielectric constant and Born functions hold to 1000 °C and 5000 bar with
+    dielectric="JN91", from 238 K to 1000 °C and to 10000 bar with "IAPWS"; the viscosity to
+    900 °C and 5000 bar (3500 bar above 150 °C, 3000 bar above 600 °C), the thermal
+    conductivity to 800 °C and 4000 bar (2000 bar above 125 °C, 1500 bar above 400 °C).  The
+    surface tension is that of the saturated liquid alone: NaN for every other state, without
+    a word in status."""
 
     __slots__ = ()
     _kind = "WaterState"
@@ -66,14 +74,14 @@ def saturation(T=None, P=None, *, model="HGK", dielectric="JN91", critical_regio
         raise ValueError("saturation: give either T (°C) or P (bar)")
     if P is None:
         b = Broadcast(T=T)
-        t, p, liq, vap, lc, vc, messages = _core.saturation_t(b["T"], **kw)
+        t, p, liq, vap, lc, vc, messages, lmessages, vmessages = _core.saturation_t(b["T"], **kw)
     else:
         b = Broadcast(P=P)
-        t, p, liq, vap, lc, vc, messages = _core.saturation_p(b["P"], **kw)
+        t, p, liq, vap, lc, vc, messages, lmessages, vmessages = _core.saturation_p(b["P"], **kw)
     return Saturation({
         "T": b.out(t),
         "P": b.out(p),
-        "liquid": water_record(b, liq, lc, messages),
-        "vapour": water_record(b, vap, vc, messages),
+        "liquid": water_record(b, liq, lc, lmessages),
+        "vapour": water_record(b, vap, vc, vmessages),
         "status": b.status(messages),
     })

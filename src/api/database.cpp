@@ -11,6 +11,9 @@
 #include "api/recorded_folders.h"
 #include "database/default_search.h"
 #include "database/name_search.h"
+#include "species/conversions.h"
+#include "species/species_props.h"
+#include "veltraq/water.h"
 
 namespace veltraq {
 
@@ -62,6 +65,13 @@ Species record(const thermo::SpeciesTable& t, const thermo::TableEntry& e) {
       s.Tmax = m.tmax;
       s.alpha = m.alpha, s.kappa = m.kappa, s.kappap = m.kappap, s.kappadp = m.kappadp;
       s.numatoms = m.numatoms;
+      {
+        const thermo::OrderingTerm& o = m.ordering;
+        const OrderingModel model = o.model == thermo::OrderingModel::landau       ? OrderingModel::landau
+                                    : o.model == thermo::OrderingModel::bragg_williams ? OrderingModel::bragg_williams
+                                                                                      : OrderingModel::none;
+        s.ordering = Ordering{model, o.Tc0, o.Smax, o.Vmax, o.dH, o.dV, o.W, o.Wv, o.n, o.factor};
+      }
       break;
     }
     case thermo::SpeciesClass::gas: {
@@ -84,6 +94,18 @@ Species record(const thermo::SpeciesTable& t, const thermo::TableEntry& e) {
   return s;
 }
 
+// The standard partial molal volume (cm3/mol) of aqueous species a at 25 °C and 1 bar from its
+// equations with the console's water w there; NaN when it lacks the a-coefficients.
+double aqueous_volume(const thermo::AqueousData& a, const WaterState& w) {
+  if (a.a3 == thermo::NULLAQ) return std::numeric_limits<double>::quiet_NaN();
+  const thermo::SolventProps sp{w.density, w.V, w.beta, w.alpha, w.dalpha_dT, w.S, w.Cp, w.H, w.G,
+                                w.Z, w.Q, w.Y, w.X};
+  constexpr int SHOCK92 = 3;  // the console's g function
+  const double TC = thermo::TREF - TZERO;
+  const thermo::GFunction g = thermo::solvent_function(TC, thermo::PREF, sp, SHOCK92);
+  return thermo::aqueous_properties(a, thermo::PREF, thermo::TREF, sp, g).props.V;
+}
+
 }  // namespace
 
 namespace {
@@ -97,6 +119,15 @@ Result<std::shared_ptr<Database::Data>> load(const std::filesystem::path& path) 
   data->path = path;
   data->table = std::move(*table);
   for (const thermo::TableEntry& e : data->table.entries) data->species.push_back(record(data->table, e));
+  // The aqueous species' volume at 25 °C and 1 bar, which the file does not hold.
+  if (!data->table.aqueous.empty()) {
+    const auto w = water(thermo::TREF - TZERO, thermo::PREF);
+    if (!w) return std::unexpected(Error{"water at 25 °C and 1 bar: " + w.error().message});
+    for (std::size_t k = 0; k < data->table.entries.size(); ++k) {
+      const thermo::TableEntry& e = data->table.entries[k];
+      if (e.cls == thermo::SpeciesClass::aqueous) data->species[k].V = aqueous_volume(data->table.aqueous[e.index], *w);
+    }
+  }
   for (std::size_t k = 0; k < data->species.size(); ++k) {
     data->names.push_back(data->species[k].name);
     data->index.emplace(data->species[k].name, k);  // the first of a repeated name is found

@@ -9,6 +9,7 @@
 
 #include "api/database_data.h"
 #include "species/species_props.h"
+#include "veltraq/options.h"
 #include "veltraq/reaction.h"
 
 namespace veltraq {
@@ -42,10 +43,21 @@ namespace detail {
 Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<double, std::size_t>>& terms,
                          double water);
 
+// Born Z and Y (1/K) of water at 25 °C and 1 bar by the options' water equation and dielectric
+// formulation: the reference values of the aqueous species' equations.
+struct BornReference {
+  double Z = 0.0, Y = 0.0;
+};
+BornReference born_reference(const Options& options);
+
+// The g-function code of the equations for the options.
+int gfnopt(const Options& options);
+
 // The species and reaction properties at w.T (°C), w.P (bar) with water w (used only when the
 // reaction has H2O or aqueous species) whose density the equations take is w.density; the g
-// function and the water equation of steam ("H2O,g") by the options.  Fills every member of
-// out but the state, water, the aqueous-range decision and delta_G_only.
+// function, the reference Born values and the water equation of steam ("H2O,g") by the
+// options.  Fills every member of out but the state, water, the aqueous-range decision and
+// delta_G_only.
 void evaluate(const Reaction::Core& core, const WaterState& w, const Options& options, ReactionProperties& out);
 
 }  // namespace detail

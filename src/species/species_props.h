@@ -27,6 +27,10 @@ struct StandardProps {
 struct SolventProps {
   double D = 0, V = 0, beta = 0, alpha = 0, daldT = 0, S = 0, Cp = 0, H = 0, G = 0;
   double Z = 0, Q = 0, Y = 0, X = 0;
+  // Born Z and Y (1/K) of water at PREF, TREF from the same water equation and dielectric
+  // formulation as Z, Y above: the reference terms of the aqueous species take them, so that
+  // the species keep their database values there.
+  double ZPrTr = ZPRTR, YPrTr = YPRTR;
 };
 
 // The intermediate terms of a mineral's G that the console traces: G before the quartz

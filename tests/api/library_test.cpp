@@ -81,6 +81,37 @@ TEST(Database, SpeciesDataInPhysicalUnits) {
   EXPECT_EQ(shipped().size(), shipped().names().size());
 }
 
+// Minerals with an ordering term show it, in physical units; the others show none.  Every
+// species shows the reference code of its source.
+TEST(Database, OrderingTermsAndSourceReferences) {
+  auto db = veltraq::Database::open(fs::path(VELTRAQ_SOURCE_DIR) / "tests/e2e/fixtures/tabulation/ordered.txt");
+  ASSERT_TRUE(db.has_value()) << db.error().message;
+  const auto q = db->species("QUARTZ_HP11");
+  ASSERT_TRUE(q.has_value());
+  EXPECT_EQ(q->kind, veltraq::SpeciesClass::mineral);
+  EXPECT_EQ(q->ordering.model, veltraq::OrderingModel::landau);
+  EXPECT_EQ(q->ordering.Tc0, 847.0);
+  EXPECT_EQ(q->ordering.Smax, 1.183078);
+  EXPECT_EQ(q->ordering.Vmax, 1.188);
+  EXPECT_EQ(q->alpha, 0.0);
+  const auto s = db->species("SANIDINE");
+  ASSERT_TRUE(s.has_value());
+  EXPECT_EQ(s->ordering.model, veltraq::OrderingModel::bragg_williams);
+  EXPECT_EQ(s->ordering.dH, 2067.3996);
+  EXPECT_EQ(s->ordering.dV, 0.24);
+  EXPECT_EQ(s->ordering.n, 3.0);
+  EXPECT_EQ(s->reference, "HP11");
+  EXPECT_EQ(db->species("QUARTZ")->ordering.model, veltraq::OrderingModel::none);
+  EXPECT_EQ(db->species("QUARTZ")->reference, "HDNB78");
+  EXPECT_EQ(db->names().back(), "SANIDINE");  // the class follows the aqueous species
+  // The term enters the reaction: at 25 °C the Landau excess of quartz has a heat capacity of
+  // its own, 0.258 cal/(mol K), which brings Cp of QUARTZ_HP11 (10.324 from its coefficients)
+  // near that of QUARTZ (10.627).
+  auto r = veltraq::Reaction::parse(*db, "QUARTZ_HP11 = QUARTZ");
+  ASSERT_TRUE(r.has_value());
+  EXPECT_NEAR(r->at(25.0, 1.0)->dCp, 0.046, 0.005);
+}
+
 TEST(Database, SearchAndSuggestions) {
   const auto hits = shipped().search("calc");
   EXPECT_EQ(hits, std::vector<std::string>{"CALCITE"});
@@ -278,7 +309,8 @@ TEST(Reaction, StatesBeyondTheRangesAreErrorsSayingWhich) {
   // A dry reaction needs no water: beyond its range is no error, and no density is reported.
   auto hot = dry.at(2500, 1000);
   ASSERT_TRUE(hot.has_value());
-  EXPECT_EQ(hot->density, 0.0);
+  EXPECT_TRUE(std::isnan(hot->density));
+  EXPECT_TRUE(std::isnan(hot->water.G));
   EXPECT_TRUE(hot->cautions.beyond_T_limit);
   EXPECT_TRUE(dry.at(500, 12000)->cautions.beyond_P_limit);
   EXPECT_TRUE(reaction("QUARTZ = COESITE").at(575.0 + 4.0, 1.0)->cautions.near_transition);
@@ -343,17 +375,23 @@ TEST(Reaction, LogKSearchInvertsTheReactionBothWays) {
   const auto r = reaction("BRUCITE = PERICLASE + H2O");
   const auto T = r.temperature_at_logK(0.0, 1000.0, 200.0, 1200.0);
   ASSERT_TRUE(T.has_value()) << T.error().message;
-  EXPECT_NEAR(r.at(*T, 1000.0)->logK, 0.0, 1e-6);
-  const auto P = r.pressure_at_logK(0.0, *T, 500.0, 5000.0);
+  EXPECT_EQ(T->roots, 1u);
+  EXPECT_EQ(T->caution, "");
+  const double t = T->root.value;
+  EXPECT_EQ(T->root.properties.T, t);
+  EXPECT_NEAR(r.at(t, 1000.0)->logK, 0.0, 1e-6);
+  const auto P = r.pressure_at_logK(0.0, t, 500.0, 5000.0);
   ASSERT_TRUE(P.has_value()) << P.error().message;
-  EXPECT_NEAR(r.at(*T, *P)->logK, 0.0, 1e-6);
+  EXPECT_NEAR(r.at(t, P->root.value)->logK, 0.0, 1e-6);
   const auto lost = r.temperature_at_logK(-30.0, 1000.0, 200.0, 1200.0);
   ASSERT_FALSE(lost.has_value());
-  EXPECT_NE(lost.error().message.find("log K = -30 not found for 200 <= T <= 1200"), std::string::npos)
+  EXPECT_NE(lost.error().message.find("log K = -30 not found for 200 <= T <= 1200 at 1000 bar (log K there lies between"),
+            std::string::npos)
       << lost.error().message;
+  // A bracket reaching beyond the water equations: the states there are skipped.
   const auto beyond = r.temperature_at_logK(0.0, 1000.0, 200.0, 3000.0);
-  ASSERT_FALSE(beyond.has_value());
-  EXPECT_NE(beyond.error().message.find("beyond the range of the water equations"), std::string::npos);
+  ASSERT_TRUE(beyond.has_value()) << beyond.error().message;
+  EXPECT_NEAR(beyond->root.value, t, 0.01);
 }
 
 TEST(ArrayCalls, LengthOneBroadcastsAndOtherMismatchesAreErrors) {

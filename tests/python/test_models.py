@@ -7,7 +7,7 @@ import numpy as np
 import pytest
 
 import veltraq
-from conftest import library_values
+from conftest import library_values, same_values
 
 FIELDS = ["T", "P", "density", "logK", "dG", "dH", "dS", "dV", "dCp"]
 WATER = veltraq._core.WATER_FIELDS
@@ -26,7 +26,7 @@ def test_water_under_each_combination_equals_the_library(model, dielectric):
     w = veltraq.water([t for t, _ in states], [p for _, p in states], model=model, dielectric=dielectric)
     for i, values in enumerate(expected):
         assert not isinstance(values, str), values
-        assert [getattr(w, f)[i] for f in WATER] == values, (model, dielectric, states[i])
+        assert same_values([getattr(w, f)[i] for f in WATER], values), (model, dielectric, states[i])
 
 
 @pytest.mark.parametrize("model,dielectric", COMBINATIONS)
@@ -38,7 +38,7 @@ def test_reactions_under_each_combination_equal_the_library(model, dielectric):
     got = [rx.properties(300.0, 1000.0, model=model, dielectric=dielectric),
            rx.properties(200.0, "Psat", model=model, dielectric=dielectric)]
     for p, values in zip(got, expected):
-        assert [getattr(p, f) for f in FIELDS] == values, (model, dielectric)
+        assert same_values([getattr(p, f) for f in FIELDS], values), (model, dielectric)
 
 
 def test_iapws95_water_at_the_reference_state_and_on_the_saturation_curve():

@@ -7,7 +7,7 @@ import numpy as np
 import pytest
 
 import veltraq
-from conftest import library_values
+from conftest import library_values, same_values
 
 FIELDS = ["T", "P", "density", "logK", "dG", "dH", "dS", "dV", "dCp"]
 # A mineral, a gas, aqueous species and H2O among them.
@@ -31,11 +31,11 @@ def test_properties_equal_the_library_single_and_in_arrays():
             assert not isinstance(values, str), (eq, kind, a, values)
             p = rx.properties(a, **kw)
             assert p.status == "ok"
-            assert [getattr(p, f) for f in FIELDS] == values, (eq, kind, a)
+            assert same_values([getattr(p, f) for f in FIELDS], values), (eq, kind, a)
             # Many copies of the state: the array call shares them among threads.
             many = rx.properties(np.full(2000, a), threads=4, **kw)
             for f, v in zip(FIELDS, values):
-                assert np.all(getattr(many, f) == v), (eq, kind, a, f)
+                assert same_values(getattr(many, f), np.full(2000, v)), (eq, kind, a, f)
 
 
 def test_saturation_curve_is_one_bar_up_to_100_degrees_then_the_saturation_pressure():
@@ -113,6 +113,34 @@ def test_temperature_and_pressure_searches_invert_log_k():
     assert math.isnan(rx.temperature_at(5.0, 1000.0, T=(100.0, 600.0)))
 
 
+def test_searches_give_every_root_and_the_lowest_with_its_status():
+    rx = veltraq.Reaction("QUARTZ = SiO2,aq")
+    # log K of quartz solubility at 500 bar rises, falls and rises again: -2 three times.
+    roots = rx.temperatures_at(-2.0, 500.0)
+    assert isinstance(roots, np.ndarray) and roots.shape == (3,)
+    assert np.all(np.diff(roots) > 0)
+    assert np.allclose(rx.properties(roots, 500.0).logK, -2.0, atol=3e-6)
+    assert roots[0] == pytest.approx(285.0, abs=0.5)
+    assert rx.temperatures_at(0.0, 500.0).shape == (0,)
+    assert rx.temperatures_at(-2.0, 500.0, T=(300.0, 450.0)).shape == (0,)
+    # The lowest root by default over the whole range, its status naming the others.
+    T, status = rx.temperature_at([-3.0, -2.0, 0.0], 500.0, return_status=True)
+    assert T[0] == pytest.approx(101.14, abs=0.01) and T[1] == roots[0] and math.isnan(T[2])
+    assert status[0] == "ok"
+    assert status[1].startswith("3 roots of log K = -2 at 500 bar") and "lowest" in status[1]
+    assert "not found" in status[2]
+    assert rx.temperature_bracket() == (0.01, 1000.0)
+    assert rx.pressure_bracket() == (1.0, 5000.0)
+    # Minerals alone reach 10 kbar by default: kyanite = sillimanite at 800 °C near 9.7 kbar.
+    ks = veltraq.Reaction("KYANITE = SILLIMANITE")
+    assert ks.pressure_at(0.0, 800.0) == pytest.approx(9714.6, abs=1.0)
+    assert ks.pressures_at(0.0, 800.0).shape == (1,)
+    with pytest.raises(ValueError, match="number"):
+        rx.temperatures_at([-2.0, -3.0], 500.0)
+    with pytest.raises(ValueError, match="below"):
+        rx.pressures_at(-2.0, 400.0, P=(3000.0, 1000.0))
+
+
 def test_compare_gives_log_k_under_every_water_model_and_their_spread():
     rx = veltraq.Reaction("CALCITE + H+ = Ca+2 + HCO3-")
     c = rx.properties([100.0, 300.0], 1000.0, compare=True)
@@ -160,3 +188,45 @@ def test_each_caution_is_raised_where_the_tables_warn_and_nowhere_else(eq, state
     for name, flags in p.cautions.as_dict().items():
         if name != "no_covariance":  # of the species, the same at every state
             assert list(flags) == [name == caution, False], name
+
+
+# States the equations of a reaction cannot take: NaN with a status, never a number with "ok".
+REFUSED = [
+    ("BRUCITE = PERICLASE + H2O,g", 1800.0, 1000.0, "beyond range of applicability of mineral/gas equations"),
+    ("BRUCITE = PERICLASE + H2O,g", 2300.0, 1.0, "beyond range of applicability of H2O equation of state"),
+    ("QUARTZ = COESITE", float("nan"), 1000.0, "finite"),
+    ("QUARTZ = COESITE", 25.0, float("inf"), "finite"),
+    ("QUARTZ = COESITE", -300.0, 1000.0, "below -20 °C"),
+    ("QUARTZ = COESITE", 25.0, 0.0, "above 0 bar"),
+    ("QUARTZ = COESITE", 25.0, -1.0, "above 0 bar"),
+]
+
+
+@pytest.mark.parametrize("eq,T,P,words", REFUSED)
+def test_states_beyond_the_equations_are_nan_with_their_status(eq, T, P, words):
+    p = veltraq.Reaction(eq).properties(T, P)
+    assert words in p.status, p.status
+    assert all(math.isnan(getattr(p, f)) for f in ("logK", "dG", "dH", "dS", "dV", "dCp"))
+    many = veltraq.Reaction(eq).properties([25.0, T], [1000.0, P])
+    assert many.status[0] == "ok" and many.status[1] == p.status
+
+
+def test_a_reaction_without_water_has_no_water_values():
+    p = veltraq.Reaction("QUARTZ = COESITE").properties(500.0, 20000.0)
+    assert p.status == "ok" and math.isfinite(p.logK)
+    assert math.isnan(p.density) and math.isnan(p.water.G) and p.water.status != "ok"
+
+
+@pytest.mark.parametrize("equation", ["0 QUARTZ = COESITE", "0x10 QUARTZ = COESITE", "1e308 QUARTZ = 1e308 COESITE",
+                                      [(0.0, "QUARTZ"), (1.0, "COESITE")], [(-1e308, "QUARTZ"), (1e308, "COESITE")]])
+def test_bad_coefficients_raise_value_error(equation):
+    with pytest.raises(ValueError, match="coefficient"):
+        veltraq.Reaction(equation)
+
+
+def test_the_state_given_is_the_state_returned():
+    rx = veltraq.Reaction("CALCITE + H+ = Ca+2 + HCO3-")
+    p = rx.properties([1000.0, 0.01, 123.456789], [5000.0, 1.0, 987.654321])
+    assert list(p.T) == [1000.0, 0.01, 123.456789] and list(p.P) == [5000.0, 1.0, 987.654321]
+    assert veltraq.water(1000.0, 5000.0).T == 1000.0
+    assert veltraq.saturation(T=0.01, model="IAPWS95").T == 0.01
