@@ -97,4 +97,48 @@ TEST(MineralConsistency, EveryShippedMineralAgreesWithItsGibbsEnergy) {
             << wH.dev << " (" << wH.where << "), Cp " << wCp.dev << " (" << wCp.where << ")\n";
 }
 
+// One reaction of the fixture: its equation, the state and the independently computed values.
+struct Reference {
+  std::string equation;
+  double T, P, dG, dH, dS, dV, dCp;
+};
+
+std::vector<Reference> references() {
+  std::ifstream in(fs::path(VELTRAQ_SOURCE_DIR) / "tests" / "api" / "fixtures" / "hp11_reactions.txt");
+  std::vector<Reference> out;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::replace(line.begin(), line.end(), ';', '\n');
+    std::istringstream f(line);
+    Reference r;
+    std::getline(f, r.equation);
+    f >> r.T >> r.P >> r.dG >> r.dH >> r.dS >> r.dV >> r.dCp;
+    out.push_back(r);
+  }
+  return out;
+}
+
+// The reported dS, dH, dV and dCp are the derivatives of the reaction's own dG, as the published
+// equations give them: FORSTERITE = MG_WADSLEYITE at 1000 °C and 135 kbar (where the 1-bar
+// entropies alone would give dS -1.556 and dH -1982 cal) and KYANITE = SILLIMANITE at 800 °C
+// and 9.7 kbar (dV 5.72 for the reference volumes).
+TEST(MineralConsistency, HighPressureReactionsAgreeWithTheIndependentEvaluation) {
+  const std::vector<Reference> refs = references();
+  ASSERT_EQ(refs.size(), 2u);
+  for (const Reference& want : refs) {
+    SCOPED_TRACE(want.equation);
+    auto r = veltraq::Reaction::parse(shipped(), want.equation);
+    ASSERT_TRUE(r.has_value()) << r.error().message;
+    auto p = r->at(want.T, want.P);
+    ASSERT_TRUE(p.has_value()) << p.error().message;
+    // The program's bar-to-kbar factor is held at single precision (1 + 4.7e-8): 5e-4 cal in
+    // the pressure integral of dG at 135 kbar.
+    EXPECT_NEAR(p->dG, want.dG, 0.002);
+    EXPECT_NEAR(p->dH, want.dH, 0.002);
+    EXPECT_NEAR(p->dS, want.dS, 1e-6);
+    EXPECT_NEAR(p->dV, want.dV, 1e-6);
+    EXPECT_NEAR(p->dCp, want.dCp, 1e-6);
+  }
+}
+
 }  // namespace

@@ -160,13 +160,14 @@ TEST(NoValue, StatesBeyondTheEquationsOfAReactionAreRefused) {
   ASSERT_TRUE(brucite.at(1000.0, 1000.0));
 }
 
-// The log K searches run into such states as beyond the range, not as "not found".
-TEST(NoValue, SearchesStopAtStatesWithoutAValue) {
+// The log K searches skip such states, and where they find no root they say why the states
+// were skipped.
+TEST(NoValue, SearchesSkipStatesWithoutAValueAndSayWhy) {
   const auto brucite = reaction("BRUCITE = PERICLASE + H2O,g");
   const auto steam = reaction("PERICLASE + H2O,g = BRUCITE");
   const auto dry = reaction("QUARTZ = COESITE");
   struct Case {
-    veltraq::Result<double> found;
+    veltraq::Result<veltraq::LowestLogKRoot> found;
     const char* what;
   };
   const Case cases[] = {
@@ -176,11 +177,16 @@ TEST(NoValue, SearchesStopAtStatesWithoutAValue) {
       {dry.pressure_at_logK(0.0, 25.0, -1000.0, -10.0), "the pressure must be above 0 bar"},
   };
   for (const Case& c : cases) {
-    ASSERT_FALSE(c.found) << *c.found;
-    EXPECT_NE(c.found.error().message.find("the search reached"), std::string::npos) << c.found.error().message;
+    ASSERT_FALSE(c.found) << c.found->root.value;
+    EXPECT_NE(c.found.error().message.find("not found"), std::string::npos) << c.found.error().message;
     EXPECT_NE(c.found.error().message.find(c.what), std::string::npos) << c.found.error().message;
-    EXPECT_EQ(c.found.error().message.find("not found"), std::string::npos) << c.found.error().message;
   }
+  // A root below the states without a value is found all the same.
+  const double k = brucite.at(1000.0, 1000.0)->logK;
+  const auto low = brucite.temperatures_at_logK(k, 1000.0, 500.0, 2500.0);
+  ASSERT_TRUE(low) << low.error().message;
+  ASSERT_EQ(low->size(), 1u);
+  EXPECT_NEAR(low->front().value, 1000.0, 0.01);
 }
 
 // Coefficients: 0, not finite, not decimal or too large are refused, from text as from pairs.
