@@ -131,26 +131,70 @@ class Reaction:
             spread = float(spread)
         return Comparison({"results": results, "logK": logk, "spread": spread})
 
-    def temperature_at(self, logK, P, T=(0.01, 1000.0), *, model="HGK", dielectric="JN91",
-                       critical_region=True, threads=0):
-        """The temperature (°C) within T = (Tmin, Tmax) at which log K takes the given value at
-        pressure P (bar), by the search of the console's univariant runs; NaN where none is
-        found.  logK and P broadcast."""
-        tmin, tmax = self._bracket(T, "T")
+    def temperature_at(self, logK, P, T=None, *, model="HGK", dielectric="JN91", critical_region=True,
+                       threads=0, return_status=False):
+        """The lowest temperature (°C) within T = (Tmin, Tmax) at which log K takes the given
+        value at pressure P (bar); logK and P broadcast.  T defaults to the whole range of the
+        reaction's equations (temperature_bracket(): 0.01 to 1000 °C).  Where the bracket holds
+        no root the value is NaN; where it holds several, the lowest is given and its status
+        says how many there are (temperatures_at gives them all).  Trial states beyond the
+        water or aqueous species equations are skipped.  return_status=True gives (values,
+        status): status "ok", the caution naming the roots, or why there is no value."""
+        tmin, tmax = self._bracket(self._rx.temperature_bracket() if T is None else T, "T")
         b = Broadcast(logK=logK, P=P)
-        found, _ = self._rx.temperature_at(b["logK"], b["P"], tmin, tmax, threads=int(threads), model=str(model),
-                                           dielectric=str(dielectric), critical_region=bool(critical_region))
-        return b.out(found)
+        found, messages = self._rx.temperature_at(b["logK"], b["P"], tmin, tmax, threads=int(threads),
+                                                  model=str(model), dielectric=str(dielectric),
+                                                  critical_region=bool(critical_region))
+        return (b.out(found), b.status(messages)) if return_status else b.out(found)
 
-    def pressure_at(self, logK, T, P=(1.0, 5000.0), *, model="HGK", dielectric="JN91",
-                    critical_region=True, threads=0):
-        """The pressure (bar) within P = (Pmin, Pmax) at which log K takes the given value at
-        temperature T (°C); NaN where none is found.  logK and T broadcast."""
-        pmin, pmax = self._bracket(P, "P")
+    def pressure_at(self, logK, T, P=None, *, model="HGK", dielectric="JN91", critical_region=True,
+                    threads=0, return_status=False):
+        """The lowest pressure (bar) within P = (Pmin, Pmax) at which log K takes the given value
+        at temperature T (°C); logK and T broadcast.  P defaults to the whole range of the
+        reaction's equations (pressure_bracket(): 1 bar to 5000 bar with aqueous species, 10000
+        bar with minerals or gases alone).  No root: NaN; several: the lowest, its status
+        naming them all (pressures_at gives them all).  return_status as for temperature_at."""
+        pmin, pmax = self._bracket(self._rx.pressure_bracket() if P is None else P, "P")
         b = Broadcast(logK=logK, T=T)
-        found, _ = self._rx.pressure_at(b["logK"], b["T"], pmin, pmax, threads=int(threads), model=str(model),
-                                        dielectric=str(dielectric), critical_region=bool(critical_region))
-        return b.out(found)
+        found, messages = self._rx.pressure_at(b["logK"], b["T"], pmin, pmax, threads=int(threads),
+                                               model=str(model), dielectric=str(dielectric),
+                                               critical_region=bool(critical_region))
+        return (b.out(found), b.status(messages)) if return_status else b.out(found)
+
+    def temperatures_at(self, logK, P, T=None, *, model="HGK", dielectric="JN91", critical_region=True):
+        """Every temperature (°C) within T = (Tmin, Tmax) (default temperature_bracket()) at which
+        log K takes the given value at pressure P (bar), ascending, as a numpy array: empty
+        when there is none, several where log K rises and falls.  logK and P are numbers.
+        Trial states beyond the water or aqueous species equations are skipped."""
+        tmin, tmax = self._bracket(self._rx.temperature_bracket() if T is None else T, "T")
+        return self._rx.temperatures_at(self._number(logK, "logK"), self._number(P, "P"), tmin, tmax,
+                                        model=str(model), dielectric=str(dielectric),
+                                        critical_region=bool(critical_region))
+
+    def pressures_at(self, logK, T, P=None, *, model="HGK", dielectric="JN91", critical_region=True):
+        """Every pressure (bar) within P = (Pmin, Pmax) (default pressure_bracket()) at which log K
+        takes the given value at temperature T (°C), ascending, as a numpy array (empty when
+        there is none).  logK and T are numbers."""
+        pmin, pmax = self._bracket(self._rx.pressure_bracket() if P is None else P, "P")
+        return self._rx.pressures_at(self._number(logK, "logK"), self._number(T, "T"), pmin, pmax,
+                                     model=str(model), dielectric=str(dielectric),
+                                     critical_region=bool(critical_region))
+
+    def temperature_bracket(self):
+        """The default bracket of the temperature searches, (Tmin, Tmax) in °C."""
+        return tuple(self._rx.temperature_bracket())
+
+    def pressure_bracket(self):
+        """The default bracket of the pressure searches, (Pmin, Pmax) in bar: up to the highest
+        pressure the reaction's species allow."""
+        return tuple(self._rx.pressure_bracket())
+
+    @staticmethod
+    def _number(x, name):
+        try:
+            return float(x)
+        except (TypeError, ValueError):
+            raise ValueError("%s must be a number (one search gives a variable number of roots)" % name) from None
 
     @staticmethod
     def _bracket(pair, name):
