@@ -38,14 +38,16 @@ class SpeciesProperties(Table):
     / Pa), density of H2O (g/cm3 / kg/m3), G, H (apparent Gibbs energy and enthalpy of
     formation, cal/mol / J/mol), S, Cp (cal/(mol K) / J/(mol K)), V (cm3/mol / m3/mol), phase
     (minerals: the stable phase, 1 to 4), status, cautions and water, as ReactionProperties has
-    them.  to_dataframe() and as_dict(flat=True): one row per state, columns T, P, density, G, H,
-    S, V, Cp, (phase,) status and one per caution."""
+    them; a mineral or gas at (T, P) needs no water, and has neither density nor water then.
+    to_dataframe() and as_dict(flat=True): one row per state, columns T, P, (density,) G, H, S,
+    V, Cp, (phase,) status and one per caution."""
 
     __slots__ = ()
     _kind = "SpeciesProperties"
 
     def _columns(self):
-        d = {name: self._values[name] for name in ("T", "P", "density") + tuple(_core.SPECIES_FIELDS)}
+        d = {name: self._values[name] for name in ("T", "P", "density") + tuple(_core.SPECIES_FIELDS)
+             if name in self._values}
         if "phase" in self._values:
             d["phase"] = self._values["phase"]
         d["status"] = self._values["status"]
@@ -113,10 +115,14 @@ def species_properties(rx, T, P, D, model, dielectric, critical_region, threads,
     """A SpeciesProperties of a species alone (a core reaction made by species_alone)."""
     b, r, given, si = states(rx, T, P, D, model, dielectric, critical_region, threads, units)
     d, extra = table_values(b, r, given, si)
-    out = {name: d[name] for name in ("T", "P", "density")}
+    # A mineral or gas at (T, P) needs no water: the state has no density of H2O then.
+    dry = not rx.needs_water() and "P" in given
+    out = {name: d[name] for name in (("T", "P") if dry else ("T", "P", "density"))}
     out.update(species_values(b, r, 0, si, with_phase))
     out["status"] = d["status"]
     out.update(extra)
+    if dry:
+        del out["water"]
     return SpeciesProperties(out)
 
 

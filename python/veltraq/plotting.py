@@ -32,7 +32,6 @@ CAUTION_MARKS = {
 }
 
 PSAT_TEXT = "Psat: the liquid on the saturation curve, 1 bar up to 100 °C"
-TITLE_WIDTH = 60
 
 
 def _is_psat(P):
@@ -142,7 +141,11 @@ def plot(reactions, T, P="Psat", quantity="logK", ax=None, *, units="classic", *
     if len(isobars) == 1:
         heading.append("at " + _isobar_label(isobars[0], si))
     if heading:
-        ax.set_title("\n".join(textwrap.wrap(", ".join(heading), TITLE_WIDTH)), fontsize="medium")
+        title_artist = ax.set_title(", ".join(heading), fontsize="medium")
+        # Wrapped to the width of the axes (a character is about 0.6 of the font size wide).
+        inches = ax.get_position().width * ax.figure.get_figwidth()
+        width = max(20, int(inches * 72 / (0.6 * title_artist.get_fontsize())))
+        title_artist.set_text("\n".join(textwrap.wrap(", ".join(heading), width)))
 
     # The entries of the marks, kept with the axes so that later curves on them keep them.
     from matplotlib.lines import Line2D
