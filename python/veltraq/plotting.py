@@ -32,6 +32,7 @@ CAUTION_MARKS = {
 }
 
 PSAT_TEXT = "Psat: the liquid on the saturation curve, 1 bar up to 100 °C"
+LEGEND_WIDTH = 34  # characters of a line of the explanations
 
 
 def _is_psat(P):
@@ -168,5 +169,11 @@ def plot(reactions, T, P="Psat", quantity="logK", ax=None, *, units="classic", *
     if "psat" in shown:
         extra.append(Line2D([], [], linestyle="none", label=PSAT_TEXT))
     handles, labels = ax.get_legend_handles_labels()
-    ax.legend(handles + extra, labels + [h.get_label() for h in extra], fontsize="small")
+    if extra:
+        # The explanations beside the axes, so that they hide no curve; the layout makes room.
+        texts = labels + ["\n".join(textwrap.wrap(h.get_label(), LEGEND_WIDTH)) for h in extra]
+        ax.legend(handles + extra, texts, fontsize="small", loc="upper left", bbox_to_anchor=(1.02, 1.0),
+                  borderaxespad=0.0)
+    else:
+        ax.legend(handles, labels, fontsize="small")
     return ax

@@ -28,7 +28,8 @@ def test_one_curve_per_isobar_with_the_values_of_properties():
 
 
 def legend_texts(ax):
-    return [t.get_text() for t in ax.get_legend().get_texts()]
+    """The legend's entries, each on one line."""
+    return [" ".join(t.get_text().split()) for t in ax.get_legend().get_texts()]
 
 
 def inside(fig):
