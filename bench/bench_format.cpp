@@ -10,6 +10,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 constexpr int benchunit = 90;

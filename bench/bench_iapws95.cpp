@@ -10,6 +10,8 @@
 
 #include "water/iapws95.h"
 
+using namespace veltraq;
+
 namespace {
 // The grid: 20 temperatures by 25 log-spaced pressures (K, MPa).
 std::vector<std::pair<double, double>> grid() {

@@ -26,6 +26,8 @@
 #define VELTRAQ_BENCH_TABLE 1
 #endif
 
+using namespace veltraq;
+
 namespace {
 
 namespace fs = std::filesystem;

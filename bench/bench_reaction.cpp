@@ -9,6 +9,8 @@
 #include "species/species_props.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 // Forsterite (equation of state) and quartz (one sloped transition), CO2,g or H2O,g, and

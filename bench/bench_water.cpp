@@ -8,7 +8,9 @@
 #include <cstdio>
 
 #include "water/h2o92.h"
-#include "water/h2oprops_line.h"
+#include "programs/h2oprops_line.h"
+
+using namespace veltraq;
 
 namespace {
 // Temperatures cycled through: more than the workspace keeps, so no state is reused.

@@ -8,6 +8,8 @@
 #include "run/setup.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::enterscratch();
   fuzz::putfile("cf.dat", std::string_view(reinterpret_cast<const char*>(data), size));

@@ -11,6 +11,8 @@
 #include "fuzz/harness.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using kelvaconv::io;
   fuzz::enterscratch();

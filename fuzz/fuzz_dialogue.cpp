@@ -15,6 +15,8 @@
 #include "run/run_sequence.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -9,6 +9,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 constexpr int inunit = 31;
 constexpr int maxitems = 15;

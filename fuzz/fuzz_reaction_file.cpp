@@ -16,6 +16,8 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 constexpr int loaded = 3;  // reactions whose species are loaded after a successful read

@@ -12,6 +12,8 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 constexpr int perclass = 2;  // entries loaded from each class

@@ -12,6 +12,8 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 constexpr int inunit = 30;         // the string unit read from

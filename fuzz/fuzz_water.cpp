@@ -12,6 +12,8 @@
 
 #include "water/h2o92.h"
 
+using namespace veltraq;
+
 namespace {
 constexpr std::size_t reqsize = 10 + 1 + 3 * 8;
 constexpr double sentinel = -1.25e300;

@@ -14,6 +14,8 @@
 
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace fuzz {
 
 // Thrown by the stop hook: the exit status the program would have ended with.  Unwinding

@@ -9,6 +9,7 @@
 #include "veltraq/reaction.h"
 #include "veltraq/result.h"
 
+#pragma GCC visibility push(default)
 namespace veltraq {
 
 // log K of the reaction with one water equation and one dielectric formulation.
@@ -34,3 +35,4 @@ Result<LogKComparison> compare_models(const Reaction& reaction, double T, double
 Result<LogKComparison> compare_models_saturation(const Reaction& reaction, double T, const Options& options = {});
 
 }  // namespace veltraq
+#pragma GCC visibility pop

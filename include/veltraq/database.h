@@ -19,6 +19,7 @@
 
 #include "veltraq/result.h"
 
+#pragma GCC visibility push(default)
 namespace veltraq {
 
 enum class SpeciesClass { mineral, gas, aqueous };
@@ -48,7 +49,9 @@ struct Species {
   double G = 0.0;  // Gibbs energy of formation at 25 °C and 1 bar, cal/mol
   double H = 0.0;  // enthalpy of formation at 25 °C and 1 bar, cal/mol
   double S = 0.0;  // entropy at 25 °C and 1 bar, cal/(mol K)
-  double V = 0.0;  // volume at 25 °C and 1 bar, cm3/mol (minerals: of phase 1; gases: as stored)
+  double V = 0.0;  // volume at 25 °C and 1 bar, cm3/mol (minerals: of phase 1; gases: as stored;
+                   // aqueous species: the standard partial molal volume from their revised HKF
+                   // equations with the console's water, NaN without their a1..a4)
 
   // Minerals and gases.  cp[j] is phase j + 1 (gases have one phase); d is 0 in every phase
   // of a mineral with transitions, as the calculator takes it.
@@ -78,14 +81,41 @@ class Database {
   // Reads a direct-access database (as kelvaconv writes it) or a sequential text database (as
   // kelvaconv reads it); which of the two is told by the file's content.  Errors: the file cannot
   // be read; its directory or an entry is malformed (the message names the file, record or line).
+  // A database read this way has no covariance: the uncertainties of its reactions are NaN.
   static Result<Database> open(const std::filesystem::path& path);
 
-  // Opens the shipped database: share/veltraq/dkelvahp.dat beside the installed library, then the
-  // one of the build tree the library was built in.  Errors: neither is found.
+  // The same, with the covariance of the enthalpies of formation of its species (cal²/mol²)
+  // from covariance_path, a table of comma-separated values as the shipped
+  // share/veltraq/ds62_covariance.csv: a header line, then "name_i,name_j,covariance" lines (a
+  // name holding a comma in double quotes).  The table's species are those with a variance line
+  // (name,name,value); an entry between two of them is given once in either order (or twice
+  // alike), and an entry left out is 0.  Species of the table that the database does not hold
+  // are ignored (covariance_ignored() lists them); a species of the database without a variance
+  // line has no uncertainty.  Errors: as for open; the table cannot be read, a line is
+  // malformed, a variance is negative, a name of an entry has no variance line, an entry is
+  // given twice with different values (not symmetric), a covariance exceeds the product of the
+  // two standard deviations, or the matrix is not positive semidefinite (the message names the
+  // file and line or species).
+  static Result<Database> open(const std::filesystem::path& path, const std::filesystem::path& covariance_path);
+
+  // Opens the shipped database with its covariance: share/veltraq/dkelvahp.dat and
+  // ds62_covariance.csv beside it, beside the installed library, then those of the build tree
+  // the library was built in.  Errors: no database is found, or the covariance is missing from
+  // beside it or cannot be read.
   static Result<Database> open_default();
 
   // The file the database was read from.
   const std::filesystem::path& path() const;
+
+  // The covariance file read with the database; empty when none was.
+  const std::filesystem::path& covariance_path() const;
+
+  // The names of the covariance file that are not species of the database, in the file's order.
+  std::vector<std::string> covariance_ignored() const;
+
+  // The covariance of the enthalpies of formation of two species of the database (a variance
+  // when a == b), cal²/mol²; NaN when either has no entry or no covariance was read.
+  double covariance(std::string_view a, std::string_view b) const;
 
   // Every species name, in database order (minerals, gases, aqueous species).
   std::vector<std::string> names() const;
@@ -120,3 +150,4 @@ class Database {
 };
 
 }  // namespace veltraq
+#pragma GCC visibility pop

@@ -2,9 +2,11 @@
 // calculator always runs with, so a call with default options gives the console's numbers.
 #pragma once
 
+#pragma GCC visibility push(default)
 namespace veltraq {
 
-// Equation of state of H2O.
+// Equation of state of H2O: of water, of the solvent of the aqueous species and of steam
+// ("H2O,g" from 99.6324 °C, its G, H, S, Cp those of H2O at 1 bar) alike.
 enum class WaterModel {
   HGK,      // Haar, Gallagher & Kell (1984), with the critical-region equation below if switched on
   IAPWS95,  // Wagner & Pruss (2002), the IAPWS-95 formulation (IAPWS R6-95(2018)); G, H, S, U, A on
@@ -34,3 +36,4 @@ struct Options {
 };
 
 }  // namespace veltraq
+#pragma GCC visibility pop

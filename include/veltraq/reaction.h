@@ -5,6 +5,11 @@
 // capacities cal/(mol K), volumes cm3/mol.  A Reaction holds its species' data by value: it is
 // immutable, may outlive the Database it came from, and may be used by any number of threads at
 // once.
+//
+// Every value a call returns is a finite number: a state at which a property of the reaction
+// has no value is an error (the Result's Error), never NaN or 0 in its place.  Only the water
+// members of a reaction that needs no water are NaN (it computes none), and those properties of
+// water that WaterState documents as NaN beyond their own ranges.
 #pragma once
 
 #include <map>
@@ -20,6 +25,7 @@
 #include "veltraq/result.h"
 #include "veltraq/water.h"
 
+#pragma GCC visibility push(default)
 namespace veltraq {
 
 // One species of a reaction: its coefficient (negative for reactants) and its data.
@@ -51,23 +57,34 @@ struct Cautions {
                                     // species' a1..a4), taken as 0 as the console does (so are
                                     // missing transition enthalpies, volumes and slopes, without
                                     // this flag)
+  // The species of the reaction without an entry in the covariance of the enthalpies (all of
+  // them when the database was read without one), in the order of terms(): sigma_logK and
+  // sigma_dG are NaN when it is not empty.  H2O counts as exact.
+  std::vector<std::string> no_covariance;
 };
 
 // The reaction at one state.
 struct ReactionProperties {
-  double T = 0.0;        // °C
-  double P = 0.0;        // bar
-  double density = 0.0;  // of H2O, g/cm3 (the liquid on the saturation curve)
+  double T = 0.0;        // °C, as given
+  double P = 0.0;        // bar, as given (or found: at_density, at_saturation)
+  double density = 0.0;  // of H2O, g/cm3 (the liquid on the saturation curve); NaN when at()
+                         // of a reaction that needs no water computes none
   double logK = 0.0;     // log10 of the equilibrium constant
   double dG = 0.0;       // cal/mol
   double dH = 0.0;       // cal/mol
   double dS = 0.0;       // cal/(mol K)
   double dV = 0.0;       // cm3/mol
   double dCp = 0.0;      // cal/(mol K)
+  // Standard deviations from the covariance of the enthalpies of formation of the species (the
+  // database's covariance file; entropies, volumes, heat capacities, the equations of state and
+  // H2O taken as exact): of dG (= that of dH), cal/mol, the same at every state; of logK,
+  // sigma_dG / (R T ln 10).  NaN when a species has no entry (cautions.no_covariance).
+  double sigma_logK = 0.0;
+  double sigma_dG = 0.0;
   // One entry per term of Reaction::terms(), in that order.
   std::vector<SpeciesProperties> species;
   // H2O at the state (the liquid on the saturation curve).  at() of a reaction without H2O and
-  // aqueous species computes no water: then only T and P are set, and density is 0.
+  // aqueous species computes no water: then only T and P are set, every other member NaN.
   WaterState water;
   Cautions cautions;
 };
@@ -77,12 +94,13 @@ class Reaction {
   // Parses an equation such as "CALCITE + H+ = Ca+2 + HCO3-" or
   // "CALCITE + 2 H+ = Ca+2 + CO2,aq + H2O": terms separated by " + ", the two sides by " = ", each
   // term an optional coefficient (default 1) followed by a blank and a species name; "H2O" is the
-  // solvent.  Errors: an empty side or term, a bad coefficient, species not in the database (the
-  // message names every unknown one with the closest names of the database), a species twice.
+  // solvent.  Errors: an empty side or term, a bad coefficient (not a positive decimal number:
+  // 0, negative, hexadecimal, inf, nan, or above 1e6), species not in the database (the message
+  // names every unknown one with the closest names of the database), a species twice.
   static Result<Reaction> parse(const Database& db, std::string_view equation);
 
   // The same from (coefficient, name) pairs, negative coefficients for reactants.  Errors: as
-  // for parse, and no species at all.
+  // for parse (a coefficient 0, not finite or of magnitude above 1e6), and no species at all.
   static Result<Reaction> from(const Database& db, const std::vector<std::pair<double, std::string>>& terms);
 
   // One species alone, as the reaction forming it (coefficient 1): species[0] of its properties
@@ -106,7 +124,11 @@ class Reaction {
   // At temperature T (°C) and pressure P (bar), one-phase water.  Errors: a state beyond the
   // water equations (or on the saturation curve), a state beyond the range of the aqueous
   // species equations (above 5000 bar or 1000 °C, density of H2O below 0.35 g/cm3 with charged
-  // species or 0.05 g/cm3 without, or P < 500 bar at 350 to 400 °C with charged species).
+  // species or 0.05 g/cm3 without, or P < 500 bar at 350 to 400 °C with charged species); for a
+  // reaction that needs no water, T or P not a finite number, T below the lowest temperature of
+  // the equations (-20 °C; -23.15 °C with IAPWS-95) or P not above 0; a species without a value
+  // there, in the console's words: beyond range of applicability of H2O equation of state
+  // (H2O,g), of mineral/gas equations (another mineral or gas), of aqueous species equations.
   Result<ReactionProperties> at(double T, double P, const Options& options = {}) const;
 
   // On the liquid side of the saturation curve at T (°C); at and below 100 °C (99.6324 °C;
@@ -126,7 +148,8 @@ class Reaction {
 
   // The temperature (°C) between Tmin and Tmax at which logK takes the given value at pressure P
   // (bar), by the golden-section search of the console's univariant runs.  Errors: not found
-  // within the bracket; a trial state beyond the water equations.
+  // within the bracket; a trial state beyond the water equations, or at which a species has no
+  // value (beyond the range, as for at).
   Result<double> temperature_at_logK(double logK, double P, double Tmin, double Tmax,
                                      const Options& options = {}) const;
 
@@ -146,6 +169,13 @@ class Reaction {
   std::vector<Result<ReactionProperties>> at_density(std::span<const double> T, std::span<const double> D,
                                                      int threads = 0, const Options& options = {}) const;
 
+  // The covariance of dG of this reaction with dG of another, cal²/mol² (the square of
+  // sigma_dG for the reaction itself), from the covariance of the enthalpies of formation: for
+  // propagating the uncertainty to a quantity of several reactions.  Errors: a species of either
+  // reaction has no entry in the covariance (the message names them); the two reactions come
+  // from databases read with different covariance files.
+  Result<double> covariance(const Reaction& other) const;
+
   // Element and charge imbalance of the reaction from the element formulas of the database
   // (products minus reactants), by element symbol and "charge"; empty when balanced (within
   // 1e-9).  Errors: an element formula that cannot be read.
@@ -162,3 +192,4 @@ class Reaction {
 };
 
 }  // namespace veltraq
+#pragma GCC visibility pop

@@ -4,6 +4,7 @@
 #include <expected>
 #include <string>
 
+#pragma GCC visibility push(default)
 namespace veltraq {
 
 // Why a call gave no value, in words, e.g. "QUARTZ: 1200 °C is beyond the range of the aqueous
@@ -17,3 +18,4 @@ template <class T>
 using Result = std::expected<T, Error>;
 
 }  // namespace veltraq
+#pragma GCC visibility pop

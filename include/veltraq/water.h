@@ -5,14 +5,20 @@
 // capacities in cal/(mol K), volume in cm3/mol.  G, H, S, U and A are on the triple-point
 // reference convention of the species equations (the apparent Gibbs energy of water is
 // -56687.7 cal/mol at 25 °C and 1 bar).
+//
+// A property without a value at a state (beyond the range of its formulation) is NaN
+// (std::numeric_limits<double>::quiet_NaN()), never 0, and WaterState::missing names it with
+// its range; the other properties of the state keep their values.
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "veltraq/options.h"
 #include "veltraq/result.h"
 
+#pragma GCC visibility push(default)
 namespace veltraq {
 
 // Every property of H2O at one state (one phase, or one of two coexisting phases).
@@ -31,17 +37,28 @@ struct WaterState {
   double alpha = 0.0;    // isobaric expansivity, 1/K
   double beta = 0.0;     // isothermal compressibility, 1/bar
   double dalpha_dT = 0.0;   // (d alpha / dT) at constant P, 1/K2
-  double dielectric = 0.0;  // dielectric constant (0 beyond 1000 °C or 5000 bar)
+  // The dielectric constant and the Born functions from it, each formulation to its own range
+  // (Dielectric::JN91 to 1000 °C and 5000 bar; Dielectric::IAPWS97 from 238 K to 1000 °C and to
+  // 10000 bar, beyond 873 K as the release's extrapolation); NaN beyond it.
+  double dielectric = 0.0;  // dielectric constant
   double Z = 0.0;        // Born function Z = -1/eps
   double Y = 0.0;        // Born function Y, 1/K
   double Q = 0.0;        // Born function Q, 1/bar
   double X = 0.0;        // Born function X, 1/K2
   double speed_of_sound = 0.0;        // cm/s
-  double viscosity = 0.0;             // dynamic viscosity, g/(cm s) (poise); 0 beyond its range
-  double thermal_conductivity = 0.0;  // cal/(cm s K); 0 beyond its range
-  double surface_tension = 0.0;       // dyn/cm; saturated liquid only, else 0
+  double viscosity = 0.0;             // dynamic viscosity, g/(cm s) (poise); NaN beyond its range
+                                      // (900 °C, 5000 bar; 3500 bar above 150 °C, 3000 above 600 °C)
+  double thermal_conductivity = 0.0;  // cal/(cm s K); NaN beyond its range (800 °C, 4000 bar;
+                                      // 2000 bar above 125 °C, 1500 bar above 400 °C)
+  double surface_tension = 0.0;       // dyn/cm; of the saturated liquid only, NaN for every
+                                      // other state (one phase, or the saturated vapour)
   bool critical_region = false;       // true when the state lies in the critical region (and,
                                       // with the option on, was computed by its equation)
+  // One line per property without a value at this state, naming it and its range, e.g.
+  // "dielectric constant and Born functions beyond their range (above 5000 bar with JN91)";
+  // empty when every property has one (the surface tension outside the saturated liquid is
+  // not named: it has no value there by definition).
+  std::vector<std::string> missing;
 };
 
 // Both phases on the liquid-vapour saturation curve.
@@ -52,6 +69,8 @@ struct Saturation {
   WaterState vapour;
 };
 
+// T and P (or D) come back exactly as given.
+//
 // Water at temperature T (°C) and pressure P (bar), one phase.  Errors: a state beyond the
 // limits of the water equations; a state on the saturation curve (use saturation_T or
 // saturation_P, which give both phases).
@@ -83,3 +102,4 @@ std::vector<Result<Saturation>> saturation_P(std::span<const double> P, int thre
                                              const Options& options = {});
 
 }  // namespace veltraq
+#pragma GCC visibility pop

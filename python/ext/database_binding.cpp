@@ -81,8 +81,20 @@ void bind_database(py::module_& m) {
       .def_static(
           "open", [](const std::filesystem::path& p) { return value_or_raise(veltraq::Database::open(p)); },
           py::arg("path"))
+      .def_static(
+          "open_with_covariance",
+          [](const std::filesystem::path& p, const std::filesystem::path& c) {
+            return value_or_raise(veltraq::Database::open(p, c));
+          },
+          py::arg("path"), py::arg("covariance"))
       .def_static("open_default", [] { return value_or_raise(veltraq::Database::open_default()); })
       .def_property_readonly("path", [](const veltraq::Database& db) { return db.path(); })
+      .def_property_readonly("covariance_path",
+                             [](const veltraq::Database& db) { return db.covariance_path().string(); })
+      .def("covariance_ignored", &veltraq::Database::covariance_ignored)
+      .def("covariance", [](const veltraq::Database& db, const std::string& a, const std::string& b) {
+        return db.covariance(a, b);
+      })
       .def("names", &veltraq::Database::names)
       .def("search", [](const veltraq::Database& db, const std::string& t) { return db.search(t); },
            py::arg("text"))

@@ -17,9 +17,10 @@ namespace vpy {
 namespace {
 
 constexpr std::size_t NW = water_fields.size();
-constexpr std::array<const char*, 9> reaction_fields{"T", "P", "density", "logK", "dG", "dH", "dS", "dV", "dCp"};
-constexpr std::array<const char*, 5> caution_fields{"beyond_T_limit", "beyond_P_limit", "near_transition",
-                                                    "delta_G_only", "incomplete_data"};
+constexpr std::array<const char*, 11> reaction_fields{"T",  "P",  "density", "logK",       "dG",      "dH",
+                                                     "dS", "dV", "dCp",     "sigma_logK", "sigma_dG"};
+constexpr std::array<const char*, 6> caution_fields{"beyond_T_limit", "beyond_P_limit", "near_transition",
+                                                    "delta_G_only",   "incomplete_data", "no_covariance"};
 constexpr std::array<const char*, 5> species_fields{"G", "H", "S", "V", "Cp"};
 
 veltraq::Reaction reaction_or_raise(veltraq::Result<veltraq::Reaction>&& r) {
@@ -27,8 +28,10 @@ veltraq::Reaction reaction_or_raise(veltraq::Result<veltraq::Reaction>&& r) {
   return std::move(*r);
 }
 
-// Unpacks results into a dict of arrays: "values" (n, 9), "cautions" (n, 5), "species"
-// (n, terms, 5), "phase" (n, terms), "water" (n, NW), "water_critical" (n), "messages".
+// Unpacks results into a dict of arrays: "values" (n, 11), "cautions" (n, 6), "species"
+// (n, terms, 5), "phase" (n, terms), "water" (n, NW), "water_critical" (n), "messages",
+// "water_messages" (the water's own status words), and "no_covariance", the names of
+// cautions.no_covariance.
 py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::Result<veltraq::ReactionProperties>>& r) {
   const std::size_t n = r.size(), nt = rx.terms().size(), nf = reaction_fields.size();
   auto values = matrix(n, nf), water = matrix(n, NW);
@@ -37,7 +40,7 @@ py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::R
                                static_cast<py::ssize_t>(species_fields.size())});
   py::array_t<int> phase({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(nt)});
   py::array_t<bool> wcrit(static_cast<py::ssize_t>(n));
-  std::vector<std::string> messages(n);
+  std::vector<std::string> messages(n), wmessages(n);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (std::size_t i = 0; i < n; ++i) {
     double* v = values.mutable_data() + i * nf;
@@ -51,17 +54,18 @@ py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::R
       for (std::size_t j = 0; j < caution_fields.size(); ++j) c[j] = false;
       for (std::size_t j = 0; j < nt; ++j) ph[j] = 0;
       wcrit.mutable_data()[i] = false;
-      messages[i] = r[i].error().message;
+      messages[i] = wmessages[i] = r[i].error().message;
       continue;
     }
     const auto& p = *r[i];
-    const double row[] = {p.T, p.P, p.density, p.logK, p.dG, p.dH, p.dS, p.dV, p.dCp};
+    const double row[] = {p.T, p.P, p.density, p.logK, p.dG, p.dH, p.dS, p.dV, p.dCp, p.sigma_logK, p.sigma_dG};
     for (std::size_t j = 0; j < nf; ++j) v[j] = row[j];
     c[0] = p.cautions.beyond_T_limit;
     c[1] = p.cautions.beyond_P_limit;
     c[2] = p.cautions.near_transition;
     c[3] = p.cautions.delta_G_only;
     c[4] = p.cautions.incomplete_data;
+    c[5] = !p.cautions.no_covariance.empty();
     for (std::size_t j = 0; j < nt; ++j) {
       const auto& sp = j < p.species.size() ? p.species[j] : veltraq::SpeciesProperties{nan, nan, nan, nan, nan, 0};
       double* q = s + j * species_fields.size();
@@ -74,9 +78,11 @@ py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::R
     }
     if (rx.needs_water()) {
       wcrit.mutable_data()[i] = put_water(p.water, water.mutable_data() + i * NW);
+      wmessages[i] = missing_text(p.water);
     } else {
       put_nan(water.mutable_data() + i * NW, NW);
       wcrit.mutable_data()[i] = false;
+      wmessages[i] = "the reaction needs no water: none is computed";
     }
   }
   py::dict d;
@@ -87,6 +93,15 @@ py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::R
   d["water"] = water;
   d["water_critical"] = wcrit;
   d["messages"] = messages;
+  d["water_messages"] = wmessages;
+  // The species without an entry in the covariance: the same at every state with a value.
+  std::vector<std::string> uncovered;
+  for (const auto& x : r)
+    if (x) {
+      uncovered = x->cautions.no_covariance;
+      break;
+    }
+  d["no_covariance"] = uncovered;
   return d;
 }
 
@@ -177,6 +192,13 @@ void bind_reaction(py::module_& m) {
              return t;
            })
       .def("water_coefficient", &veltraq::Reaction::water_coefficient)
+      .def("covariance",
+           [](const veltraq::Reaction& rx, const veltraq::Reaction& other) {
+             auto c = rx.covariance(other);
+             if (!c) throw py::value_error(c.error().message);
+             return *c;
+           },
+           py::arg("other"))
       .def("needs_water", &veltraq::Reaction::needs_water)
       .def("balance",
            [](const veltraq::Reaction& rx) {

@@ -1,6 +1,7 @@
 // Water from Python: arrays of states in, a matrix of properties (one row per state, one column
-// per WaterState member), the critical-region flags and one message per state out ("" where the
-// state has a value).  The library's array calls run with the GIL released.
+// per WaterState member), the critical-region flags and one message per state out ("" where
+// every property of the state has a value; else why it has none, or which of its properties
+// have none).  The library's array calls run with the GIL released.
 #include <pybind11/stl.h>
 
 #include <limits>
@@ -27,6 +28,7 @@ py::tuple water_rows(const std::vector<R>& results) {
   for (std::size_t i = 0; i < n; ++i) {
     if (results[i]) {
       c[i] = put_water(*results[i], v + i * NW);
+      messages[i] = missing_text(*results[i]);
     } else {
       put_nan(v + i * NW, NW);
       c[i] = false;
@@ -36,13 +38,15 @@ py::tuple water_rows(const std::vector<R>& results) {
   return py::make_tuple(values, critical, messages);
 }
 
-// Unpacks saturation results into (T, P, liquid, vapour, liquid critical, vapour critical, messages).
+// Unpacks saturation results into (T, P, liquid, vapour, liquid critical, vapour critical,
+// messages, liquid messages, vapour messages): messages say why a point has no value, the
+// phases' messages also which of their properties have none.
 py::tuple saturation_rows(const std::vector<veltraq::Result<veltraq::Saturation>>& results) {
   const std::size_t n = results.size();
   py::array_t<double> t(static_cast<py::ssize_t>(n)), p(static_cast<py::ssize_t>(n));
   auto liquid = matrix(n, NW), vapour = matrix(n, NW);
   py::array_t<bool> lc(static_cast<py::ssize_t>(n)), vc(static_cast<py::ssize_t>(n));
-  std::vector<std::string> messages(n);
+  std::vector<std::string> messages(n), lmessages(n), vmessages(n);
   for (std::size_t i = 0; i < n; ++i) {
     double* l = liquid.mutable_data() + i * NW;
     double* g = vapour.mutable_data() + i * NW;
@@ -52,15 +56,17 @@ py::tuple saturation_rows(const std::vector<veltraq::Result<veltraq::Saturation>
       p.mutable_data()[i] = s.P;
       lc.mutable_data()[i] = put_water(s.liquid, l);
       vc.mutable_data()[i] = put_water(s.vapour, g);
+      lmessages[i] = missing_text(s.liquid);
+      vmessages[i] = missing_text(s.vapour);
     } else {
       t.mutable_data()[i] = p.mutable_data()[i] = std::numeric_limits<double>::quiet_NaN();
       put_nan(l, NW);
       put_nan(g, NW);
       lc.mutable_data()[i] = vc.mutable_data()[i] = false;
-      messages[i] = results[i].error().message;
+      messages[i] = lmessages[i] = vmessages[i] = results[i].error().message;
     }
   }
-  return py::make_tuple(t, p, liquid, vapour, lc, vc, messages);
+  return py::make_tuple(t, p, liquid, vapour, lc, vc, messages, lmessages, vmessages);
 }
 
 py::tuple water_tp(const InArray& T, const InArray& P, int threads, const std::string& model,
@@ -105,10 +111,12 @@ void bind_water(py::module_& m) {
         "Water at T (degC) and density D (g/cm3): (values, critical, messages).");
   m.def("saturation_t", &saturation_t, py::arg("T"), py::arg("threads") = 0, py::arg("model") = "HGK",
         py::arg("dielectric") = "JN91", py::arg("critical_region") = true,
-        "Saturation at T (degC): (T, P, liquid, vapour, liquid critical, vapour critical, messages).");
+        "Saturation at T (degC): (T, P, liquid, vapour, liquid critical, vapour critical, messages, liquid "
+        "messages, vapour messages).");
   m.def("saturation_p", &saturation_p, py::arg("P"), py::arg("threads") = 0, py::arg("model") = "HGK",
         py::arg("dielectric") = "JN91", py::arg("critical_region") = true,
-        "Saturation at P (bar): (T, P, liquid, vapour, liquid critical, vapour critical, messages).");
+        "Saturation at P (bar): (T, P, liquid, vapour, liquid critical, vapour critical, messages, liquid "
+        "messages, vapour messages).");
 }
 
 }  // namespace vpy

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include <veltraq/water.h>
@@ -41,6 +42,14 @@ inline constexpr std::array<std::pair<const char*, double veltraq::WaterState::*
 inline bool put_water(const veltraq::WaterState& w, double* row) {
   for (std::size_t j = 0; j < water_fields.size(); ++j) row[j] = w.*(water_fields[j].second);
   return w.critical_region;
+}
+
+// The status words of a state that has a value: "" when every property has one, else the
+// properties without a value (NaN in its row) with their ranges, separated by "; ".
+inline std::string missing_text(const veltraq::WaterState& w) {
+  std::string s;
+  for (const auto& m : w.missing) s.append(s.empty() ? "" : "; ").append(m);
+  return s;
 }
 
 // A row of NaN for a state without a value.

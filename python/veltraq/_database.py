@@ -10,8 +10,9 @@ from ._units import is_si, to_si
 
 __all__ = ["Database", "Species", "UnknownSpeciesError", "default_database"]
 
-# The shipped database travels with the package.
+# The shipped database travels with the package, the covariance of its HP11 enthalpies beside it.
 _SHIPPED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "dkelvahp.dat")
+_SHIPPED_COVARIANCE = os.path.join(os.path.dirname(_SHIPPED), "ds62_covariance.csv")
 
 
 class UnknownSpeciesError(KeyError, ValueError):
@@ -24,10 +25,12 @@ class UnknownSpeciesError(KeyError, ValueError):
 class Species(Record):
     """One species as the database holds it (read-only): kind ("mineral", "gas", "aqueous"),
     name, formula, abbreviation, element_formula, reference, date, G, H (cal/mol), S
-    (cal/(mol K)), V (cm3/mol; minerals and gases) at 25 °C and 1 bar; minerals and gases: cp
-    (a, b, c, d per phase, Cp = a + bT + c/T^2 + d/T^0.5, T in K), transitions (T in K, dH, dV,
-    dPdT), Tmax (K); minerals: alpha, kappa, kappap, kappadp, numatoms; aqueous species: a1..a4,
-    c1, c2, omega, charge.  These data are in the database's own units whatever the calls use.
+    (cal/(mol K)), V (cm3/mol) at 25 °C and 1 bar (aqueous species: the standard partial molal
+    volume from their HKF equations with the default water, NaN without a1..a4); minerals and
+    gases: cp (a, b, c, d per phase, Cp = a + bT + c/T^2 + d/T^0.5, T in K), transitions (T in
+    K, dH, dV, dPdT), Tmax (K); minerals: alpha, kappa, kappap, kappadp, numatoms; aqueous
+    species: a1..a4, c1, c2, omega, charge.  These data are in the database's own units
+    whatever the calls use.
 
     properties(T, P), at_saturation(T), at_density(T, D): the species alone at states (a
     SpeciesProperties, the same numbers as the species has in any reaction)."""
@@ -75,21 +78,47 @@ class Species(Record):
 
 
 class Database:
-    """A thermodynamic database, read once.  Database() opens the shipped one;
-    Database(path) a direct-access or text database (ValueError with the reason when it cannot
+    """A thermodynamic database, read once.  Database() opens the shipped one with the
+    covariance of its enthalpies; Database(path) a direct-access or text database, and
+    Database(path, covariance=file) with the covariance of its species' enthalpies of formation
+    (cal²/mol², lines name_i,name_j,value as the shipped ds62_covariance.csv) that the
+    reactions' sigma_logK and sigma_dG come from (ValueError with the reason when either cannot
     be read).  db.names(), db.search(text), db.closest(name), db["QUARTZ"] (a Species, whose
-    properties(T, P) give it at states), "QUARTZ" in db, len(db), db.to_dataframe()."""
+    properties(T, P) give it at states), "QUARTZ" in db, len(db), db.to_dataframe(),
+    db.covariance("KYANITE", "SILLIMANITE")."""
 
-    def __init__(self, path=None):
-        if path is None:
-            self._db = _core.Database.open(_SHIPPED) if os.path.exists(_SHIPPED) else _core.Database.open_default()
-        else:
+    def __init__(self, path=None, covariance=None):
+        if path is None and covariance is None:
+            if os.path.exists(_SHIPPED):
+                self._db = _core.Database.open_with_covariance(_SHIPPED, _SHIPPED_COVARIANCE)
+            else:
+                self._db = _core.Database.open_default()
+        elif path is None:
+            raise ValueError("a covariance file goes with a database: give its path too")
+        elif covariance is None:
             self._db = _core.Database.open(os.fspath(path))
+        else:
+            self._db = _core.Database.open_with_covariance(os.fspath(path), os.fspath(covariance))
 
     @property
     def path(self):
         """The file the database was read from."""
         return str(self._db.path)
+
+    @property
+    def covariance_path(self):
+        """The covariance file read with the database; None when there was none."""
+        p = str(self._db.covariance_path)
+        return p or None
+
+    def covariance_ignored(self):
+        """The names of the covariance file that are not species of the database."""
+        return list(self._db.covariance_ignored())
+
+    def covariance(self, a, b):
+        """The covariance of the enthalpies of formation of species a and b (cal²/mol²; the
+        variance when a == b); NaN when either has no entry."""
+        return float(self._db.covariance(str(a), str(b)))
 
     def names(self):
         """Every species name in database order (minerals, gases, aqueous species)."""
@@ -112,16 +141,15 @@ class Database:
         """The species data as a pandas DataFrame, one row per species in database order: name,
         class ("mineral", "gas", "aqueous"), formula, element_formula, G, H (cal/mol / J/mol
         with units="SI"), S (cal/(mol K) / J/(mol K)) and V (cm3/mol / m3/mol) at 25 °C and
-        1 bar, reference (the source).  V of an aqueous species, which its data do not hold, is
-        the one of its equations at 25 °C and 1 bar.  pandas is imported when called."""
+        1 bar (V of an aqueous species from its equations there, NaN without a1..a4), reference
+        (the source).  pandas is imported when called."""
         import pandas as pd
 
         si = is_si(units)
         rows = {k: [] for k in ("name", "class", "formula", "element_formula", "G", "H", "S", "V", "reference")}
         for name in self.names():
             s = self[name]
-            V = s.V if s.kind != "aqueous" else s.properties(25.0, 1.0).V
-            values = {"G": s.G, "H": s.H, "S": s.S, "V": V}
+            values = {"G": s.G, "H": s.H, "S": s.S, "V": s.V}
             if si:
                 values = to_si(values)
             for key, value in (("name", s.name), ("class", s.kind), ("formula", s.formula),

@@ -16,12 +16,19 @@ __all__ = ["Reaction", "ReactionProperties", "SpeciesProperties", "Comparison", 
 class ReactionProperties(Table):
     """A reaction at the states asked for, with units classic / units="SI": T (°C / K), P (bar
     / Pa), density of H2O (g/cm3 / kg/m3), logK, dG, dH (cal/mol / J/mol), dS, dCp (cal/(mol K)
-    / J/(mol K)), dV (cm3/mol / m3/mol), status ("ok", or why a point has no value; its numbers
-    are NaN), cautions (beyond_T_limit, beyond_P_limit, near_transition, delta_G_only,
-    incomplete_data as booleans), species (by name: G, H, S, V, Cp and phase of each species,
-    in the same units) and water (a WaterState; the liquid on the saturation curve).
-    to_dataframe() and as_dict(flat=True): one row per state, columns T, P, density, logK, dG,
-    dH, dS, dV, dCp, status and one per caution."""
+    / J/(mol K)), dV (cm3/mol / m3/mol), sigma_logK and sigma_dG (cal/mol / J/mol), the
+    standard deviations from the covariance of the enthalpies of formation (NaN where a species
+    has no entry), status ("ok", or why a point has no value; its numbers are NaN), cautions
+    (beyond_T_limit, beyond_P_limit, near_transition, delta_G_only, incomplete_data and
+    no_covariance as booleans; no_covariance: a species has no entry in the covariance, so that
+    sigma_logK and sigma_dG are NaN), species_without_covariance (a tuple of those species'
+    names), species (by name: G, H, S, V, Cp and phase of each species, in the same units) and
+    water (a WaterState; the liquid on the saturation curve; its own status names the water
+    properties without a value there, and for a reaction that needs no water every water
+    property but T and P is NaN).  Every number but sigma_logK and sigma_dG of a point whose
+    status is "ok" is finite.  to_dataframe() and as_dict(flat=True): one row per state,
+    columns T, P, density, logK, dG, dH, dS, dV, dCp, sigma_logK, sigma_dG, status and one per
+    caution."""
 
     __slots__ = ()
     _kind = "ReactionProperties"
@@ -104,7 +111,7 @@ def table_values(b, r, given, si):
     d["status"] = b.status(r["messages"])
     extra = {
         "cautions": Record(b.columns(r["cautions"], _core.CAUTION_FIELDS)),
-        "water": water_record(b, r["water"], r["water_critical"], r["messages"], si),
+        "water": water_record(b, r["water"], r["water_critical"], r["water_messages"], si),
         "_units": "SI" if si else "classic",
         "_given": given,
     }
@@ -188,6 +195,7 @@ class Reaction:
 
     def _record(self, b, r, given, si):
         d, extra = table_values(b, r, given, si)
+        d["species_without_covariance"] = tuple(r["no_covariance"])
         species = {}
         for k, (_, name) in enumerate(self._rx.terms()):
             species[name] = Record(species_values(b, r, k, si, with_phase=True))
@@ -241,6 +249,14 @@ class Reaction:
         if not lo < hi:
             raise ValueError("%s: the minimum %g must be below the maximum %g" % (name, lo, hi))
         return lo, hi
+
+    def covariance(self, other):
+        """The covariance of dG of this reaction with dG of another (cal²/mol²; sigma_dG squared
+        for the reaction itself), from the covariance of the enthalpies of formation.
+        ValueError when a species of either has no entry in it."""
+        if not isinstance(other, Reaction):
+            raise ValueError("covariance: other must be a veltraq.Reaction")
+        return float(self._rx.covariance(other._rx))
 
     def balance(self):
         """The imbalance by element and "charge" (products minus reactants); {} when balanced."""

@@ -14,11 +14,11 @@ PASCAL_PER_BAR = 1.0e5
 KG_M3_PER_G_CM3 = 1.0e3
 
 # SI value = classic value * factor, by field name (T alone takes an offset).  Fields not named
-# (logK, dielectric, Z, alpha, Y, X, dalpha_dT, phase, flags) are the same in both.
+# (logK, sigma_logK, dielectric, Z, alpha, Y, X, dalpha_dT, phase, flags) are the same in both.
 _FACTORS = {
     "P": PASCAL_PER_BAR,
     "density": KG_M3_PER_G_CM3,
-    **dict.fromkeys(("G", "H", "U", "A", "dG", "dH"), CALORIE),                # cal/mol -> J/mol
+    **dict.fromkeys(("G", "H", "U", "A", "dG", "dH", "sigma_dG"), CALORIE),    # cal/mol -> J/mol
     **dict.fromkeys(("S", "Cv", "Cp", "dS", "dCp"), CALORIE),                  # cal/(mol K) -> J/(mol K)
     **dict.fromkeys(("V", "dV"), 1.0e-6),                                      # cm3/mol -> m3/mol
     **dict.fromkeys(("beta", "Q"), 1.0 / PASCAL_PER_BAR),                      # 1/bar -> 1/Pa

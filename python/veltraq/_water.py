@@ -17,8 +17,16 @@ class WaterState(Table):
     dalpha_dT (1/K2), dielectric, the Born functions Z, Y (1/K), Q (1/bar / 1/Pa), X (1/K2),
     speed_of_sound (cm/s / m/s), viscosity (g/(cm s) / Pa s), thermal_conductivity
     (cal/(cm s K) / W/(m K)), surface_tension (dyn/cm / N/m), critical_region (bool), and
-    status ("ok", or why a point has no value; its numbers are NaN).
-    to_dataframe() and as_dict(flat=True): one row per state, these columns."""
+    status: "ok" when every property has a value; why a point has none (all its numbers NaN);
+    or which properties have none there, each with its range (those NaN, the others kept),
+    e.g. "dielectric constant and Born functions beyond their range (above 5000 bar with
+    JN91)".  The dielectric constant and Born functions hold to 1000 °C and 5000 bar with
+    dielectric="JN91", from 238 K to 1000 °C and to 10000 bar with "IAPWS"; the viscosity to
+    900 °C and 5000 bar (3500 bar above 150 °C, 3000 bar above 600 °C), the thermal
+    conductivity to 800 °C and 4000 bar (2000 bar above 125 °C, 1500 bar above 400 °C).  The
+    surface tension is that of the saturated liquid alone: NaN for every other state, without
+    a word in status.  to_dataframe() and as_dict(flat=True): one row per state, these
+    columns."""
 
     __slots__ = ()
     _kind = "WaterState"
@@ -102,11 +110,11 @@ def saturation(T=None, P=None, *, model="HGK", dielectric="JN91", critical_regio
     if P is None:
         b = Broadcast(T=temperature_in(T, si))
         given = {"T": Broadcast(T=T)["T"]}
-        t, p, liq, vap, lc, vc, messages = _core.saturation_t(b["T"], **kw)
+        t, p, liq, vap, lc, vc, messages, lmessages, vmessages = _core.saturation_t(b["T"], **kw)
     else:
         b = Broadcast(P=pressure_in(P, si))
         given = {"P": Broadcast(P=P)["P"]}
-        t, p, liq, vap, lc, vc, messages = _core.saturation_p(b["P"], **kw)
+        t, p, liq, vap, lc, vc, messages, lmessages, vmessages = _core.saturation_p(b["P"], **kw)
     d = {"T": b.out(t), "P": b.out(p)}
     if si:
         d = to_si(d)
@@ -115,8 +123,8 @@ def saturation(T=None, P=None, *, model="HGK", dielectric="JN91", critical_regio
         for name, value in given.items():
             d[name] = merged(d[name], value)
     d.update({
-        "liquid": water_record(b, liq, lc, messages, si),
-        "vapour": water_record(b, vap, vc, messages, si),
+        "liquid": water_record(b, liq, lc, lmessages, si),
+        "vapour": water_record(b, vap, vc, vmessages, si),
         "status": b.status(messages),
         "_units": "SI" if si else "classic",
         "_given": given,

@@ -31,8 +31,22 @@ CAUTION_MARKS = {
     "incomplete_data": ("s", "caution: species data incomplete (taken as 0)", tuple(QUANTITIES)),
 }
 
+# The properties whose standard deviation a band can show: the field of each.
+_SIGMAS = {"logK": "sigma_logK", "dG": "sigma_dG", "dH": "sigma_dG"}
+# Opacity of a band of one standard deviation about its curve.
+_BAND_ALPHA = 0.25
+
 PSAT_TEXT = "Psat: the liquid on the saturation curve, 1 bar up to 100 °C"
 LEGEND_WIDTH = 34  # characters of a line of the explanations
+
+
+def _band(ax, x, y, s, line, horizontal=False):
+    """Shade y ± s about a drawn line in its colour (a band along y(x); horizontal: x(y))."""
+    lo, hi = y - s, y + s
+    if horizontal:
+        ax.fill_betweenx(x, lo, hi, color=line.get_color(), alpha=_BAND_ALPHA, linewidth=0)
+    else:
+        ax.fill_between(x, lo, hi, color=line.get_color(), alpha=_BAND_ALPHA, linewidth=0)
 
 
 def _is_psat(P):
@@ -61,19 +75,23 @@ def _span(T, i, j):
     return lo, hi
 
 
-def plot(reactions, T, P="Psat", quantity="logK", ax=None, *, units="classic", **style):
+def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, *, units="classic", **style):
     """Draw quantity of one reaction or a list of them against temperature T (°C, or K with
     units="SI"; an increasing array), one labelled curve per reaction and per isobar.  P is a
     pressure (bar, or Pa with units="SI"), "Psat" or a list of them.  Reactions may be
     Reaction objects or equations.  States without a value are shaded in the curve's colour,
     states whose value carries a caution bearing on the quantity are marked with open markers,
     each with a legend entry.  A curve without a value at any of its states raises ValueError
-    with the reason.  Extra keywords go to ax.plot.  Returns the axes (a new figure's, with a
+    with the reason.  sigma=True shades a band of one standard deviation about each curve of
+    logK, dG or dH (from the covariance of the enthalpies of formation; none where a species
+    has no entry).  Extra keywords go to ax.plot.  Returns the axes (a new figure's, with a
     layout that keeps every label inside, when ax is None)."""
     from ._reaction import Reaction
 
     if quantity not in QUANTITIES:
         raise ValueError("quantity must be one of %s, not %r" % (", ".join(QUANTITIES), quantity))
+    if sigma and quantity not in _SIGMAS:
+        raise ValueError("sigma: a band is drawn for %s, not %s" % (", ".join(_SIGMAS), quantity))
     si = is_si(units)
     if isinstance(reactions, (Reaction, str)):
         reactions = [reactions]
@@ -118,6 +136,8 @@ def plot(reactions, T, P="Psat", quantity="logK", ax=None, *, units="classic", *
         y = np.asarray(getattr(props, quantity), dtype=float).reshape(-1)
         line = ax.plot(T, y, label=label, **style)[0]
         colour = line.get_color()
+        if sigma:
+            _band(ax, T, y, np.asarray(getattr(props, _SIGMAS[quantity]), dtype=float).reshape(-1), line)
         for i, j in _runs(~ok):
             ax.axvspan(*_span(T, i, j), color=colour, alpha=0.12, linewidth=0)
             missing = True

@@ -4,10 +4,14 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 #include "api/database_data.h"
 #include "database/name_search.h"
+#include "species/conversions.h"
+#include "species/species_props.h"
+#include "veltraq/water.h"
 
 namespace veltraq {
 
@@ -15,6 +19,8 @@ namespace {
 
 // Suggestions given with an unknown name.
 constexpr std::size_t SUGGESTIONS = 5;
+// The covariance of the enthalpies that comes with the shipped database, beside it.
+constexpr const char* SHIPPED_COVARIANCE = "ds62_covariance.csv";
 
 // The name as the database keys it: trailing blanks are not part of it.
 std::string_view key(std::string_view name) {
@@ -79,21 +85,66 @@ Species record(const thermo::SpeciesTable& t, const thermo::TableEntry& e) {
   return s;
 }
 
+// The standard partial molal volume (cm3/mol) of aqueous species a at 25 °C and 1 bar from its
+// equations with the console's water w there; NaN when it lacks the a-coefficients.
+double aqueous_volume(const thermo::AqueousData& a, const WaterState& w) {
+  if (a.a3 == thermo::NULLAQ) return std::numeric_limits<double>::quiet_NaN();
+  const thermo::SolventProps sp{w.density, w.V, w.beta, w.alpha, w.dalpha_dT, w.S, w.Cp, w.H, w.G,
+                                w.Z, w.Q, w.Y, w.X};
+  constexpr int SHOCK92 = 3;  // the console's g function
+  const double TC = thermo::TREF - TZERO;
+  const thermo::GFunction g = thermo::solvent_function(TC, thermo::PREF, sp, SHOCK92);
+  return thermo::aqueous_properties(a, thermo::PREF, thermo::TREF, sp, g).props.V;
+}
+
 }  // namespace
 
-Result<Database> Database::open(const std::filesystem::path& path) {
+namespace {
+
+// The species of a database file, without a covariance.
+Result<std::shared_ptr<Database::Data>> load(const std::filesystem::path& path) {
   auto table = thermo::read_species_file(path);
   if (!table) return std::unexpected(Error{table.error()});
   if (table->entries.empty()) return std::unexpected(Error{path.string() + ": holds no species"});
-  auto data = std::make_shared<Data>();
+  auto data = std::make_shared<Database::Data>();
   data->path = path;
   data->table = std::move(*table);
   for (const thermo::TableEntry& e : data->table.entries) data->species.push_back(record(data->table, e));
+  // The aqueous species' volume at 25 °C and 1 bar, which the file does not hold.
+  if (!data->table.aqueous.empty()) {
+    const auto w = water(thermo::TREF - TZERO, thermo::PREF);
+    if (!w) return std::unexpected(Error{"water at 25 °C and 1 bar: " + w.error().message});
+    for (std::size_t k = 0; k < data->table.entries.size(); ++k) {
+      const thermo::TableEntry& e = data->table.entries[k];
+      if (e.cls == thermo::SpeciesClass::aqueous) data->species[k].V = aqueous_volume(data->table.aqueous[e.index], *w);
+    }
+  }
   for (std::size_t k = 0; k < data->species.size(); ++k) {
     data->names.push_back(data->species[k].name);
     data->index.emplace(data->species[k].name, k);  // the first of a repeated name is found
   }
-  return Database(std::move(data));
+  data->covariance_place.assign(data->species.size(), thermo::CovarianceTable::npos);
+  return data;
+}
+
+}  // namespace
+
+Result<Database> Database::open(const std::filesystem::path& path) {
+  auto data = load(path);
+  if (!data) return std::unexpected(data.error());
+  return Database(std::move(*data));
+}
+
+Result<Database> Database::open(const std::filesystem::path& path, const std::filesystem::path& covariance_path) {
+  auto data = load(path);
+  if (!data) return std::unexpected(data.error());
+  auto cov = thermo::read_covariance_file(covariance_path);
+  if (!cov) return std::unexpected(Error{cov.error()});
+  Data& d = **data;
+  for (std::size_t k = 0; k < d.species.size(); ++k) d.covariance_place[k] = cov->find(d.species[k].name);
+  d.covariance_path = covariance_path;
+  d.covariance = std::make_shared<const thermo::CovarianceTable>(std::move(*cov));
+  return Database(std::move(*data));
 }
 
 Result<Database> Database::open_default() {
@@ -113,13 +164,41 @@ Result<Database> Database::open_default() {
   std::string where;
   for (const auto& p : tried) {
     std::error_code ec;
-    if (std::filesystem::is_regular_file(p, ec)) return open(p);
-    where.append(where.empty() ? "" : ", ").append(p.string());
+    if (!std::filesystem::is_regular_file(p, ec)) {
+      where.append(where.empty() ? "" : ", ").append(p.string());
+      continue;
+    }
+    const auto cov = p.parent_path() / SHIPPED_COVARIANCE;
+    if (!std::filesystem::is_regular_file(cov, ec))
+      return std::unexpected(Error{"the shipped database " + p.string() + " was found without its covariance " +
+                                   cov.string()});
+    return open(p, cov);
   }
   return std::unexpected(Error{"the shipped database dkelvahp.dat was not found (looked for " + where + ")"});
 }
 
 const std::filesystem::path& Database::path() const { return data_->path; }
+
+const std::filesystem::path& Database::covariance_path() const { return data_->covariance_path; }
+
+std::vector<std::string> Database::covariance_ignored() const {
+  std::vector<std::string> out;
+  if (!data_->covariance) return out;
+  for (const std::string& n : data_->covariance->names)
+    if (data_->index.find(n) == data_->index.end()) out.push_back(n);
+  return out;
+}
+
+double Database::covariance(std::string_view a, std::string_view b) const {
+  const Species* x = find(a);
+  const Species* y = find(b);
+  if (x == nullptr || y == nullptr || !data_->covariance) return std::numeric_limits<double>::quiet_NaN();
+  const std::size_t i = data_->covariance_place[static_cast<std::size_t>(x - data_->species.data())];
+  const std::size_t j = data_->covariance_place[static_cast<std::size_t>(y - data_->species.data())];
+  if (i == thermo::CovarianceTable::npos || j == thermo::CovarianceTable::npos)
+    return std::numeric_limits<double>::quiet_NaN();
+  return data_->covariance->at(i, j);
+}
 
 std::vector<std::string> Database::names() const { return data_->names; }
 

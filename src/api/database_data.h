@@ -2,11 +2,13 @@
 // records, their names in order and the index by name.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "database/covariance.h"
 #include "database/species_table.h"
 #include "veltraq/database.h"
 
@@ -18,6 +20,11 @@ struct Database::Data {
   std::vector<Species> species;  // parallel to table.entries
   std::vector<std::string> names;
   std::unordered_map<std::string, std::size_t> index;  // name -> entry (the first of a name)
+  // The covariance of the enthalpies of formation read with the database (none: null) and the
+  // place of each species in it (parallel to species; npos without an entry).
+  std::filesystem::path covariance_path;
+  std::shared_ptr<const thermo::CovarianceTable> covariance;
+  std::vector<std::size_t> covariance_place;
 };
 
 namespace detail {

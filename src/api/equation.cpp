@@ -29,6 +29,25 @@ bool number(std::string_view w, double& x) {
   return end != s.c_str() && *end == '\0';
 }
 
+// True when a word is written as a decimal number: sign, digits with at most one point, and an
+// optional exponent (no hexadecimal, infinity or nan).
+bool decimal(std::string_view w) {
+  std::size_t i = 0, digits = 0;
+  auto isdigit = [&](std::size_t k) { return k < w.size() && w[k] >= '0' && w[k] <= '9'; };
+  if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+  for (; isdigit(i); ++i) ++digits;
+  if (i < w.size() && w[i] == '.')
+    for (++i; isdigit(i); ++i) ++digits;
+  if (digits == 0) return false;
+  if (i < w.size() && (w[i] == 'e' || w[i] == 'E')) {
+    ++i;
+    if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+    if (!isdigit(i)) return false;
+    while (isdigit(i)) ++i;
+  }
+  return i == w.size();
+}
+
 std::unexpected<Error> fail(std::string_view eq, const std::string& what) {
   std::string m = "equation \"";
   m.append(eq).append("\": ").append(what);
@@ -49,6 +68,8 @@ Result<std::vector<std::pair<double, std::string>>> parse_equation(std::string_v
     double coef = 1.0;
     std::size_t first = 0;
     if (term.size() > 1 && number(term[0], coef)) {
+      if (!decimal(term[0]))
+        return fail(equation, "the coefficient " + std::string(term[0]) + " is not a decimal number");
       if (!std::isfinite(coef) || coef <= 0.0)
         return fail(equation, "the coefficient " + std::string(term[0]) + " is not a positive number");
       first = 1;

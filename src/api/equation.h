@@ -13,7 +13,8 @@ namespace veltraq::detail {
 // The terms of an equation as (coefficient, name), reactants negative, in the order written.
 // Terms are separated by a "+" standing alone between blanks, the sides by a "=" standing
 // alone; a term is an optional number and a blank, then the name.  Errors: no or several "=",
-// an empty side or term, a coefficient that is zero, negative or not finite.
+// an empty side or term, a coefficient that is zero, negative, not finite or not written as a
+// decimal number (hexadecimal, inf, nan).
 Result<std::vector<std::pair<double, std::string>>> parse_equation(std::string_view equation);
 
 // The equation written back from (coefficient, name) terms, reactants (negative) first.

@@ -13,10 +13,18 @@ namespace veltraq::detail {
 inline constexpr double IAPWS95_BOIL_1BAR = 99.6059288971;
 
 // Sets w.dielectric, Z, Y, Q, X by the options' formulation from w.T (°C), w.P (bar), density,
-// alpha, beta and dalpha_dT; all 0 above 1000 °C or 5000 bar, as the console's.
+// alpha, beta and dalpha_dT, each formulation within its own range (JN91: to 1000 °C and
+// 5000 bar; IAPWS97: 238 K to 1000 °C, to 10000 bar); beyond it all NaN, with a line in
+// w.missing naming the range.
 void set_dielectric(WaterState& w, const Options& options);
 
-// The state of phase 0 or 1 of a computed HGK call with the dielectric the options select.
+// Viscosity and thermal conductivity that their correlations leave 0 (beyond their ranges)
+// become NaN with a line in w.missing; the surface tension becomes NaN unless satliquid (the
+// saturated liquid).
+void mark_transport(WaterState& w, bool satliquid);
+
+// The state of phase 0 or 1 of a computed HGK call with the dielectric the options select,
+// NaN (and w.missing) for every property without a value.
 WaterState model_state(const WaterCall& call, int phase, const Options& options);
 
 // IAPWS-95 water, one phase at (T °C, P bar); at (T °C, D g/cm3); saturated phases by

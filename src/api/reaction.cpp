@@ -2,7 +2,9 @@
 // along the saturation curve, at many states, and the inverse search for a log K.
 #include "veltraq/reaction.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "api/database_data.h"
 #include "api/equation.h"
@@ -36,11 +38,14 @@ constexpr int MAXSTEP = 50;
 constexpr double KTOL = 1.0e6;
 // A balance entry smaller than this counts as balanced.
 constexpr double BALANCE_TOL = 1e-9;
+// The largest coefficient a reaction may have: larger ones leave its sums without digits.
+constexpr double MAXCOEF = 1.0e6;
+// Lowest temperature of the mineral and gas equations, °C: that of the water equations, the
+// lowest the console's runs reach (their heat-capacity terms in 1/T^2 fail far below 25 °C).
+constexpr double DRY_TMIN_HGK = -20.0, DRY_TMIN_IAPWS95 = -23.15;
+constexpr double NAN_ = std::numeric_limits<double>::quiet_NaN();
 
 std::unexpected<Error> fail(std::string what) { return std::unexpected(Error{std::move(what)}); }
-
-// The g-function code of the equations.
-int gfnopt(const Options& o) { return o.g_function == GFunction::Shock92 ? 3 : 0; }
 
 // "at 300 °C and 1000 bar"
 std::string state(double T, double x, const char* unit) { return show(T) + " °C and " + show(x) + " " + unit; }
@@ -56,6 +61,8 @@ Result<Reaction> Reaction::from(const Database& db, const std::vector<std::pair<
     const std::size_t end = raw.find_last_not_of(' ');
     const std::string name = raw.substr(0, end == std::string::npos ? 0 : end + 1);
     if (!std::isfinite(coef)) return fail("the coefficient of " + name + " is not a number");
+    if (coef == 0.0) return fail("the coefficient of " + name + " is 0");
+    if (std::fabs(coef) > MAXCOEF) return fail("the coefficient of " + name + " is larger than 1e6");
     if (name == SOLVENT) {
       if (haswater) return fail(std::string(SOLVENT) + " appears twice in the reaction");
       haswater = true;
@@ -117,23 +124,85 @@ std::string aqueous_range(const Reaction::Core& c, double T, double P, double D)
   return {};
 }
 
-// The reaction at a state whose water w is known (only T and P, density 0, when at() has a
-// reaction that needs no water); D is the density the equations take.
+// Why a state cannot be taken by the equations of a reaction that needs no water; empty when it
+// can: T and P must be numbers, T not below the lowest temperature of the equations, P above 0.
+std::string dry_state(double T, double P, const Options& o) {
+  const double tmin = o.model == WaterModel::IAPWS95 ? DRY_TMIN_IAPWS95 : DRY_TMIN_HGK;
+  if (!std::isfinite(T) || !std::isfinite(P)) return "the temperature and pressure must be finite numbers";
+  if (T < tmin) return "below " + show(tmin) + " °C, the lowest temperature of the equations";
+  if (!(P > 0.0)) return "the pressure must be above 0 bar";
+  return {};
+}
+
+// The water the species equations take at w.T, w.P: w with density D, or for a reaction that
+// needs none, zeros (its coefficient 0 takes no part in the sums).
+WaterState solvent(const Reaction& r, const WaterState& w, double D) {
+  WaterState s;
+  if (r.needs_water()) {
+    s = w;
+    s.density = D;
+  }
+  s.T = w.T;
+  s.P = w.P;
+  return s;
+}
+
+// Why the evaluated reaction has no value, in the console's words; empty when every property
+// is a finite number.  Steam without a value lies beyond the water equation of state, another
+// mineral or gas beyond the mineral/gas equations, an aqueous species beyond its equations.
+std::string no_value(const Reaction& r, const ReactionProperties& out) {
+  const std::vector<Term>& terms = r.terms();
+  std::string mg, aq;
+  for (std::size_t k = 0; k < terms.size(); ++k) {
+    const SpeciesProperties& p = out.species[k];
+    if (std::isfinite(p.G) && std::isfinite(p.H) && std::isfinite(p.S) && std::isfinite(p.V) && std::isfinite(p.Cp))
+      continue;
+    const Species& s = terms[k].species;
+    if (s.kind == SpeciesClass::gas && s.name == "H2O,g")
+      return "beyond range of applicability of H2O equation of state (H2O,g has no value there)";
+    std::string& list = s.kind == SpeciesClass::aqueous ? aq : mg;
+    list += (list.empty() ? "" : ", ") + s.name;
+  }
+  if (!mg.empty()) return "beyond range of applicability of mineral/gas equations (" + mg + " without a value)";
+  if (!aq.empty()) return "beyond range of applicability of aqueous species equations (" + aq + " without a value)";
+  for (double x : {out.logK, out.dG, out.dH, out.dS, out.dV, out.dCp})
+    if (!std::isfinite(x)) return "the reaction's sums are not finite";
+  return {};
+}
+
+// The reaction at a state whose water w is known (only T and P when at() has a reaction that
+// needs no water: its density and water's properties are NaN); D is the density the
+// equations take.
 Result<ReactionProperties> finish(const Reaction& r, const Reaction::Core& c, const WaterState& w, double D,
                                   const Options& o) {
   ReactionProperties out;
   out.T = w.T;
   out.P = w.P;
   out.density = D;
+  if (!r.needs_water())
+    if (const std::string why = dry_state(w.T, w.P, o); !why.empty())
+      return fail(r.equation() + " at " + state(w.T, w.P, "bar") + ": " + why);
   if (const std::string why = aqueous_range(c, w.T, w.P, D); !why.empty())
     return fail(r.equation() + " at " + state(w.T, w.P, "bar") +
                 ": beyond the range of the aqueous species equations (" + why + ")");
   out.cautions.delta_G_only = c.charged && w.P < GONLY_PMAX && w.T > GONLY_TMIN;
-  WaterState wd = w;
-  wd.density = out.density;
-  detail::evaluate(c, wd, gfnopt(o), out);
+  detail::evaluate(c, solvent(r, w, D), o, out);
+  if (const std::string why = no_value(r, out); !why.empty())
+    return fail(r.equation() + " at " + state(w.T, w.P, "bar") + ": " + why);
   out.water = w;
   return out;
+}
+
+// Water for a reaction that needs none: the state alone, every property NaN.
+WaterState no_water(double T, double P) {
+  WaterState w;
+  w.T = T;
+  w.P = P;
+  for (double* x : {&w.density, &w.G, &w.H, &w.S, &w.U, &w.A, &w.Cv, &w.Cp, &w.V, &w.alpha, &w.beta,
+                    &w.dalpha_dT, &w.dielectric, &w.Z, &w.Y, &w.Q, &w.X, &w.speed_of_sound, &w.viscosity,
+                    &w.thermal_conductivity, &w.surface_tension})
+    *x = NAN_;
+  return w;
 }
 
 // Water for a reaction, or the error naming the reaction.
@@ -152,9 +221,7 @@ namespace {
 Result<ReactionProperties> at_tp(const Reaction& r, const Reaction::Core& c, double T, double P, const Options& o,
                                  WaterWorkspace& ws) {
   if (auto ok = detail::check_options(o); !ok) return std::unexpected(ok.error());
-  WaterState w;
-  w.T = T;
-  w.P = P;
+  WaterState w = no_water(T, P);
   if (r.needs_water()) {
     auto got = reaction_water(r, detail::one_phase(2, T, P, o, ws));
     if (!got) return std::unexpected(got.error());
@@ -239,10 +306,11 @@ namespace {
 // univariant runs do (one phase, no aqueous-range test); the density in D.
 Result<double> trial(const Reaction& r, const Reaction::Core& c, double T, double P, const Options& o, double& D,
                      WaterWorkspace& ws) {
-  WaterState w;
-  w.T = T;
-  w.P = P;
-  D = 0.0;
+  WaterState w = no_water(T, P);
+  D = NAN_;
+  if (!r.needs_water())
+    if (const std::string why = dry_state(T, P, o); !why.empty())
+      return fail(r.equation() + ": the search reached " + state(T, P, "bar") + ": " + why);
   if (r.needs_water() && o.model == WaterModel::IAPWS95) {
     const auto got = detail::iapws95_water(T, P, o);
     if (!got)
@@ -258,10 +326,14 @@ Result<double> trial(const Reaction& r, const Reaction::Core& c, double T, doubl
     w = detail::model_state(call, 0, o);
     D = w.density;
   }
+  // Beyond the dielectric formulation the search goes on, as the console's does, with the Born
+  // terms 0: such a state lies beyond the aqueous range, which refuses a root found there.
+  if (std::isnan(w.Z)) w.dielectric = w.Z = w.Y = w.Q = w.X = 0.0;
   ReactionProperties out;
-  WaterState wd = w;
-  wd.density = D;
-  detail::evaluate(c, wd, gfnopt(o), out);
+  detail::evaluate(c, solvent(r, w, D), o, out);
+  // A trial state without a value lies beyond the range: the search cannot go on through it.
+  if (const std::string why = no_value(r, out); !why.empty())
+    return fail(r.equation() + ": the search reached " + state(T, P, "bar") + ", " + why + " (narrow the bracket)");
   return out.logK;
 }
 
@@ -327,6 +399,24 @@ Result<double> Reaction::temperature_at_logK(double logK, double P, double Tmin,
 Result<double> Reaction::pressure_at_logK(double logK, double T, double Pmin, double Pmax,
                                           const Options& options) const {
   return search(*this, *core_, logK, Pmin, Pmax, options, [T](double x) { return std::pair{T, x}; }, "P");
+}
+
+Result<double> Reaction::covariance(const Reaction& other) const {
+  std::vector<std::string> missing;
+  for (const Reaction::Core* c : {core_.get(), other.core_.get()})
+    for (const std::string& n : c->no_covariance)
+      if (std::find(missing.begin(), missing.end(), n) == missing.end()) missing.push_back(n);
+  if (!missing.empty()) {
+    std::string names;
+    for (const std::string& n : missing) names += (names.empty() ? "" : ", ") + n;
+    return fail("no entry in the covariance of the enthalpies for " + names);
+  }
+  if (core_->covariance_terms.empty() || other.core_->covariance_terms.empty()) return 0.0;
+  const thermo::CovarianceTable& a = *core_->covariance;
+  const thermo::CovarianceTable& b = *other.core_->covariance;
+  if (&a != &b && (a.names != b.names || a.matrix != b.matrix))
+    return fail(equation() + " and " + other.equation() + " come from databases with different covariances");
+  return thermo::combination_covariance(a, core_->covariance_terms, other.core_->covariance_terms);
 }
 
 Result<std::map<std::string, double>> Reaction::balance() const {

@@ -4,6 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+
+#include "species/conversions.h"
+
+#include "api/water_core.h"
 
 namespace veltraq::detail {
 
@@ -12,6 +17,7 @@ namespace {
 // Upper pressure limit of the mineral and gas approximations, bar; band around a transition, K.
 constexpr double PLIMIT = 10000.00001, TRANSBAND = 25.0;
 constexpr double TZERO = 273.15;
+constexpr double TREF_C = 25.0;  // the reference temperature, °C
 // Species of one class a reaction keeps on the stack; more take the heap.
 constexpr std::size_t STACKED = 10;
 
@@ -80,26 +86,68 @@ Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<d
         break;
       }
     }
+    const std::size_t place = db.covariance_place[k];
+    if (place == thermo::CovarianceTable::npos)
+      c.no_covariance.push_back(db.species[k].name);
+    else
+      c.covariance_terms.emplace_back(coef, place);
+  }
+  c.covariance = db.covariance;
+  c.sigma_dG = std::numeric_limits<double>::quiet_NaN();
+  if (c.no_covariance.empty()) {
+    const double var = c.covariance_terms.empty()
+                           ? 0.0
+                           : thermo::combination_covariance(*c.covariance, c.covariance_terms, c.covariance_terms);
+    c.sigma_dG = std::sqrt(std::max(var, 0.0));  // a semidefinite matrix: below 0 only by rounding
   }
   return c;
 }
 
-void evaluate(const Reaction::Core& c, const WaterState& w, int gfnopt, ReactionProperties& out) {
+BornReference born_reference(const Options& o) {
+  // The console's water and dielectric: the constants the database's aqueous species are
+  // fitted with (the values of that water at 25 °C and 1 bar).
+  if (o.model == WaterModel::HGK && o.dielectric == Dielectric::JN91) return {thermo::ZPRTR, thermo::YPRTR};
+  // The others, computed once: water at 25 °C and 1 bar by each (the critical-region switch and
+  // the g function take no part there).
+  static const std::array<BornReference, 4> computed = [] {
+    std::array<BornReference, 4> r{};
+    for (int k = 0; k < 4; ++k) {
+      Options x;
+      x.model = k / 2 == 0 ? WaterModel::HGK : WaterModel::IAPWS95;
+      x.dielectric = k % 2 == 0 ? Dielectric::JN91 : Dielectric::IAPWS97;
+      WaterWorkspace ws;
+      const auto w = one_phase(2, TREF_C, thermo::PREF, x, ws);
+      r[k] = w ? BornReference{w->Z, w->Y} : BornReference{thermo::ZPRTR, thermo::YPRTR};
+    }
+    return r;
+  }();
+  return computed[(o.model == WaterModel::HGK ? 0 : 2) + (o.dielectric == Dielectric::JN91 ? 0 : 1)];
+}
+
+int gfnopt(const Options& o) { return o.g_function == GFunction::Shock92 ? 3 : 0; }
+
+void evaluate(const Reaction::Core& c, const WaterState& w, const Options& options, ReactionProperties& out) {
   const thermo::ReactionSpecies rs{c.minerals, c.cmin, c.gases, c.cgas, c.aqueous, c.caqs, c.water};
+  const BornReference ref = c.aqueous.empty() ? BornReference{thermo::ZPRTR, thermo::YPRTR} : born_reference(options);
+  const int gfnopt = detail::gfnopt(options);
   const thermo::SolventProps sp{w.density, w.V, w.beta, w.alpha, w.dalpha_dT, w.S, w.Cp, w.H, w.G,
-                                w.Z, w.Q, w.Y, w.X};
+                                w.Z, w.Q, w.Y, w.X, ref.Z, ref.Y};
   Slots<thermo::MineralState> ms;
   Slots<thermo::StandardProps> gs;
   Slots<thermo::AqueousState> as;
   const thermo::ReactionOutput o{ms.take(c.minerals.size()), gs.take(c.gases.size()), as.take(c.aqueous.size())};
   const double TK = w.T + TZERO;
-  const thermo::ReactionSums sum = thermo::reaction_properties(rs, w.P, TK, sp, gfnopt, nullptr, o);
+  const thermo::SteamModel steam =
+      options.model == WaterModel::IAPWS95 ? thermo::SteamModel::iapws95 : thermo::SteamModel::hgk;
+  const thermo::ReactionSums sum = thermo::reaction_properties(rs, w.P, TK, sp, gfnopt, nullptr, o, steam);
   out.dV = sum.dV;
   out.dS = sum.dS;
   out.dCp = sum.dCp;
   out.dH = sum.dH;
   out.dG = sum.dG;
   out.logK = sum.logK;
+  out.sigma_dG = c.sigma_dG;
+  out.sigma_logK = c.sigma_dG / (thermo::GASCON * TK * LN10);
   out.species.resize(c.places.size());
   for (std::size_t k = 0; k < c.places.size(); ++k) {
     const int i = c.places[k].index;
@@ -115,6 +163,7 @@ void evaluate(const Reaction::Core& c, const WaterState& w, int gfnopt, Reaction
   // The cautions the console's tables print for minerals and gases.
   Cautions& k = out.cautions;
   k.incomplete_data = c.incomplete;
+  k.no_covariance = c.no_covariance;
   if (c.minerals.empty() && c.gases.empty()) return;
   k.beyond_P_limit = w.P > PLIMIT;
   for (const auto& g : c.gases) k.beyond_T_limit = k.beyond_T_limit || g.tmax < TK;

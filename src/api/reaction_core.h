@@ -2,11 +2,14 @@
 // coefficients (missing data taken as zero), and its evaluation at one state.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "api/database_data.h"
 #include "species/species_props.h"
+#include "veltraq/options.h"
 #include "veltraq/reaction.h"
 
 namespace veltraq {
@@ -25,6 +28,13 @@ struct Reaction::Core {
   std::vector<Place> places;
   bool incomplete = false;  // some species lacked data
   bool charged = false;     // some aqueous species is charged
+  // The covariance of the database (null without one), the reaction's species in it as
+  // (coefficient, place) pairs, those without an entry, and the standard deviation of dG,
+  // cal/mol (NaN when some species has no entry).
+  std::shared_ptr<const thermo::CovarianceTable> covariance;
+  std::vector<std::pair<double, std::size_t>> covariance_terms;
+  std::vector<std::string> no_covariance;
+  double sigma_dG = 0.0;
 };
 
 namespace detail {
@@ -33,11 +43,22 @@ namespace detail {
 Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<double, std::size_t>>& terms,
                          double water);
 
+// Born Z and Y (1/K) of water at 25 °C and 1 bar by the options' water equation and dielectric
+// formulation: the reference values of the aqueous species' equations.
+struct BornReference {
+  double Z = 0.0, Y = 0.0;
+};
+BornReference born_reference(const Options& options);
+
+// The g-function code of the equations for the options.
+int gfnopt(const Options& options);
+
 // The species and reaction properties at w.T (°C), w.P (bar) with water w (used only when the
-// reaction has H2O or aqueous species) whose density the equations take is w.density; g
-// function by gfnopt.  Fills every member of out but the state, water, the aqueous-range
-// decision and delta_G_only.
-void evaluate(const Reaction::Core& core, const WaterState& w, int gfnopt, ReactionProperties& out);
+// reaction has H2O or aqueous species) whose density the equations take is w.density; the g
+// function, the reference Born values and the water equation of steam ("H2O,g") by the
+// options.  Fills every member of out but the state, water, the aqueous-range decision and
+// delta_G_only.
+void evaluate(const Reaction::Core& core, const WaterState& w, const Options& options, ReactionProperties& out);
 
 }  // namespace detail
 

@@ -16,11 +16,25 @@ std::unexpected<Error> fail(std::string what) { return std::unexpected(Error{std
 
 }  // namespace
 
+namespace {
+
+// The state as the caller gave it: the equations take T in kelvin and give it back converted,
+// which need not be the caller's number to the last bit.
+void keep_given(WaterState& w, int iopt, double T, double x) {
+  w.T = T;
+  (iopt == 2 ? w.P : w.density) = x;
+}
+
+}  // namespace
+
 // A one-phase request: iopt 1 (T, density) or 2 (T, P).
 Result<WaterState> detail::one_phase(int iopt, double T, double x, const Options& options, WaterWorkspace& ws) {
   if (auto ok = detail::check_options(options); !ok) return std::unexpected(ok.error());
-  if (options.model == WaterModel::IAPWS95)
-    return iopt == 2 ? detail::iapws95_water(T, x, options) : detail::iapws95_water_density(T, x, options);
+  if (options.model == WaterModel::IAPWS95) {
+    auto w = iopt == 2 ? detail::iapws95_water(T, x, options) : detail::iapws95_water_density(T, x, options);
+    if (w) keep_given(*w, iopt, T, x);
+    return w;
+  }
   detail::WaterCall c{detail::water_specs(0, iopt, options), {T, iopt == 2 ? x : 0.0, iopt == 1 ? x : 0.0, 0.0},
                       {}, 0};
   const std::string where =
@@ -32,7 +46,9 @@ Result<WaterState> detail::one_phase(int iopt, double T, double x, const Options
   if (c.specs(6) == 1)
     return fail(where + (iopt == 2 ? ": on the saturation curve (use saturation_T or saturation_P)"
                                    : ": inside the liquid-vapour dome"));
-  return detail::model_state(c, 0, options);
+  WaterState w = detail::model_state(c, 0, options);
+  keep_given(w, iopt, T, x);
+  return w;
 }
 
 // A saturation request: iopt 1 by temperature, 2 by pressure.
@@ -47,10 +63,12 @@ Result<Saturation> detail::saturated(int iopt, double x, const Options& options,
                 (iopt == 1 ? " °C: outside the saturation curve (0.01 to 373.917 °C)"
                            : " bar: outside the saturation curve (0.00611732 to 220.46 bar)"));
   Saturation s;
-  s.T = c.states(1);
-  s.P = c.states(2);
+  s.T = iopt == 1 ? x : c.states(1);
+  s.P = iopt == 2 ? x : c.states(2);
   s.vapour = detail::model_state(c, 0, options);
   s.liquid = detail::model_state(c, 1, options);
+  s.vapour.T = s.liquid.T = s.T;
+  s.vapour.P = s.liquid.P = s.P;
   return s;
 }
 

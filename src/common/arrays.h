@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <initializer_list>
 
+namespace veltraq {
+
 // One-dimensional: a(i), i = 1..N.
 template <class T, int N>
 struct Arr1 {
@@ -50,3 +52,5 @@ struct Arr3 {
                                             static_cast<std::size_t>(N2) * static_cast<std::size_t>(k - 1));
   }
 };
+
+}  // namespace veltraq

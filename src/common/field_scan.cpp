@@ -8,6 +8,8 @@
 
 #include "common/field_scan.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr long maxexponent = 100000;  // exponents are clamped here; beyond it the value is 0 or refused
@@ -125,3 +127,5 @@ Scan scanfield(std::string_view f, int d, double& x) {
 Scan scanlistint(std::string_view t, std::int32_t& v) { return scandigits(t, v); }
 
 Scan scanlistreal(std::string_view t, double& x) { return scanreal(t, 0, false, x); }
+
+}  // namespace veltraq

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace veltraq {
+
 // Result of reading one numeric field or token.
 enum class Scan { ok, bad, overflow };
 
@@ -18,3 +20,5 @@ Scan scanfield(std::string_view f, int d, double& x);
 // Free-format tokens (no blanks inside): an integer; a real with an optional E or D exponent.
 Scan scanlistint(std::string_view t, std::int32_t& v);
 Scan scanlistreal(std::string_view t, double& x);
+
+}  // namespace veltraq

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace veltraq {
+
 template <std::size_t N>
 struct Text {
   std::array<char, N> c;
@@ -38,3 +40,5 @@ struct Text {
   bool operator==(std::string_view s) const { return *this == Text(s); }
   bool operator==(const char* s) const { return *this == Text(s); }
 };
+
+}  // namespace veltraq

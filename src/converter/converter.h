@@ -2,6 +2,8 @@
 // and line by line under the record templates, into a new direct-access database.
 #pragma once
 
+namespace veltraq {
+
 namespace kelvaconv {
 
 // Unit numbers of the converter, fixed for the whole run.
@@ -34,3 +36,5 @@ void gtran(int nt, int count, int rec1);
 void aqtran(int count, int rec1);
 
 }  // namespace kelvaconv
+
+}  // namespace veltraq

@@ -6,6 +6,8 @@
 #include "textio/units.h"
 #include "veltraq/version.h"
 
+namespace veltraq {
+
 namespace kelvaconv {
 
 void banner() { fmtwrt(io.conout, "(/,' kelvaconv version ',a,/)", {veltraq::version()}); }
@@ -18,14 +20,14 @@ void opener() {
   Fname fname;
   do {
     fmtwrt(io.conout, "(/,' specify name of INPUT sequential-access',' THERMODYNAMIC DATABASE: ',/)");
-    fmtrd(io.conin, fnamefmt, {fname});
-  } while (!openf(io.conout, io.squnit, fname, 1, 1, 1, DBRECL));
+  } while (!readfname(io.conin, io.conout, fname) || !openf(io.conout, io.squnit, fname, 1, 1, 1, DBRECL));
   numberlines(io.squnit);
   do {
     fmtwrt(io.conout, "(/,' specify name of OUTPUT direct-access',' THERMODYNAMIC DATABASE: ',/)");
-    fmtrd(io.conin, fnamefmt, {fname});
-  } while (!openf(io.conout, io.daunit, fname, 2, 2, 1, DBRECL));
+  } while (!readfname(io.conin, io.conout, fname) || !openf(io.conout, io.daunit, fname, 2, 2, 1, DBRECL));
   dropiffail(io.daunit);
 }
 
 }  // namespace kelvaconv
+
+}  // namespace veltraq

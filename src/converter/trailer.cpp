@@ -6,6 +6,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace kelvaconv {
 
 namespace {
@@ -62,3 +64,5 @@ void tail(int& nmin1, int& nmin2, int& nmin3, int& nmin4, int& ngas, int& naqs, 
 }
 
 }  // namespace kelvaconv
+
+}  // namespace veltraq

@@ -9,6 +9,8 @@
 #include "textio/format.h"
 #include "textio/freeform.h"
 
+namespace veltraq {
+
 namespace kelvaconv {
 
 namespace {
@@ -139,3 +141,5 @@ void trnsfr() {
 }
 
 }  // namespace kelvaconv
+
+}  // namespace veltraq

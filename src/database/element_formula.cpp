@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdlib>
 
+namespace veltraq {
+
 namespace {
 
 // The formula being read and the position reached.
@@ -133,3 +135,5 @@ std::expected<ElementFormula, std::string> parse_element_formula(std::string_vie
   if (f.elements.empty()) return std::unexpected(fault(c, "no element"));
   return f;
 }
+
+}  // namespace veltraq

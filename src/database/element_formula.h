@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace veltraq {
+
 // Elements in order of first appearance, each once, with the amount per formula unit; charge
 // in units of the elementary charge.
 struct ElementFormula {
@@ -21,3 +23,5 @@ struct ElementFormula {
 // or bare, "+2", "-", "+".  Blanks around the formula are ignored.
 // Returned: the formula, or a message saying what is wrong and at which character.
 std::expected<ElementFormula, std::string> parse_element_formula(std::string_view text);
+
+}  // namespace veltraq

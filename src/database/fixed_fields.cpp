@@ -6,6 +6,8 @@
 
 #include "common/field_scan.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 namespace {
@@ -140,3 +142,5 @@ std::expected<void, std::string> read_fields(std::string_view line,
 }
 
 }  // namespace thermo
+
+}  // namespace veltraq

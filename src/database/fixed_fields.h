@@ -15,6 +15,8 @@
 
 #include "common/fixed_text.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 // One data field of a template: letter 'A', 'I' or 'F', first column (from 0), width and
@@ -50,3 +52,5 @@ std::expected<void, std::string> read_fields(std::string_view line,
                                              std::initializer_list<FieldItem> items);
 
 }  // namespace thermo
+
+}  // namespace veltraq

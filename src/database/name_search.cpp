@@ -7,6 +7,8 @@
 #include <tuple>
 #include <utility>
 
+namespace veltraq {
+
 namespace {
 
 // Other names of minerals the shipped data keep under their own names, with their formulas.
@@ -96,3 +98,5 @@ std::vector<std::string> closest_names(std::string_view name, std::span<const st
   for (std::size_t k = 0; k < ranked.size() && out.size() < n; ++k) out.push_back(names[std::get<2>(ranked[k])]);
   return out;
 }
+
+}  // namespace veltraq

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace veltraq {
+
 // Edit distance (insertions, deletions, substitutions) between a and b, case-insensitive.
 std::size_t name_distance(std::string_view a, std::string_view b);
 
@@ -32,3 +34,5 @@ std::string_view formula_of_mineral_name(std::string_view name);
 // each of these groups by increasing edit distance, ties in list order.
 std::vector<std::string> closest_names(std::string_view name, std::span<const std::string> names, std::size_t n,
                                        std::size_t max_distance = std::numeric_limits<std::size_t>::max());
+
+}  // namespace veltraq

@@ -5,6 +5,8 @@
 // under the same templates.
 #pragma once
 
+namespace veltraq {
+
 inline constexpr int DBRECL = 114;  // record length, characters
 inline constexpr int DBDIRF = 9999; // largest count or start record the directory fields hold
 inline constexpr int REC1M1 = 3;    // first record of the first class (records 1, 2: directory)
@@ -55,3 +57,5 @@ inline constexpr double UNSCA2 = 100.0;
 inline constexpr double UNSCA4 = 10000.0;
 inline constexpr double UNSCC2 = 10000.0;
 inline constexpr double UNSCOM = 100000.0;
+
+}  // namespace veltraq

@@ -12,6 +12,8 @@
 #include "database/fixed_fields.h"
 #include "database/record_layout.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 namespace {
@@ -365,3 +367,5 @@ std::expected<SpeciesTable, std::string> read_species_file(const std::filesystem
 }
 
 }  // namespace thermo
+
+}  // namespace veltraq

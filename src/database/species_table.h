@@ -16,6 +16,8 @@
 
 #include "species/species_data.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 enum class SpeciesClass { mineral, gas, aqueous };
@@ -110,3 +112,5 @@ bool is_direct_access(std::string_view content);
 std::expected<SpeciesTable, std::string> read_species_file(const std::filesystem::path& path);
 
 }  // namespace thermo
+
+}  // namespace veltraq

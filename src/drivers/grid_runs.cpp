@@ -15,6 +15,8 @@
 #include "textio/units.h"
 #include "water/h2o92.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr double FSTRAN = 139.8888149;  // crossing temperature of ferrosilite on the saturation curve, °C
@@ -239,3 +241,5 @@ double tint(double p1, double p2, double t1, double t2, double ttrans, double sl
   const double biso = p2 - t2 * dpdti;
   return (bmin - biso) / (dpdti - slope);
 }
+
+}  // namespace veltraq

@@ -5,6 +5,8 @@
 #include "report/tabulation.h"
 #include "common/arrays.h"
 
+namespace veltraq {
+
 // State point of a row: T (°C), P (bar), density of H2O (g/cm3; liquid on the saturation curve),
 // and a fourth entry that stays 0 (the state map's code 4 is read as code 3 minus isat).
 using StatePoint = Arr1<double, 4>;
@@ -28,3 +30,5 @@ void getsct(int inc, int iso, int imin, int newphase, int ntrans, const StatePoi
 // Temperature (°C) where the isochore through (t1, p1), (t2, p2) meets the transition boundary
 // through (ttrans, p2) of the given slope (bar/K).
 double tint(double p1, double p2, double t1, double t2, double ttrans, double slope);
+
+}  // namespace veltraq

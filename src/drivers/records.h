@@ -7,6 +7,8 @@
 #include "common/arrays.h"
 #include "water/workspace.h"
 
+namespace veltraq {
+
 using GridTable = Arr2<double, MAXINC, MAXISO>;
 using GridFlags = Arr2<int, MAXINC, MAXISO>;
 
@@ -42,3 +44,5 @@ inline const Satend satend;
 // it, so a saturation state solved once (per temperature) seeds every later request of the
 // run.  Results are those of a fresh workspace, bit for bit.
 inline WaterWorkspace h2ows;
+
+}  // namespace veltraq

@@ -2,6 +2,8 @@
 // univariant curves.
 #pragma once
 
+namespace veltraq {
+
 // Water at 25 °C, 1 bar and, unless unirun = 1, solvent properties over the whole grid.
 void geth2o(int unirun);
 // Reaction reac over the regular grid; wetrun = 1 when solvent properties were computed.
@@ -10,3 +12,5 @@ void rungrd(int reac, int wetrun);
 void runodd(int reac);
 // Reaction reac along univariant curves.
 void rununi(int reac);
+
+}  // namespace veltraq

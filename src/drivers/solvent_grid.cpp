@@ -9,6 +9,8 @@
 #include "run/records.h"
 #include "slots/records.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr double LV1TOP = 99.6324;             // highest 1-bar liquid point of a saturation run, °C
@@ -171,3 +173,5 @@ void h2ostd(const H2oStates& states, const H2oProps& props) {
   h2oss.h2o25(2) = refval.h2omw / states(3);
   for (int n = 0; n < NSTORE; ++n) h2oss.h2o25(3 + n) = props(2 * STORED[n] - 1);
 }
+
+}  // namespace veltraq

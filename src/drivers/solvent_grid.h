@@ -4,6 +4,8 @@
 
 #include "water/h2o92.h"
 
+namespace veltraq {
+
 // Regular grid in the one-phase region: h2ogrd and badtd over niso x nv2 points.
 void oneh2o();
 // Saturation curve (isat = 1), column 1; 1-bar liquid below 99.6324 °C when lv1bar = 1.
@@ -15,3 +17,5 @@ void oddh2o();
 void h2osav(int inc, int iso, const H2oStates& states, const H2oProps& props);
 // Store water at 25 °C, 1 bar (one-phase) into h2oss.
 void h2ostd(const H2oStates& states, const H2oProps& props);
+
+}  // namespace veltraq

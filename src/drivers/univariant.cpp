@@ -14,6 +14,8 @@
 #include "textio/units.h"
 #include "water/h2o92.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr double golden = 0.3819660112501051;  // (3 - sqrt 5) / 2
@@ -124,3 +126,5 @@ void rununi(int reac) {
     }
   }
 }
+
+}  // namespace veltraq

@@ -2,6 +2,8 @@
 // log K takes a requested value.
 #pragma once
 
+namespace veltraq {
+
 // Golden-section search of |log K(x) - kfind| over x in [vmin, vmax] along the isopleth isoval.
 // Given: reac, reaction number; wetrxn, 1 when the reaction holds H2O or aqueous species;
 //        kfind, requested log K; isoval, the isopleth's pressure (bar) or temperature (°C);
@@ -14,3 +16,5 @@
 // found.
 bool foundk(int reac, int wetrxn, double kfind, double isoval, double vmin, double vmax, double& v2val,
             double& dh2o);
+
+}  // namespace veltraq

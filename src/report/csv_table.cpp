@@ -5,6 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "species/conversions.h"
+#include "species/species_data.h"
+
+namespace veltraq {
 
 namespace {
 
@@ -14,6 +23,7 @@ constexpr std::size_t nstate = 3;
 constexpr std::string_view tablemark = "AT ELEVATED TEMPERATURES AND PRESSURES";
 constexpr std::string_view reactionmark = "************************************ REACTION ";
 constexpr std::string_view cautionword = "CAUTION";
+constexpr int sigmadigits = 4;         // significant digits of sigma_logK
 
 // Column names of the state headings of the tables.
 struct Statename {
@@ -95,9 +105,23 @@ std::array<std::size_t, nstate> statecolumns(std::string_view heading) {
 
 std::string_view columnname(std::size_t s) { return s < statenames.size() ? statenames[s].column : "state"; }
 
-// One table of reaction number reac, its rows from lines[from] on, appended to out.
+// The cell of sigma_logK of a row with log K, temperature (°C) and pressure cells, for a
+// reaction whose dG has the standard deviation sigma (cal/mol): empty where a cell or sigma has
+// no value (a univariant point not found has its log K and fixed variable alone).
+std::string sigmacell(std::string_view logk, std::string_view tc, std::string_view pbar, double sigma) {
+  if (logk.empty() || tc.empty() || pbar.empty() || !std::isfinite(sigma)) return {};
+  double t = 0.0;
+  const auto [p, ec] = std::from_chars(tc.data(), tc.data() + tc.size(), t);
+  if (ec != std::errc() || p != tc.data() + tc.size()) return {};
+  std::array<char, 32> buf{};
+  std::snprintf(buf.data(), buf.size(), "%.*g", sigmadigits, sigma / (thermo::GASCON * (t + TZERO) * LN10));
+  return buf.data();
+}
+
+// One table of reaction number reac, its rows from lines[from] on, appended to out; sigma, the
+// standard deviation of the reaction's dG (cal/mol, NaN for none).
 void table(const std::vector<std::string_view>& lines, std::size_t from, std::size_t to, int reac,
-           const std::string& title, bool univariant, std::string& out) {
+           const std::string& title, bool univariant, double sigma, std::string& out) {
   std::size_t h = from;
   while (h < to && lines[h].find("LOG K") == std::string_view::npos) ++h;
   if (h + 1 >= to) return;
@@ -134,6 +158,8 @@ void table(const std::vector<std::string_view>& lines, std::size_t from, std::si
     }
     out += ',';
     out += csvfield(r.status.empty() ? "ok" : r.status);
+    out += ',';
+    out += sigmacell(r.cell[nstate], bystate[0], bystate[1], sigma);
     out += '\n';
   }
 }
@@ -150,7 +176,8 @@ std::string csvfield(std::string_view s) {
   return q + "\"";
 }
 
-std::string tabcsv(std::string_view tab, std::span<const std::string> titles, bool univariant) {
+std::string tabcsv(std::string_view tab, std::span<const std::string> titles, bool univariant,
+                   std::span<const double> sigma_dG) {
   const std::vector<std::string_view> lines = splitlines(tab);
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < lines.size(); ++i)
@@ -166,16 +193,19 @@ std::string tabcsv(std::string_view tab, std::span<const std::string> titles, bo
       while (h < end && lines[h].find("LOG K") == std::string_view::npos) ++h;
       const auto idx = statecolumns(h < end ? lines[h] : std::string_view());
       out = "reaction,title,logK," + std::string(columnname(idx[0])) + "," + std::string(columnname(idx[1])) +
-            ",density,status\n";
+            ",density,status,sigma_logK\n";
     }
     const std::string title = b < titles.size() ? titles[b] : std::string();
-    table(lines, t, end, static_cast<int>(b + 1), title, univariant, out);
+    const double sigma = b < sigma_dG.size() ? sigma_dG[b] : std::numeric_limits<double>::quiet_NaN();
+    table(lines, t, end, static_cast<int>(b + 1), title, univariant, sigma, out);
   }
   if (out.empty() || !univariant) {
-    const std::string head = univariant ? "reaction,title,logK,P_bar,T_C,density,status\n"
-                                        : "reaction,title,T_C,P_bar,density,logK,dG,dH,dS,dV,dCp,status\n";
+    const std::string head = univariant ? "reaction,title,logK,P_bar,T_C,density,status,sigma_logK\n"
+                                        : "reaction,title,T_C,P_bar,density,logK,dG,dH,dS,dV,dCp,status,sigma_logK\n";
     if (out.empty()) return head;
     return head + out;
   }
   return out;
 }
+
+}  // namespace veltraq

@@ -6,17 +6,25 @@
 #include <string_view>
 #include <vector>
 
+namespace veltraq {
+
 // Given: tab, the text of a tabulation file (CR LF or LF line ends); titles, the reaction
 // titles in the order of the file's reactions (a missing one is left empty); univariant, true
-// for a run of univariant curves.
+// for a run of univariant curves; sigma_dG, the standard deviation of dG of each reaction in
+// the same order, cal/mol (NaN, or missing, where there is none).
 // Returned: the CSV text, LF line ends: a header line, then one line per row of every
 // reaction's table at elevated temperatures and pressures.  Grid runs have the columns
-//   reaction,title,T_C,P_bar,density,logK,dG,dH,dS,dV,dCp,status
+//   reaction,title,T_C,P_bar,density,logK,dG,dH,dS,dV,dCp,status,sigma_logK
 // univariant runs reaction,title,logK, the fixed and the found state variable (T_C or P_bar),
-// density,status.  A cell without a value is empty; status is "ok" or the row's marker text,
-// and a caution row goes into the status of the row that follows it at the same state.
-std::string tabcsv(std::string_view tab, std::span<const std::string> titles, bool univariant);
+// density,status,sigma_logK.  A cell without a value is empty; status is "ok" or the row's
+// marker text, and a caution row goes into the status of the row that follows it at the same
+// state; sigma_logK, sigma_dG / (R T ln 10) at the row's temperature to four significant
+// digits, is empty where the row has no log K or the reaction no sigma_dG.
+std::string tabcsv(std::string_view tab, std::span<const std::string> titles, bool univariant,
+                   std::span<const double> sigma_dG = {});
 
 // One field quoted as RFC 4180 asks: in double quotes (inner ones doubled) when it holds a
 // comma, a double quote or a line end, else as it is.
 std::string csvfield(std::string_view s);
+
+}  // namespace veltraq

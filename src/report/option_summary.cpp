@@ -5,7 +5,11 @@
 #include "run/records.h"
 #include "textio/format.h"
 
+namespace veltraq {
+
 namespace {
+
+constexpr std::size_t namewidth = 20;  // characters of the name fields (a20)
 
 // Printed in place of a file name that was not saved.
 const Fname nosave("file not saved");
@@ -16,12 +20,12 @@ void wrtsrc(int unit) {
   fmtwrt(unit,
          "( '            USER-SPECIFIED  CON FILE  containing ', /,'            T-P-D grid & option "
          "switches: ',a20,/)",
-         {saveif.hascf == 1 ? fnames.connam : nosave});
+         {namefield(saveif.hascf == 1 ? fnames.connam : nosave, namewidth)});
   fmtwrt(unit,
          "( '            USER-SPECIFIED  RXN FILE  containing ', /,'            chemical reactions: "
          "',a20,/)",
-         {saveif.hasrf == 1 ? fnames.rxnnam : nosave});
-  fmtwrt(unit, "( '            THERMODYNAMIC DATABASE: ',a20,/)", {dbfile});
+         {namefield(saveif.hasrf == 1 ? fnames.rxnnam : nosave, namewidth)});
+  fmtwrt(unit, "( '            THERMODYNAMIC DATABASE: ',a20,/)", {namefield(dbfile, namewidth)});
 }
 
 void wrtsum(int unit, const char* optttl, const char* conttl) {
@@ -46,3 +50,5 @@ void wrtsum(int unit, const char* optttl, const char* conttl) {
            {stvars.satnam(o), icon.noninc});
   }
 }
+
+}  // namespace veltraq

@@ -20,6 +20,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr int GENERIC = 1, KALEIDA = 2;  // values of pltopt
@@ -332,3 +334,5 @@ void wrtop2(int i) {
          "(/,'*********** summary of state conditions ',/)");
   fmtwrt(io.pfunit(i), "(/,86('*'))");
 }
+
+}  // namespace veltraq

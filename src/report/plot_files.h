@@ -1,6 +1,8 @@
 // x-y plot files: the run header of one file and the limits of the plot buffer and names.
 #pragma once
 
+namespace veltraq {
+
 // Reactions whose KaleidaGraph files can be named: R01 .. R99 fill the three characters
 // that follow the prefix.
 inline constexpr int MAXSTAMP = 99;
@@ -9,3 +11,5 @@ inline constexpr int MAXSTAMP = 99;
 void plttop(int i);
 // Option and state-condition summaries of plot file i, closed by a line of asterisks.
 void wrtop2(int i);
+
+}  // namespace veltraq

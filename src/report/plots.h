@@ -4,6 +4,8 @@
 #include "run/records.h"
 #include "common/arrays.h"
 
+namespace veltraq {
+
 // Plot value buffer (row, table, file); a cell left at 0 has no value.
 struct Pbuffr {
   Arr3<double, MAXINC, MAXISO, 8> pbuf;
@@ -33,3 +35,5 @@ void pltln1(const Arr1<double, 3>& tpd);
 void pltrep(const Arr1<double, 3>& tpd, int itab, int iline, double logK, double dG, double dH,
             double dS, double dCp, double dV, int domflg, int errflg, int klost, int xall,
             int xhsvcp, int xcp);
+
+}  // namespace veltraq

@@ -10,6 +10,8 @@
 #include "slots/records.h"
 #include "textio/format.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr double PMAXMG = 10000.00001;  // bar: upper limit of the mineral and gas approximations
@@ -197,3 +199,5 @@ void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const Tr
     }
   }
 }
+
+}  // namespace veltraq

@@ -12,6 +12,8 @@
 #include "slots/records.h"
 #include "textio/format.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr double BSCALE = 1.0e3;   // b of a heat-capacity function as printed
@@ -297,3 +299,5 @@ void zero(int ireac, int& flag) {
     }
   }
 }
+
+}  // namespace veltraq

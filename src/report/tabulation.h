@@ -3,6 +3,8 @@
 
 #include "common/arrays.h"
 
+namespace veltraq {
+
 using TransitionPoints = Arr3<double, 10, 3, 3>;  // (mineral slot, crossing, T/P/D)
 using TransitionCounts = Arr1<int, 10>;
 
@@ -28,3 +30,5 @@ void zero(int ireac, int& flag);
 //           mkwarn (beyond a Cp limit in T), pwarn (beyond the mineral and gas P limit); 0 or 1.
 void blanks(double T, double P, double D, int trnrxn, int nm, int ng, int na, int& xall, int& xhsvcp,
             int& xcp, int& mkwarn, int& pwarn);
+
+}  // namespace veltraq

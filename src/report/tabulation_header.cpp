@@ -7,8 +7,11 @@
 #include "common/fixed_text.h"
 #include "textio/format.h"
 
+namespace veltraq {
+
 namespace {
 
+constexpr std::size_t namewidth = 20;  // characters of the name fields (a20)
 const Fname nosave("file not saved");
 
 // The name of a file, or "file not saved" when the run has no named file for it.
@@ -22,21 +25,21 @@ void tabtop() {
   fmtwrt(tf,
          "( '            USER-SPECIFIED  CON FILE  containing ', /,'            T-P-D grid & option "
          "switches: ',a20,/)",
-         {named(saveif.hascf, fnames.connam)});
+         {namefield(named(saveif.hascf, fnames.connam), namewidth)});
   fmtwrt(tf,
          "( '            USER-SPECIFIED  RXN FILE  containing ', /,'            chemical reactions: "
          "',a20,/)",
-         {named(saveif.hasrf, fnames.rxnnam)});
-  fmtwrt(tf, "( '            THERMODYNAMIC DATABASE: ',a20,/)", {dbfile});
+         {namefield(named(saveif.hasrf, fnames.rxnnam), namewidth)});
+  fmtwrt(tf, "( '            THERMODYNAMIC DATABASE: ',a20,/)", {namefield(dbfile, namewidth)});
   fmtwrt(tf,
          "( '            VELTRAQ-GENERATED  TAB FILE  containing ', /,'            tabulated "
          "reaction properties ', '(this file): ',a20)",
-         {fnames.tabnam});
+         {namefield(fnames.tabnam, namewidth)});
   if (plottr.pltopt > 0) {
     fmtwrt(tf,
            "(/,'            VELTRAQ-GENERATED  PLT FILES  containing ', /,'            reaction "
            "properties for x-y plots: ' ,a20,' etc.')",
-           {fnames.pltnam(1)});
+           {namefield(fnames.pltnam(1), namewidth)});
   }
   wrtopt();
 }
@@ -45,3 +48,5 @@ void wrtopt() {
   wrtsum(io.tfunit, "(/,'********** summary of option switches ',/)",
          "(/,'********** summary of state conditions ',/)");
 }
+
+}  // namespace veltraq

@@ -8,6 +8,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr double TCRIT = 373.917;  // critical temperature of H2O, degC
@@ -247,4 +249,7 @@ void makecf(int& wetcon, int& unirun) {
   if (saveif.hascf == 0) return;
   asknew(io.cfunit, fnames.connam);
   wrtcf();
+  closeu(io.cfunit);  // complete: a run stopped later keeps it
 }
+
+}  // namespace veltraq

@@ -10,6 +10,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr int neqpts = 8;  // state points of the EQ3/6 grid
@@ -79,8 +81,8 @@ void defeq() {
 void opencf() {
   for (;;) {
     fmtwrt(io.conout, "(/,' specify file name:',/)");
-    fmtrd(io.conin, fnamefmt, {fnames.connam});
-    if (openf(io.conout, io.cfunit, fnames.connam, 1, 1, 1, 0)) return;
+    if (readfname(io.conin, io.conout, fnames.connam) && openf(io.conout, io.cfunit, fnames.connam, 1, 1, 1, 0))
+      return;
   }
 }
 
@@ -243,3 +245,5 @@ void fixopt() {
   icon.epsopt = 4;
   icon.gfnopt = 3;
 }
+
+}  // namespace veltraq

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace veltraq {
+
 namespace {
 constexpr double CNTTOL = 1e-6;          // largest distance of the step count from a whole number
 constexpr double CNTBIG = 2147483647.0;  // counts beyond a 32-bit integer are not representable
@@ -22,3 +24,5 @@ int countrange(double vmin, double vmax, double vinc, int& count) {
   count = static_cast<int>(n);
   return 0;
 }
+
+}  // namespace veltraq

@@ -1,6 +1,8 @@
 // Number of values of a (min, max, increment) trio of the state grid or of log K.
 #pragma once
 
+namespace veltraq {
+
 // Count the values vmin, vmin + vinc, ... up to vmax.
 // Given: vmin, vmax, vinc, the ends and the step (any units, any sign).
 // Returned: 0 with count = the number of values when the trio is well defined; 1 (count
@@ -13,3 +15,5 @@ int countrange(double vmin, double vmax, double vinc, int& count);
 // (then the question again).
 inline constexpr const char* illdef =
     "(/,' Ill-defined ',' min,max,increment  trio',/,' Revise specifications.')";
+
+}  // namespace veltraq

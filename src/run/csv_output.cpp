@@ -4,19 +4,31 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <expected>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "database/covariance.h"
 #include "report/csv_table.h"
 #include "run/records.h"
+#include "slots/records.h"
 #include "textio/format.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
+
+// The covariance of the enthalpies of the species, looked for beside the database.
+constexpr const char* covname = "ds62_covariance.csv";
 
 // Write text to a new file; false (errno set) when it exists or cannot be written whole.
 bool writenew(const std::string& path, const std::string& text) {
@@ -38,6 +50,45 @@ bool writenew(const std::string& path, const std::string& text) {
   return ::close(fd) == 0;
 }
 
+// The name of the species whose entry begins at record rec of the database held in memory;
+// empty when no entry begins there.
+std::string recordname(int rec) {
+  const thermo::TableEntry* e = dbmem.table.at_record(rec);
+  return e == nullptr ? std::string() : std::string(dbmem.table.info(*e).name.trimmed());
+}
+
+// The standard deviation of dG (cal/mol) of reactions 1..MAXRXN from the covariance of the
+// enthalpies in the file beside the database the run read (H2O exact): NaN for a reaction with
+// a species without an entry, and for every reaction when there is no such file.  Error: the
+// file cannot be read or is malformed (its message).
+std::expected<std::vector<double>, std::string> reactionsigmas() {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> sigma(MAXRXN, nan);
+  const std::filesystem::path cov = std::filesystem::path(dbmem.path).parent_path() / covname;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(cov, ec)) return sigma;
+  auto table = thermo::read_covariance_file(cov);
+  if (!table) return std::unexpected(table.error());
+  for (int r = 1; r <= MAXRXN; ++r) {
+    std::vector<std::pair<double, std::size_t>> terms;
+    bool covered = true;
+    auto add = [&](int n, const auto& coef, const auto& rec) {
+      for (int j = 1; j <= n && covered; ++j) {
+        const std::size_t k = table->find(recordname(rec(r, j)));
+        covered = k != thermo::CovarianceTable::npos;
+        terms.emplace_back(coef(r, j), k);
+      }
+    };
+    add(reac2.nm(r), reac2.cmin, reac2.rmin);
+    add(reac2.ng(r), reac2.cgas, reac2.rgas);
+    add(reac2.na(r), reac2.caqs, reac2.raqs);
+    if (covered)
+      sigma[static_cast<std::size_t>(r - 1)] =
+          std::sqrt(std::max(0.0, thermo::combination_covariance(*table, terms, terms)));
+  }
+  return sigma;
+}
+
 }  // namespace
 
 int writecsv() {
@@ -49,8 +100,11 @@ int writecsv() {
   std::vector<std::string> titles;
   for (int r = 1; r <= MAXRXN; ++r) titles.emplace_back(reac1.rtitle(r).trimmed());
   const std::string path = tabpath + ".csv";
-  if (in && writenew(path, tabcsv(tab.str(), titles, icon.univar == 1))) return 0;
-  const std::string why = in ? std::strerror(errno) : "the tabulation file cannot be read";
+  const auto sigma = reactionsigmas();
+  if (in && sigma && writenew(path, tabcsv(tab.str(), titles, icon.univar == 1, *sigma))) return 0;
+  const std::string why = !in ? "the tabulation file cannot be read" : !sigma ? sigma.error() : std::strerror(errno);
   fmtwrt(io.conout, "(/,' cannot write ',a,': ',a,/)", {std::string_view(path), std::string_view(why)});
   return 1;
 }
+
+}  // namespace veltraq

@@ -11,6 +11,8 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr int maxtry = 5;      // names the user may give before the dialogue gives up
@@ -27,8 +29,8 @@ bool getdf() {
     path = dbchoice.empty() ? finddefaultdb() : dbchoice;
     dbfile.assign(dbchoice.empty() ? std::string(defaultdb) : dbchoice);
   } else {
-    fmtwrt(io.conout, "(/,' specify filename for thermodynamic database: ',/)");
-    fmtrd(io.conin, fnamefmt, {dbfile});
+    do fmtwrt(io.conout, "(/,' specify filename for thermodynamic database: ',/)");
+    while (!readfname(io.conin, io.conout, dbfile));
     path = dbfile.trimmed();
   }
   for (int attempt = 1;; ++attempt) {
@@ -44,8 +46,8 @@ bool getdf() {
       fmtwrt(io.conout, "(/,1x,a,' is not a direct-access thermodynamic database',/,' enter correct filename: ',/)",
              {std::string_view(path)});
     else
-      fmtwrt(io.conout, "(/,' Cannot find ',a20,/,' enter correct filename: ',/)", {dbfile});
-    fmtrd(io.conin, fnamefmt, {dbfile});
+      fmtwrt(io.conout, "(/,' Cannot find ',a20,/,' enter correct filename: ',/)", {namefield(dbfile, 20)});
+    while (!readfname(io.conin, io.conout, dbfile)) fmtwrt(io.conout, "(' enter correct filename: ',/)");
     path = dbfile.trimmed();
   }
   fmtwrt(io.conout,
@@ -53,3 +55,5 @@ bool getdf() {
          "' Bye for now ...',/)");
   return false;
 }
+
+}  // namespace veltraq

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <system_error>
 
+namespace veltraq {
+
 namespace fs = std::filesystem;
 
 std::vector<fs::path> dbfolders(const fs::path& exedir) {
@@ -32,3 +34,5 @@ std::string finddefaultdb() {
   }
   return defaultdb;
 }
+
+}  // namespace veltraq

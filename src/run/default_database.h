@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace veltraq {
+
 // Name of the default database.
 inline constexpr const char* defaultdb = "dkelvahp.dat";
 // Environment variable naming a folder that holds the default database.
@@ -24,3 +26,5 @@ std::string finddefaultdb();
 // The database that the answer y to the first question opens: the path given on the command
 // line, or empty for the search above.  Set by the program's entry before the dialogue.
 inline std::string dbchoice;
+
+}  // namespace veltraq

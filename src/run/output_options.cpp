@@ -1,5 +1,7 @@
 // Output options of a run: the tabulation file, the choice of x-y plot files and their names,
 // built from a user prefix and fixed suffixes.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,6 +10,8 @@
 #include "run/setup.h"
 #include "textio/format.h"
 #include "textio/units.h"
+
+namespace veltraq {
 
 namespace {
 
@@ -28,8 +32,8 @@ constexpr const char* gridtx = ".[d,[2],k,g,h,s,c,v]xy";  // suffix text of a gr
 void opentf() {
   for (;;) {
     fmtwrt(io.conout, "(/,' specify name for tabulated output file:',/)");
-    fmtrd(io.conin, fnamefmt, {fnames.tabnam});
-    if (openf(io.conout, io.tfunit, fnames.tabnam, 2, 1, 1, 0)) return;
+    if (readfname(io.conin, io.conout, fnames.tabnam) && openf(io.conout, io.tfunit, fnames.tabnam, 2, 1, 1, 0))
+      return;
   }
 }
 
@@ -43,24 +47,29 @@ void askpfx(bool onefil, std::string_view sfxtxt) {
   fmtwrt(io.conout, t.c_str());
 }
 
-// Read the prefix (the line's first N characters) into pfx; pfxlen := characters before its
-// first blank.  Returned: the prefix itself.
-template <std::size_t N>
-std::string rdpfx(Text<N>& pfx) {
-  fmtrd(io.conin, "(a)", {pfx});
-  const std::string_view v = pfx.view();
-  const std::size_t blank = v.find(' ');
-  plottr.pfxlen = static_cast<int>(blank == std::string_view::npos ? N : blank);
-  return std::string(v.substr(0, static_cast<std::size_t>(plottr.pfxlen)));
+// Ask for the prefix (the answer's characters before its first blank) until it leaves room for
+// the suffix within a file name: at most maxlen bytes.  pfxlen := its length.
+// Returned: the prefix itself.
+std::string askprefix(bool onefil, std::string_view sfxtxt, std::size_t maxlen) {
+  for (;;) {
+    askpfx(onefil, sfxtxt);
+    std::string line(2 * MAXFNAME, ' ');
+    fmtrd(io.conin, "(a)", {In(line.data(), line.size())});
+    const std::size_t len = std::min(line.find(' '), line.size());
+    if (len <= maxlen) {
+      plottr.pfxlen = static_cast<int>(len);
+      return line.substr(0, len);
+    }
+    fmtwrt(io.conout, "(/,' the prefix is longer than ',i3,' bytes ... try again',/)",
+           {static_cast<std::int32_t>(maxlen)});
+  }
 }
 
 // Generic layout: one set of files for the whole run.
 void genplt() {
-  Text<MAXFNAME - sfxlen> prefx1;
   const bool uni = icon.univar == 1;
   plottr.npltf = eq36.eqgrid == 1 ? 8 : uni ? 1 : icon.isat + 7;
-  askpfx(uni, uni ? unisfx : gridtx);
-  const std::string pfx = rdpfx(prefx1);
+  const std::string pfx = askprefix(uni, uni ? unisfx : gridtx, MAXFNAME - sfxlen);
   if (uni) {
     fnames.pltnam(1).assign(pfx + unisfx);
     return;
@@ -70,12 +79,12 @@ void genplt() {
 
 // KaleidaGraph layout: one set of files per reaction, the reaction number after the prefix.
 void kgplt() {
-  Text<MAXFNAME - sfxlen - rxnlen> prefx2;
   const bool one = icon.isat == 1 || eq36.eqgrid == 1;
   const bool uni = !one && icon.univar == 1;
   plottr.npltf = one || uni ? 1 : 7;
-  askpfx(false, std::string(kgmark) + (one ? satsfx : uni ? unisfx : gridtx));
-  const std::string pfx = rdpfx(prefx2) + kgrxn1;
+  const std::string pfx =
+      askprefix(false, std::string(kgmark) + (one ? satsfx : uni ? unisfx : gridtx), MAXFNAME - sfxlen - rxnlen) +
+      kgrxn1;
   if (one || uni) {
     fnames.pltnam(1).assign(pfx + (one ? satsfx : unisfx));
     return;
@@ -105,3 +114,5 @@ void getout() {
   else if (plottr.pltopt == 2)
     kgplt();
 }
+
+}  // namespace veltraq

@@ -9,6 +9,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 void answer(const char* prompt, std::initializer_list<Out> pitems, std::initializer_list<In> items) {
   const std::span<const In> want(items.begin(), items.size());
   if (!isterminal(io.conin)) {
@@ -55,6 +57,7 @@ int askyn(const char* prompt) {
 void asknew(int unit, Fname& name) {
   do {
     fmtwrt(io.conout, "(/,' specify file name:',/)");
-    fmtrd(io.conin, fnamefmt, {name});
-  } while (!openf(io.conout, unit, name, 2, 1, 1, 0));
+  } while (!readfname(io.conin, io.conout, name) || !openf(io.conout, unit, name, 2, 1, 1, 0));
 }
+
+}  // namespace veltraq

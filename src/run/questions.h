@@ -7,6 +7,8 @@
 #include "common/fixed_text.h"
 #include "textio/items.h"
 
+namespace veltraq {
+
 // Read free-format values into items: the answer to the question just written (prompt with its
 // items).  At a terminal, a line that cannot be read gets one line saying what was expected and
 // the question again; from a script or a pipe it stops the run as freerd does.
@@ -21,3 +23,5 @@ int askyn(const char* prompt);
 // Ask for the name of a new file and open it on unit (sequential, formatted), asking again
 // until the open succeeds.  Returned: name, the file's name.
 void asknew(int unit, Fname& name);
+
+}  // namespace veltraq

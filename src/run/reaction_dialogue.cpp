@@ -16,6 +16,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 // Names and database formulas of the species of each reaction, by (reaction, position).
@@ -290,7 +292,7 @@ bool umaker(int reac, double coeff, const Text<20>& specie, const Text<30>& form
 }
 
 void wrtbad(int& ibad, const Arr1<Text<20>, MAXBAD>& sbad) {
-  fmtwrt(io.conout, "(/,' the following species were not',/,' found in database ',a20,/)", {dbfile});
+  fmtwrt(io.conout, "(/,' the following species were not',/,' found in database ',a20,/)", {namefield(dbfile, 20)});
   for (int i = 1; i <= ibad; ++i) {
     fmtwrt(io.conout, "(5x,a20)", {sbad(i)});
     suggest(sbad(i).trimmed(), 7);
@@ -346,4 +348,7 @@ void makerf(int& nreac, int& wetrxn) {
   }
   asknew(io.rfunit, fnames.rxnnam);
   wrtrf(nreac, wetrxn);
+  closeu(io.rfunit);  // complete: a run stopped later keeps it
 }
+
+}  // namespace veltraq

@@ -5,6 +5,8 @@
 #include "run/records.h"
 #include "common/fixed_text.h"
 
+namespace veltraq {
+
 inline constexpr int MAXBAD = 3 * MAXSPC;  // names not found held before a replacement step
 inline constexpr int MAXTOK = 20;          // characters of a typed coefficient or species name
 
@@ -24,3 +26,5 @@ void wrtbad(int& ibad, const Arr1<Text<20>, MAXBAD>& sbad);
 // Show the stoichiometry of reaction reac, reactants first, and ask whether it is correct.
 // Returned: ok = 1 for yes, 0 for no.
 void chkrxn(int reac, int& ok);
+
+}  // namespace veltraq

@@ -9,6 +9,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 // Species index range and first record of one class of the database.
@@ -20,8 +22,8 @@ struct Clsrng {
 void openrf() {
   for (;;) {
     fmtwrt(io.conout, "(/,' specify name of reaction file:',/)");
-    fmtrd(io.conin, fnamefmt, {fnames.rxnnam});
-    if (openf(io.conout, io.rfunit, fnames.rxnnam, 1, 1, 1, 0)) return;
+    if (readfname(io.conin, io.conout, fnames.rxnnam) && openf(io.conout, io.rfunit, fnames.rxnnam, 1, 1, 1, 0))
+      return;
   }
 }
 
@@ -51,7 +53,7 @@ void chkcnt(int r, const Text<15>& cls, int n, int nmax) {
   fmtwrt(io.conout,
          "(//,' Reaction ',i2,' species ',a20,/,' not found in database ',a20,//,"
          "' re-run with correct database or re-create',/,' reaction file from this database.',/)",
-         {r, name, dbfile});
+         {r, name, namefield(dbfile, 20)});
   suggest(name.trimmed(), 1);
   stoprun(RUNSTOP);
 }
@@ -129,3 +131,5 @@ int rxnwet(int nreac) {
     if (reac2.nw(r) == 1 || reac2.na(r) > 0) return 1;
   return 0;
 }
+
+}  // namespace veltraq

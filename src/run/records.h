@@ -7,6 +7,8 @@
 #include "common/file_name.h"
 #include "common/fixed_text.h"
 
+namespace veltraq {
+
 // Limits shared by several parts of the program.
 inline constexpr int MAXISO = 11;   // isopleths
 inline constexpr int MAXINC = 21;   // increments
@@ -151,3 +153,5 @@ struct Reac2 {
   Arr1<int, MAXRXN> trnrxn;
 };
 inline Reac2 reac2;
+
+}  // namespace veltraq

@@ -10,6 +10,8 @@
 #include "textio/units.h"
 #include "veltraq/version.h"
 
+namespace veltraq {
+
 // Banner: one line naming the program and its version.
 void banner() { fmtwrt(io.conout, "(/,' veltraq version ',a,/)", {veltraq::version()}); }
 
@@ -55,3 +57,5 @@ void runveltraq() {
   }
   fmtwrt(io.conout, "(/,' ... execution completed.',/)");
 }
+
+}  // namespace veltraq

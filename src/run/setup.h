@@ -1,6 +1,8 @@
 // Set-up steps of the calculator's run sequence.
 #pragma once
 
+namespace veltraq {
+
 // Database dialogue: true when the database is open and rlimit is filled.
 bool getdf();
 // Conditions: a default grid, a conditions file or the conditions dialogue.
@@ -18,3 +20,5 @@ void makerf(int& nreac, int& wetrxn);
 int rxnwet(int nreac);
 // Tabulation file and plot options.
 void getout();
+
+}  // namespace veltraq

@@ -16,6 +16,8 @@
 #include "run/species_names.h"
 #include "textio/format.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr std::size_t nsuggest = 5;   // closest names listed
@@ -111,3 +113,5 @@ void chkbalance(int reac) {
   if (std::fabs(b.charge) > balancetol) off += (off.empty() ? " " : ", ") + std::string("charge ") + amount(b.charge);
   if (!off.empty()) writeline(head + " is not balanced (products minus reactants):" + off);
 }
+
+}  // namespace veltraq

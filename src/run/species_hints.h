@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace veltraq {
+
 // One console line listing up to five species names of the database closest to name (equal
 // but for case first, then by edit distance), each with its class; nothing for an empty
 // database.  Given: indent, blanks before the line.
@@ -13,3 +15,5 @@ void suggest(std::string_view name, int indent);
 // its elements or charge, naming the reaction and the amounts of products minus reactants;
 // nothing when it is balanced.
 void chkbalance(int reac);
+
+}  // namespace veltraq

@@ -9,6 +9,8 @@
 #include "run/records.h"
 #include "textio/format.h"
 
+namespace veltraq {
+
 bool isdirectdb(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   std::string rec(DBRECL, ' ');
@@ -53,3 +55,5 @@ std::vector<Spname> dbspecies() {
 }
 
 const char* clsword(int cls) { return cls == 1 ? "mineral" : cls == 2 ? "gas" : "aqueous"; }
+
+}  // namespace veltraq

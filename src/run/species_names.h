@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace veltraq {
+
 // One species: its class (1 mineral, 2 gas, 3 aqueous), its name and formula without the
 // trailing blanks, and the first record of its entry.
 struct Spname {
@@ -22,3 +24,5 @@ void readdbdir();
 std::vector<Spname> dbspecies();
 // Word for the class of a species: "mineral", "gas", "aqueous".
 const char* clsword(int cls);
+
+}  // namespace veltraq

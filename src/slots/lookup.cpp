@@ -8,9 +8,12 @@
 #include "slots/records.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 void loaddb(std::string_view path) {
   auto bytes = thermo::read_file(std::string(path));
   if (!bytes) fatal(io.dbunit, bytes.error());
+  dbmem.path = path;
   dbmem.image = thermo::RecordImage{std::move(*bytes)};
   const Rlimit& d = rlimit;
   thermo::Directory dir{{d.nmin1, d.nmin2, d.nmin3, d.nmin4, d.ngas, d.naqs},
@@ -52,3 +55,5 @@ bool match(const Text<20>& name, Text<30>& formula, int& recno, int firstrec, in
     irec = nxtrec(irec, mga, nm1234);
   }
 }
+
+}  // namespace veltraq

@@ -6,6 +6,8 @@
 
 #include "common/fixed_text.h"
 
+namespace veltraq {
+
 // Read the database just opened on the database unit as name (its directory in rlimit) into
 // dbmem: one read of the whole file.  A file that cannot be read stops the run.
 void loaddb(std::string_view path);
@@ -26,3 +28,5 @@ void getmgi(int reac);
 void getmin(int i, int rec);
 void getgas(int i, int rec);
 void getaqs(int i, int rec);
+
+}  // namespace veltraq

@@ -2,6 +2,8 @@
 // slots through the species routines, results into the slot records.
 #pragma once
 
+namespace veltraq {
+
 // Species and reaction properties of reaction reac at P (bar), TC (°C), given the solvent:
 // Dw g/cm3, Vw cc/mol, betaw 1/bar, alphaw 1/K, daldTw 1/K2, Sw cal/(mol K), Cpw cal/(mol K),
 // Hw cal/mol, Gw cal/mol, Born functions Zw, Qw 1/bar, Yw 1/K, Xw 1/K2; gfnopt g-function switch.
@@ -10,3 +12,5 @@
 void reac92(int reac, double P, double TC, double Dw, double Vw, double betaw, double alphaw,
             double daldTw, double Sw, double Cpw, double Hw, double Gw, double Zw, double Qw,
             double Yw, double Xw, int gfnopt);
+
+}  // namespace veltraq

@@ -15,6 +15,8 @@
 #include "species/species_props.h"
 #include "textio/format.h"
 
+namespace veltraq {
+
 namespace {
 
 // Mineral slot i as the species record d (the name is the only descriptive field the routines
@@ -151,3 +153,5 @@ void reac92(int reac, double P, double TC, double Dw, double Vw, double betaw, d
                             std::span(b.as).first(n(na)));
   fmeq = Fmeq{f.dV, f.dS, f.dCp, f.dH, f.dG, f.logK, f.dlogK_dT, f.dlogK_dP};
 }
+
+}  // namespace veltraq

@@ -6,12 +6,15 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/arrays.h"
 #include "common/fixed_text.h"
 #include "database/species_table.h"
 #include "species/species_props.h"
+
+namespace veltraq {
 
 inline constexpr int NSLOT = 10;  // species slots per class
 
@@ -120,8 +123,10 @@ struct Fmeq {
 };
 inline Fmeq fmeq;
 
-// The open database held in memory: its records as read in one piece, and its species.
+// The open database held in memory: the file it was read from, its records as read in one
+// piece, and its species.
 struct Dbmem {
+  std::string path;
   thermo::RecordImage image;
   thermo::SpeciesTable table;
 };
@@ -158,3 +163,5 @@ struct Tracecache {
   std::vector<Entry> e = std::vector<Entry>(slots);
 };
 inline Tracecache tracecache;
+
+}  // namespace veltraq

@@ -8,6 +8,8 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 // Console echoes of the mineral loader.
@@ -159,3 +161,5 @@ void getaqs(int i, int rec) {
   aqsref.c1(i) = a.c1, aqsref.c2(i) = a.c2, aqsref.omega(i) = a.omega;
   aqsref.charge(i) = a.charge;
 }
+
+}  // namespace veltraq

@@ -7,6 +7,8 @@
 #include "species/conversions.h"
 #include "species/species_props.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 namespace {
@@ -17,11 +19,11 @@ StandardProps solvation(const AqueousData& a, double T, double w, double dwdp, d
   const double wr = a.omega, Tr = TREF, Zw = s.Z, Qw = s.Q, Yw = s.Y, Xw = s.X;
   StandardProps r;
   r.V = CALBAR_CC * (-w * Qw + (-Zw - 1.0) * dwdp);
-  r.S = w * Yw - (-Zw - 1.0) * dwdt - YPRTR * wr;
+  const double Zr = s.ZPrTr, Yr = s.YPrTr;
+  r.S = w * Yw - (-Zw - 1.0) * dwdt - Yr * wr;
   r.Cp = w * T * Xw + 2.0 * T * Yw * dwdt + T * (Zw + 1.0) * d2wdt2;
-  r.H = w * (-Zw - 1.0) + w * T * Yw - T * (-Zw - 1.0) * dwdt - wr * (-ZPRTR - 1.0) -
-        wr * Tr * YPRTR;
-  r.G = w * (-Zw - 1.0) - wr * (-ZPRTR - 1.0) + wr * YPRTR * (T - Tr);
+  r.H = w * (-Zw - 1.0) + w * T * Yw - T * (-Zw - 1.0) * dwdt - wr * (-Zr - 1.0) - wr * Tr * Yr;
+  r.G = w * (-Zw - 1.0) - wr * (-Zr - 1.0) + wr * Yr * (T - Tr);
   return r;
 }
 
@@ -73,3 +75,5 @@ AqueousState aqueous_properties(const AqueousData& a, double P, double T, const 
 }
 
 }  // namespace thermo
+
+}  // namespace veltraq

@@ -4,6 +4,8 @@
 
 #include "common/fixed_text.h"
 
+namespace veltraq {
+
 // Constants of the aqueous equations.
 struct Aqscon {
   double eta = 166027.0;  // Born constant, Å cal/mol
@@ -27,3 +29,5 @@ void gshok2(double TC, double P, double Dw, double betaw, double alphaw, double 
 // neutral species keep wref.
 void omeg92(double g, double dgdp, double dgdt, double d2gdt2, double wref, double Z, double& w,
             double& dwdp, double& dwdt, double& d2wdt2, const Text<20>& name);
+
+}  // namespace veltraq

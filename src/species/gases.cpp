@@ -7,6 +7,9 @@
 #include "species/heat_capacity.h"
 #include "species/species_props.h"
 #include "water/h2o92.h"
+#include "water/iapws95.h"
+
+namespace veltraq {
 
 namespace thermo {
 
@@ -16,17 +19,43 @@ constexpr double TSTEAM = 99.6324;  // °C from which "H2O,g" is taken from the 
 
 }  // namespace
 
-const StandardProps* SteamCache::find(double TC) const {
-  auto it = entries.find(std::bit_cast<std::uint64_t>(TC));
+const StandardProps* SteamCache::find(double TC, SteamModel model) const {
+  auto it = entries.find(Key{std::bit_cast<std::uint64_t>(TC), model});
   return it == entries.end() ? nullptr : &it->second;
 }
 
-void SteamCache::store(double TC, const StandardProps& p) {
+void SteamCache::store(double TC, const StandardProps& p, SteamModel model) {
   if (entries.size() >= CAPACITY) entries.clear();
-  entries[std::bit_cast<std::uint64_t>(TC)] = p;
+  entries[Key{std::bit_cast<std::uint64_t>(TC), model}] = p;
 }
 
-StandardProps steam_properties(double TC) {
+namespace {
+
+// No steam properties exist for this state: marked as not available rather than taking values
+// of another state or of another model.
+StandardProps no_steam() {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  StandardProps r;
+  r.G = r.S = r.H = r.Cp = nan;
+  return r;
+}
+
+// Steam at TC (°C) and 1 bar from IAPWS-95, on the HGK path's reference convention.
+StandardProps steam95(double TC) {
+  const auto s = iapws95::water95(TC, 1.0);
+  if (!s) return no_steam();
+  StandardProps r;
+  r.G = s->g;
+  r.S = s->s;
+  r.H = s->h;
+  r.Cp = s->cp;
+  return r;
+}
+
+}  // namespace
+
+StandardProps steam_properties(double TC, SteamModel model) {
+  if (model == SteamModel::iapws95) return steam95(TC);
   H2oSpecs specs{2, 2, 2, 5, 1, 0, 2, 0, 4, 0};  // °C, g/cm3, bar, cal/mol; one phase, T and P
   H2oStates states{TC, 1.0, 0.0, 0.0};
   H2oProps props;
@@ -34,13 +63,7 @@ StandardProps steam_properties(double TC) {
   WaterWorkspace ws;  // a fresh one: the result depends on TC alone
   h2o92(specs, states, props, error, ws);
   StandardProps r;
-  if (error != 0) {
-    // No steam properties exist for this state: mark them as not available rather than
-    // substituting values of another state or of another model.
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    r.G = r.S = r.H = r.Cp = nan;
-    return r;
-  }
+  if (error != 0) return no_steam();
   r.G = props(2 * gw - 1);
   r.S = props(2 * sw - 1);
   r.H = props(2 * hw - 1);
@@ -48,14 +71,14 @@ StandardProps steam_properties(double TC) {
   return r;
 }
 
-StandardProps gas_properties(const GasData& g, double T, SteamCache* steam) {
+StandardProps gas_properties(const GasData& g, double T, SteamCache* steam, SteamModel model) {
   const double TC = T - TZERO;
   StandardProps r;
   r.V = g.V;
   if (g.info.name == "H2O,g" && TC >= TSTEAM) {
-    const StandardProps* hit = steam ? steam->find(TC) : nullptr;
-    StandardProps s = hit ? *hit : steam_properties(TC);
-    if (steam && !hit) steam->store(TC, s);
+    const StandardProps* hit = steam ? steam->find(TC, model) : nullptr;
+    StandardProps s = hit ? *hit : steam_properties(TC, model);
+    if (steam && !hit) steam->store(TC, s, model);
     r.G = s.G;
     r.S = s.S;
     r.H = s.H;
@@ -73,3 +96,5 @@ StandardProps gas_properties(const GasData& g, double T, SteamCache* steam) {
 }
 
 }  // namespace thermo
+
+}  // namespace veltraq

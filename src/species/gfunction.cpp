@@ -3,6 +3,8 @@
 
 #include "species/aqueous.h"
 
+namespace veltraq {
+
 namespace {
 
 // Coefficients of a_g and b_g in TC (°C), and of the correction between 155 and 355 °C.
@@ -70,3 +72,5 @@ void gshok2(double TC, double P, double Dw, double betaw, double alphaw, double 
 
   if (TC >= TBAND_LO && TC <= TBAND_HI && P <= PBAND) gcorr(TC, P, g, dgdp, dgdt, d2gdt2);
 }
+
+}  // namespace veltraq

@@ -3,9 +3,12 @@
 // of quartz and coesite.
 #include "species/conversions.h"
 #include "species/heat_capacity.h"
+#include "species/ordering.h"
 #include "species/quartz.h"
 #include "species/species_props.h"
 #include "species/volume_terms.h"
+
+namespace veltraq {
 
 namespace thermo {
 
@@ -30,28 +33,29 @@ TransitionTerms trnterms(const MineralData& m, int phase, double T) {
   return t;
 }
 
-// Volume term of transition j at T; records the transition pressure at T.
-double trnterm(const MineralData& m, int j, double T, MineralState& s) {
+// Volume term of transition j at T, CCBAR Vtr (PtrT - PREF) with PtrT = PREF + dPdT (T - Ttr),
+// added to VdP, and its temperature slope taken from SdP; records the transition pressure at T.
+void trnterm(const MineralData& m, int j, double T, VolumeTerms& v, MineralState& s) {
   const PhaseTransition& tr = m.transition[j - 1];
   s.PtrT[j - 1] = PREF + tr.dPdT * (T - tr.T);
   s.hasPtrT[j - 1] = true;
-  return CCBAR_CAL * tr.V * (s.PtrT[j - 1] - PREF);
+  v.VdP = v.VdP + CCBAR_CAL * tr.V * (s.PtrT[j - 1] - PREF);
+  v.SdP = v.SdP - CCBAR_CAL * tr.V * tr.dPdT;
 }
 
-// Adds to VdP the volume terms of the sloped transitions of m in phase at T.
-void trnvdp(const MineralData& m, int phase, double T, double& VdP, MineralState& s) {
+// Adds the volume terms of the sloped transitions of m in phase at T.
+void trnvdp(const MineralData& m, int phase, double T, VolumeTerms& v, MineralState& s) {
   const int n = m.ntr;
   if (n < 1 || m.transition[0].dPdT == 0.0 || !(T > m.transition[0].T)) return;
   const double T2 = m.transition[1].T;
   if ((n == 1 && phase == 2) || (n == 2 && phase == 3) || (n == 2 && phase == 2 && T < T2)) return;
   if (n == 1 || (phase == 1 && T < T2)) {
-    VdP = VdP + trnterm(m, 1, T, s);
+    trnterm(m, 1, T, v, s);
   } else if (phase == 2) {
-    VdP = VdP + trnterm(m, 2, T, s);
+    trnterm(m, 2, T, v, s);
   } else {
-    const double t2 = trnterm(m, 2, T, s);
-    const double t1 = trnterm(m, 1, T, s);
-    VdP = VdP + t2 + t1;
+    trnterm(m, 2, T, v, s);
+    trnterm(m, 1, T, v, s);
   }
 }
 
@@ -86,19 +90,25 @@ CpTerms mineral_cp_terms(const MineralData& m, int region, double T) {
 
 VolumeTerms mineral_volume(const MineralData& m, double P, double T, int phase,
                            MineralState& s) {
-  double V = m.V, VdP = 0.0;
-  for (int j = 1; j <= phase - 1; ++j) V += m.transition[j - 1].V;
+  double V0 = m.V;
+  for (int j = 1; j <= phase - 1; ++j) V0 += m.transition[j - 1].V;
+  VolumeTerms v;
   // The Tait parameters divide by the bulk modulus, which is zero for minerals without
   // equation-of-state data (K'' >= 0): they are formed only where they are used.
   if (m.kappadp >= 0.0) {
-    VdP = (P - PREF) * V * CCBAR_CAL;
+    v.V = V0;
+    v.VdP = (P - PREF) * V0 * CCBAR_CAL;
     s.trace.constant_volume = true;
-    s.trace.vdp_constant = VdP;
+    s.trace.vdp_constant = v.VdP;
   } else {
-    VdP = V * taitvdp(P, T, m.S, m.numatoms, m.alpha, m.kappa, m.kappap, m.kappadp) * CCKBAR_CAL;
+    const TaitTerms t = tait(P, T, m.S, m.numatoms, m.alpha, m.kappa, m.kappap, m.kappadp);
+    v.V = V0 * t.v;
+    v.VdP = V0 * t.vdp * CCKBAR_CAL;
+    v.SdP = -V0 * t.dvdp * CCKBAR_CAL;
+    v.CpdP = -T * V0 * t.d2vdp * CCKBAR_CAL;
   }
-  trnvdp(m, phase, T, VdP, s);
-  return {V, VdP};
+  trnvdp(m, phase, T, v, s);
+  return v;
 }
 
 int mineral_phase(const MineralData& m, double P, double T, MineralState& s) {
@@ -135,6 +145,7 @@ MineralState mineral_properties(const MineralData& m, double P, double T) {
   r.S = m.S + c.CprdlT + pt.S;
   r.H = m.H + c.CprdT + vdp + pt.H;
   r.G = m.G - m.S * (T - TREF) + c.CprdT - T * c.CprdlT + vdp + pt.G;
+  add_ordering(m.ordering, P, T, r);
   s.trace.G = r.G;
   s.trace.Gf = m.G;
   s.trace.STterm = m.S * (T - TREF);
@@ -144,9 +155,17 @@ MineralState mineral_properties(const MineralData& m, double P, double T) {
   if (quartzlike(m)) {
     r.H -= vdp;
     r.G -= vdp;
-    quartz(m.info.name, P, T, m.transition[0].T, r.V, r.S, r.H, r.G);
+    quartz(m.info.name, P, T, m.transition[0].T, r.V, r.S, r.Cp, r.H, r.G);
+  } else {
+    // The temperature derivatives of the pressure term: S = -dG/dT, H = G + T S (plus the
+    // constant Hf - Gf - Tref S0), Cp = T dS/dT.
+    r.S += vt.SdP;
+    r.H += T * vt.SdP;
+    r.Cp += vt.CpdP;
   }
   return s;
 }
 
 }  // namespace thermo
+
+}  // namespace veltraq

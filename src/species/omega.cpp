@@ -3,6 +3,8 @@
 
 #include "species/aqueous.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr double RE0 = 3.082;  // Å added to g in the effective electrostatic radius
@@ -28,3 +30,5 @@ void omeg92(double g, double dgdp, double dgdt, double d2gdt2, double wref, doub
   dwdt = -eta * z3 * dgdt;
   d2wdt2 = 2.0 * eta * z4 * dgdt * dgdt - eta * z3 * d2gdt2;
 }
+
+}  // namespace veltraq

@@ -6,6 +6,8 @@
 #include "species/conversions.h"
 #include "species/species_data.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr double QK = 38.5;         // slope of the alpha-beta boundary, bar/K
@@ -15,7 +17,7 @@ constexpr double VDIFF = 2.047;     // volume by which coesite is smaller than q
 }  // namespace
 
 void quartz(const Text<20>& name, double P, double T, double TtPr, double& V, double& S,
-            double& H, double& G) {
+            double& Cp, double& H, double& G) {
   const Qtzcon& q = qtzcon;
   const double Pr = thermo::PREF, Tr = thermo::TREF;
   const int qphase = (T <= TtPr || P >= Pr + QK * (T - TtPr)) ? 1 : 2;
@@ -44,4 +46,10 @@ void quartz(const Text<20>& name, double P, double T, double TtPr, double& V, do
   G = G + gvterm;
   S = S + svterm;
   H = H + T * svterm + gvterm;
+  // Alpha quartz above TtPr: pstar moves with T along the boundary (dpstar/dT = k), and so does
+  // svterm; Cp = T dS/dT takes its slope.
+  if (T > TtPr && qphase == 1)
+    Cp = Cp + T * CCBAR_CAL * (-q.qtzc * QK * QK + slope / (q.qtza + pstar / QK));
 }
+
+}  // namespace veltraq

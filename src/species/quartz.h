@@ -4,6 +4,8 @@
 
 #include "common/fixed_text.h"
 
+namespace veltraq {
+
 // Quartz constants.
 struct Qtzcon {
   double qtza = 549.824;    // constant of the logarithmic volume term
@@ -16,7 +18,9 @@ struct Qtzcon {
 inline const Qtzcon qtzcon;
 
 // Given: name, "QUARTZ" or "COESITE"; P, bar; T, K; TtPr, the 1-bar alpha-beta transition
-// temperature, K.  Returned: V replaced (cc/mol); S (cal/(mol K)), H and G (cal/mol) increased
-// by the pressure terms of the quartz volume.
+// temperature, K.  Returned: V replaced (cc/mol); S, Cp (cal/(mol K)), H and G (cal/mol)
+// increased by the pressure terms of the quartz volume.
 void quartz(const Text<20>& name, double P, double T, double TtPr, double& V, double& S,
-            double& H, double& G);
+            double& Cp, double& H, double& G);
+
+}  // namespace veltraq

@@ -3,6 +3,8 @@
 #include "species/conversions.h"
 #include "species/species_props.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 namespace {
@@ -47,10 +49,10 @@ ReactionSums reaction_sums(const ReactionSpecies& r, double T, const SolventProp
 
 ReactionSums reaction_properties(const ReactionSpecies& r, double P, double T,
                                  const SolventProps& w, int gfnopt, SteamCache* steam,
-                                 const ReactionOutput& out) {
+                                 const ReactionOutput& out, SteamModel model) {
   const std::size_t nm = r.minerals.size(), ng = r.gases.size(), na = r.aqueous.size();
   for (std::size_t j = 0; j < nm; ++j) out.minerals[j] = mineral_properties(r.minerals[j], P, T);
-  for (std::size_t j = 0; j < ng; ++j) out.gases[j] = gas_properties(r.gases[j], T, steam);
+  for (std::size_t j = 0; j < ng; ++j) out.gases[j] = gas_properties(r.gases[j], T, steam, model);
   if (na > 0) {
     const GFunction g = solvent_function(T - TZERO, P, w, gfnopt);
     for (std::size_t j = 0; j < na; ++j)
@@ -61,3 +63,5 @@ ReactionSums reaction_properties(const ReactionSpecies& r, double P, double T,
 }
 
 }  // namespace thermo
+
+}  // namespace veltraq

@@ -8,6 +8,8 @@
 
 #include "common/fixed_text.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 // Reference state and constants of the species equations.
@@ -45,11 +47,26 @@ struct PhaseTransition {
   double T = 0, H = 0, V = 0, dPdT = 0;
 };
 
+// The ordering term a mineral may carry beside its heat capacity and volume terms, added to G
+// and with it to H, S, V and Cp.  Landau (lambda transition, Holland & Powell 1998 in the form
+// of their 2011 dataset): Tc0, the critical temperature at 1 bar (K); Smax and Vmax, the
+// entropy (cal/(mol K)) and volume (cc/mol) of complete disorder.  Bragg-Williams (Holland &
+// Powell 1996, symmetric, fixed composition): dH and dV, enthalpy (cal/mol) and volume (cc/mol)
+// of the disordered from the ordered species; W and Wv, their interaction (cal/mol, cc/mol);
+// n, the ratio of the two site multiplicities; factor, the scale of the configurational entropy.
+enum class OrderingModel { none, landau, bragg_williams };
+struct OrderingTerm {
+  OrderingModel model = OrderingModel::none;
+  double Tc0 = 0, Smax = 0, Vmax = 0;
+  double dH = 0, dV = 0, W = 0, Wv = 0, n = 0, factor = 0;
+};
+
 // A mineral: formation G and H (cal/mol), S (cal/(mol K)) and V (cc/mol) of phase 1 at PREF,
 // TREF; ntr transitions (0..3) with cp[p] the heat capacity of phase p+1 (d is 0 in every phase
 // of a mineral with transitions, as its loader takes it); the volume parameters: alpha (1/K),
 // kappa (bulk modulus, kbar), kappap (K'), kappadp (K'', 1/kbar; >= 0 means constant volume),
-// numatoms (atoms per formula unit); tmax, the upper temperature limit of Cp (K).
+// numatoms (atoms per formula unit); tmax, the upper temperature limit of Cp (K); ordering, its
+// ordering term (none for most minerals).
 struct MineralData {
   SpeciesInfo info;
   double G = 0, H = 0, S = 0, V = 0;
@@ -58,6 +75,7 @@ struct MineralData {
   std::array<PhaseTransition, MAXTRN> transition{};
   double alpha = 0, kappa = 0, kappap = 0, kappadp = 0, numatoms = 0;
   double tmax = 0;
+  OrderingTerm ordering{};
 };
 
 // A gas (ideal gas at 1 bar): formation G and H (cal/mol), S (cal/(mol K)), V (cc/mol) at
@@ -81,3 +99,5 @@ struct AqueousData {
 };
 
 }  // namespace thermo
+
+}  // namespace veltraq

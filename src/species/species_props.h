@@ -12,6 +12,8 @@
 
 #include "species/species_data.h"
 
+namespace veltraq {
+
 namespace thermo {
 
 // G, H (cal/mol), S, Cp (cal/(mol K)), V (cc/mol) of a species, or of its solvation part.
@@ -25,6 +27,10 @@ struct StandardProps {
 struct SolventProps {
   double D = 0, V = 0, beta = 0, alpha = 0, daldT = 0, S = 0, Cp = 0, H = 0, G = 0;
   double Z = 0, Q = 0, Y = 0, X = 0;
+  // Born Z and Y (1/K) of water at PREF, TREF from the same water equation and dielectric
+  // formulation as Z, Y above: the reference terms of the aqueous species take them, so that
+  // the species keep their database values there.
+  double ZPrTr = ZPRTR, YPrTr = YPRTR;
 };
 
 // The intermediate terms of a mineral's G that the console traces: G before the quartz
@@ -61,20 +67,35 @@ struct AqueousState {
   StandardProps solvation;
 };
 
-// Steam at 1 bar by temperature, for "H2O,g": filled and read by gas_properties.  Each
-// temperature is solved once; the values are those of a fresh solve, bit for bit.  Owned by
-// the caller (one per thread); it holds at most CAPACITY temperatures and starts afresh when
-// full.
+// The water equation that gives steam for "H2O,g": Haar, Gallagher & Kell (the console's) or
+// IAPWS-95 (on the same reference convention).
+enum class SteamModel { hgk, iapws95 };
+
+// Steam at 1 bar by temperature and water equation, for "H2O,g": filled and read by
+// gas_properties.  Each temperature is solved once per equation; the values are those of a
+// fresh solve, bit for bit.  Owned by the caller (one per thread); it holds at most CAPACITY
+// temperatures and starts afresh when full.
 class SteamCache {
  public:
   static constexpr std::size_t CAPACITY = 4096;
-  // The stored G, H, S, Cp at TC (°C), or nullptr.
-  const StandardProps* find(double TC) const;
-  void store(double TC, const StandardProps& p);
+  // The stored G, H, S, Cp at TC (°C) by model, or nullptr.
+  const StandardProps* find(double TC, SteamModel model = SteamModel::hgk) const;
+  void store(double TC, const StandardProps& p, SteamModel model = SteamModel::hgk);
   std::size_t size() const { return entries.size(); }
 
  private:
-  std::unordered_map<std::uint64_t, StandardProps> entries;  // keyed by the bits of TC
+  // Keyed by the bits of TC and the model.
+  struct Key {
+    std::uint64_t bits;
+    SteamModel model;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      return std::hash<std::uint64_t>{}(k.bits) ^ static_cast<std::size_t>(k.model);
+    }
+  };
+  std::unordered_map<Key, StandardProps, KeyHash> entries;
 };
 
 // Stable phase (1..4) of mineral m at P (bar), T (K); T equal to a transition temperature
@@ -90,24 +111,26 @@ struct CpTerms {
   double Cp = 0, CprdT = 0, CprdlT = 0;
 };
 CpTerms mineral_cp_terms(const MineralData& m, int region, double T);
-// Reference volume V of phase phase of mineral m (cc/mol) and its pressure term VdP at P
-// (bar), T (K) (cal/mol): constant volume (recorded in s.trace), or the modified Tait
-// equation with thermal pressure, plus the volume terms of sloped transitions (their
-// pressures at T recorded in s.PtrT, s.hasPtrT).
+// Volume V of mineral m in phase phase at P (bar), T (K) (cc/mol), its pressure term VdP, the
+// integral of V dP from PREF (cal/mol), SdP = -dVdP/dT (cal/(mol K)) and CpdP = T dSdP/dT
+// (cal/(mol K)): constant volume (recorded in s.trace), or the modified Tait equation with
+// thermal pressure, plus the volume terms of sloped transitions (their pressures at T recorded
+// in s.PtrT, s.hasPtrT).
 struct VolumeTerms {
-  double V = 0, VdP = 0;
+  double V = 0, VdP = 0, SdP = 0, CpdP = 0;
 };
 VolumeTerms mineral_volume(const MineralData& m, double P, double T, int phase, MineralState& s);
 // Properties of mineral m at P (bar), T (K), with its phase, transition points and trace.
 MineralState mineral_properties(const MineralData& m, double P, double T);
 
-// G, H, S, Cp of steam (ideal gas) at TC (°C) and 1 bar from the water equations; NaN where
-// the equations refuse the state.  V is 0.
-StandardProps steam_properties(double TC);
+// G, H, S, Cp of steam at TC (°C) and 1 bar from the water equation model; NaN where the
+// equation refuses the state.  V is 0.
+StandardProps steam_properties(double TC, SteamModel model = SteamModel::hgk);
 // Properties of gas g at T (K); pressure enters no gas property.  "H2O,g" at and above
-// 99.6324 °C takes G, S, H and Cp from steam at 1 bar (through steam when given, else solved
-// here); V keeps its reference value.
-StandardProps gas_properties(const GasData& g, double T, SteamCache* steam = nullptr);
+// 99.6324 °C takes G, S, H and Cp from steam at 1 bar by the water equation model (through
+// steam when given, else solved here); V keeps its reference value.
+StandardProps gas_properties(const GasData& g, double T, SteamCache* steam = nullptr,
+                             SteamModel model = SteamModel::hgk);
 
 // Solvent function at TC (°C), P (bar) from the solvent w; zero beyond 1000 °C or 5000 bar,
 // or unless gfnopt = 3 (the g function on).
@@ -150,9 +173,12 @@ ReactionSums reaction_sums(const ReactionSpecies& r, double T, const SolventProp
                            std::span<const StandardProps> gases,
                            std::span<const AqueousState> aqueous);
 // Species and reaction properties of r at P (bar), T (K) from the solvent w; gfnopt as for
-// solvent_function; steam, an optional cache for "H2O,g".
+// solvent_function; steam, an optional cache for "H2O,g", whose steam comes from the water
+// equation model (that of w).
 ReactionSums reaction_properties(const ReactionSpecies& r, double P, double T,
                                  const SolventProps& w, int gfnopt, SteamCache* steam,
-                                 const ReactionOutput& out);
+                                 const ReactionOutput& out, SteamModel model = SteamModel::hgk);
 
 }  // namespace thermo
+
+}  // namespace veltraq

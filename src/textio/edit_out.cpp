@@ -11,6 +11,8 @@
 
 #include "textio/edit.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr int maxexp2digits = 99;  // exponents beyond this drop the letter E
@@ -422,3 +424,5 @@ void editlist(std::string& s, double x) {
   s.resize(at + listwidth, ' ');
   std::memcpy(s.data() + at + (cols - n), t, n);
 }
+
+}  // namespace veltraq

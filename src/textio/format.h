@@ -11,6 +11,8 @@
 
 #include "textio/items.h"
 
+namespace veltraq {
+
 // Write items under tmpl to a sequential unit, starting a new line.
 void fmtwrt(int unit, const char* tmpl, std::initializer_list<Out> items = {});
 void fmtwrt(int unit, const char* tmpl, std::span<const Out> items);
@@ -40,3 +42,5 @@ void fmtrd(int unit, const char* tmpl, std::span<const In> items);
 void fmtrd(int unit, int rec, const char* tmpl, std::initializer_list<In> items);
 // As fmtrd, but reaching the end of the file sets eof to 1 (else 0) instead of stopping.
 void fmtrd(int unit, const char* tmpl, std::initializer_list<In> items, int& eof);
+
+}  // namespace veltraq

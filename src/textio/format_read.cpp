@@ -9,6 +9,8 @@
 #include "textio/unit_table.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 // Holds the current input line and column; receives the walk's skips and line breaks.
@@ -119,3 +121,5 @@ void fmtrd(int unit, int rec, const char* tmpl, std::initializer_list<In> items)
 void fmtrd(int unit, const char* tmpl, std::initializer_list<In> items, int& eof) {
   eof = readitems(unit, 0, tmpl, items.begin(), items.size(), true) ? 0 : 1;
 }
+
+}  // namespace veltraq

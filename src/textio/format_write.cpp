@@ -7,6 +7,8 @@
 #include "textio/unit_table.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 // Receives the walk's literals, skips and line breaks.  Skipped columns are held back and
@@ -110,3 +112,5 @@ void fmtwrt(int unit, int rec, const char* tmpl, std::initializer_list<Out> item
   if (rec < 1) fatalf(unit, "invalid record number %d", rec);
   writeitems(unit, rec, tmpl, items.begin(), items.size());
 }
+
+}  // namespace veltraq

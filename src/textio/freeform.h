@@ -7,6 +7,8 @@
 
 #include "textio/items.h"
 
+namespace veltraq {
+
 // Read integers and reals from the next line(s) of a sequential unit; the rest of the last
 // line read is discarded.  A bad value or end of file stops the program (exit status 2).
 void freerd(int unit, std::initializer_list<In> items);
@@ -19,3 +21,5 @@ bool freerd(int unit, std::span<const In> items, std::string& bad);
 // two texts); integers in 11 columns, reals with 17 significant digits in 25 columns.
 void freewrt(int unit, std::initializer_list<Out> items);
 void freewrt(int unit, std::span<const Out> items);
+
+}  // namespace veltraq

@@ -7,6 +7,8 @@
 #include "textio/unit_table.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 bool isblank(char c) { return c == ' ' || c == '\t'; }
@@ -98,3 +100,5 @@ void freerd(int unit, std::span<const In> items) { readlist(unit, items.data(), 
 bool freerd(int unit, std::span<const In> items, std::string& bad) {
   return readlist(unit, items.data(), items.size(), &bad);
 }
+
+}  // namespace veltraq

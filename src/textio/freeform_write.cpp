@@ -6,6 +6,8 @@
 #include "textio/unit_table.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr int listintwidth = 11;  // columns of a free-format integer
@@ -32,3 +34,5 @@ void writelist(int unit, const Out* items, std::size_t n) {
 void freewrt(int unit, std::initializer_list<Out> items) { writelist(unit, items.begin(), items.size()); }
 
 void freewrt(int unit, std::span<const Out> items) { writelist(unit, items.data(), items.size()); }
+
+}  // namespace veltraq

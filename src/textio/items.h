@@ -7,6 +7,8 @@
 
 #include "common/fixed_text.h"
 
+namespace veltraq {
+
 // One value written: a text of fixed length, an integer or a real.
 struct Out {
   enum Kind : unsigned char { text, integer, real };
@@ -39,3 +41,5 @@ struct In {
   template <std::size_t N>
   In(Text<N>& t) : kind(text), p(t.c.data()), n(N) {}
 };
+
+}  // namespace veltraq

@@ -8,6 +8,8 @@
 #include "textio/unit_table.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 void putrecord(int unit, Unit& u, int rec, std::string_view text) {
   if (u.mode != Unit::direct) fatal(unit, "record write to a unit without fixed-length records");
   if (!u.writable) fatal(unit, "record write to a file opened for reading");
@@ -46,3 +48,5 @@ void getrecord(int unit, Unit& u, int rec, std::string& buf) {
   if (got < len) fatalf(unit, "End of file: record %d beyond end of file", rec);
 }
 
+
+}  // namespace veltraq

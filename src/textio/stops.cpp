@@ -9,6 +9,8 @@
 #include "textio/unit_table.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 // Name at the start of diagnostics (a function-local static, usable during start-up).
@@ -44,7 +46,7 @@ void fatalf(int unit, const char* fmt, ...) {
 
 void stoprun(int status) {
   flushall();
-  if (status != RUNDONE) dropfailed();
+  if (status != RUNDONE) dropfailed(status);
   if (stophook) stophook(status);
   std::exit(status);
 }
@@ -62,7 +64,7 @@ namespace {
   }
   writeall(2, msg.data(), msg.size());
   infatal = false;
-  dropfailed();
+  dropfailed(status);
   if (stophook) stophook(status);
   std::exit(status);
 }
@@ -81,7 +83,9 @@ void fatalunitno(int unit) {
   std::string msg = progname() + ": unit " + std::to_string(unit) + ": invalid unit number\n";
   flushall();
   writeall(2, msg.data(), msg.size());
-  dropfailed();
+  dropfailed(RUNFATAL);
   if (stophook) stophook(RUNFATAL);
   std::exit(RUNFATAL);
 }
+
+}  // namespace veltraq

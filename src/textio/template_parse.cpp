@@ -11,6 +11,8 @@
 #include "textio/unit_table.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr int maxcount = 1000000;       // largest repeat count, width or digit count accepted
@@ -267,3 +269,5 @@ void fatalkind(int unit, const Tmpl& t, const Op& op, int item) {
   if (op.letter == 'F' || op.letter == 'E') desc += "." + std::to_string(op.d);
   fatal(unit, "item " + std::to_string(item) + " does not match descriptor " + desc + " of format template " + t.src);
 }
+
+}  // namespace veltraq

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace veltraq {
+
 // One node of a parsed template, laid out flat: a group is bracketed by gbegin and gend.
 struct Op {
   enum Kind : unsigned char { data, lit, skip, slash, gbegin, gend };
@@ -99,3 +101,5 @@ int nextdata(int unit, Walk& w, Sink& s) {
     w.depth = 0;
   }
 }
+
+}  // namespace veltraq

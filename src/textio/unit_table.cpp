@@ -11,6 +11,8 @@
 #include "textio/unit_table.h"
 #include "textio/units.h"
 
+namespace veltraq {
+
 namespace {
 
 constexpr int coninunit = 5;
@@ -204,10 +206,10 @@ std::string takestring(int unit) {
 
 void dropiffail(int unit) { unitref(unit).dropfail = true; }
 
-void dropfailed() {
+void dropfailed(int status) {
   for (auto& p : table()) {
     Unit& u = *p;
-    if (!u.dropfail || u.mode == Unit::none) continue;
+    if (u.mode == Unit::none || !(u.dropfail || (u.created && status == RUNFATAL))) continue;
     if (u.fd > 2) ::close(u.fd);
     if (!u.name.empty()) ::unlink(u.name.c_str());
     u = Unit{};
@@ -220,3 +222,5 @@ void useconsole() {
   disconnect(conoutunit, *t[conoutunit]);
   connectconsole(*t[coninunit], *t[conoutunit]);
 }
+
+}  // namespace veltraq

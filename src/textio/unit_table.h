@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace veltraq {
+
 // One connection.  Input is held in data (a whole file or string, or what has been read so
 // far from the console); output accumulates in out until flushed.
 struct Unit {
@@ -30,6 +32,8 @@ struct Unit {
   bool writable = false;
   // Removed when the program ends with a status other than RUNDONE.
   bool dropfail = false;
+  // Made by the program (opened as a new file).
+  bool created = false;
 };
 
 // Highest unit number accepted.
@@ -56,10 +60,14 @@ void getrecord(int unit, Unit& u, int rec, std::string& buf);
 void disconnect(int unit, Unit& u);
 // Write all n bytes of s to fd; false on a write error.
 bool writeall(int fd, const char* s, std::size_t n);
-// Close and remove the files of the units marked by dropiffail (a run that failed).
-void dropfailed();
+// Close and remove the files of a run that failed with the given status: those of the units
+// marked by dropiffail, and with the fatal status every file the run created and had not
+// closed (an output it did not complete).
+void dropfailed(int status);
 // Fatal: a unit number outside 0..maxunit (reported without a unit record).
 [[noreturn]] void fatalunitno(int unit);
 
 // Fatal fault with a formatted description.
 [[noreturn]] void fatalf(int unit, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+}  // namespace veltraq

@@ -5,7 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_name.h"
 #include "common/fixed_text.h"
+
+namespace veltraq {
 
 // Open unitno on the file name (trailing blanks dropped).
 // Given: msgunit, unit for the failure message; status 1 = must exist, 2 = must be new;
@@ -17,6 +20,11 @@ template <std::size_t N>
 bool openf(int msgunit, int unitno, const Text<N>& name, int status, int access, int form, int reclen) {
   return openf(msgunit, unitno, name.trimmed(), status, access, form, reclen);
 }
+
+// Read a file name, one line, from inunit.  Returned: true with the name (trailing blanks
+// dropped, blank-padded) in name; false when the line holds more than MAXFNAME bytes, after a
+// message on msgunit (the name is not cut: the caller asks again).
+bool readfname(int inunit, int msgunit, Text<MAXFNAME>& name);
 
 // Close a unit (output is flushed); closing an unconnected unit does nothing.
 void closeu(int unit);
@@ -44,7 +52,8 @@ inline constexpr int RUNFATAL = 2;
 // RUNSTOP.
 [[noreturn]] void refuse(int unit, std::string_view what);
 // The file now connected to the unit is closed and removed when the program ends with a
-// status other than RUNDONE (an output that a failed run must not leave behind).
+// status other than RUNDONE (an output that a failed run must not leave behind).  Every new
+// file still open when the program ends with RUNFATAL is removed in any case.
 void dropiffail(int unit);
 // Name used at the start of diagnostics ("veltraq", "kelvaconv").
 void setprogname(std::string_view name);
@@ -69,3 +78,5 @@ void numberlines(int unit);
 // True when the unit reads the console and the console is a terminal (a person answering,
 // not a script or a pipe).
 bool isterminal(int unit);
+
+}  // namespace veltraq

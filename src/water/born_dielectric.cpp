@@ -3,6 +3,8 @@
 #include "water/born.h"
 #include "water/unit_factors.h"
 
+namespace veltraq {
+
 namespace {
 constexpr double tref = 298.15;  // reference temperature of the formulation, K
 // Coefficients, stored at single precision.
@@ -52,3 +54,5 @@ void epsbrn(double eps, double dedp, double dedt, double d2edt2, double& z, doub
   y = dedt / (eps * eps);
   x = d2edt2 / (eps * eps) - 2.0 * eps * y * y;
 }
+
+}  // namespace veltraq

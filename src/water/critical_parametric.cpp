@@ -7,6 +7,8 @@
 #include "water/power.h"
 #include "water/workspace.h"
 
+namespace veltraq {
+
 using namespace lvs;
 
 namespace {
@@ -182,3 +184,5 @@ void conver(double rhot, double dtw, double& amu, double& th, double& r, double 
   ws.abc2.r = r;
   ws.abc2.th = th;
 }
+
+}  // namespace veltraq

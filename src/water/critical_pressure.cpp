@@ -9,6 +9,8 @@
 #include "water/power.h"
 #include "water/workspace.h"
 
+namespace veltraq {
+
 using namespace lvs;
 
 namespace {
@@ -144,3 +146,5 @@ void restor(WaterWorkspace& ws) {
   ws.deriv = ws.store.sderiv;
   ws.deri2.dpdd = ws.store.sdpdd;
 }
+
+}  // namespace veltraq

@@ -12,6 +12,8 @@
 #include "water/validity.h"
 #include "water/workspace.h"
 
+namespace veltraq {
+
 using namespace lvs;
 
 namespace {
@@ -198,3 +200,5 @@ bool lvseqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens
   isat = 1;
   return true;
 }
+
+}  // namespace veltraq

@@ -5,6 +5,8 @@
 
 #include "common/arrays.h"
 
+namespace veltraq {
+
 // Coefficients a(1..20), q(1..20) and the bounds x(1..11) of the critical region.
 struct Coefs {
   Arr1<double, 20> a{-0.017762,  5.238,   0.0,      -25.4915,           6.8445,
@@ -70,3 +72,5 @@ struct Abc2 {
 struct Abc3 {
   double e = 0.0;
 };
+
+}  // namespace veltraq

@@ -6,6 +6,8 @@
 #include "water/hgk.h"
 #include "water/property_vectors.h"
 
+namespace veltraq {
+
 struct WaterWorkspace;
 
 // s1, s2 and the theta derivatives of their polynomials.  Given: r, th.
@@ -45,3 +47,5 @@ void restor(WaterWorkspace& ws);
 // Entry from h2o92: t K, p MPa, dens kg/m3 (liquid, vapour); fills wpvals.  Returns false,
 // with nothing filled, for a (T, P) state whose density lies beyond the region's bounds.
 bool lvseqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, WaterWorkspace& ws);
+
+}  // namespace veltraq

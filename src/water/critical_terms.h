@@ -4,6 +4,8 @@
 
 #include "water/critical_records.h"
 
+namespace veltraq {
+
 namespace lvs {
 inline double cc() { return coefs.a(1); }      // c, mixing of mu~ into the temperature variable
 inline double beta() { return coefs.a(6); }
@@ -26,3 +28,5 @@ struct Auxsum {
 // Given: r (nonzero), th.
 Auxsum auxsum(double r, double th);
 }  // namespace lvs
+
+}  // namespace veltraq

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace veltraq {
+
 namespace dielectric97 {
 namespace {
 
@@ -122,3 +124,5 @@ std::expected<Born, std::string> born(double t, const WaterDerivs& w) {
 }
 
 }  // namespace dielectric97
+
+}  // namespace veltraq

@@ -8,6 +8,8 @@
 #include <expected>
 #include <string>
 
+namespace veltraq {
+
 namespace dielectric97 {
 
 // Range of the formulation: 238 to 1273 K (its data reach 873 K; above, an extrapolation),
@@ -47,3 +49,5 @@ struct Born {
 std::expected<Born, std::string> born(double t, const WaterDerivs& w);
 
 }  // namespace dielectric97
+
+}  // namespace veltraq

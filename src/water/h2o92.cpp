@@ -9,6 +9,8 @@
 #include "water/unit_conversion.h"
 #include "water/validity.h"
 
+namespace veltraq {
+
 namespace {
 // True when the entries a request wrote are finite: states 1..3 and the odd properties, and for
 // two phases states(4) and the even properties too.  The others are the caller's, untouched.
@@ -73,3 +75,5 @@ void h2o92(H2oSpecs& specs, H2oStates& states, H2oProps& props, int& error, Wate
   states = st;
   props = pr;
 }
+
+}  // namespace veltraq

@@ -5,6 +5,8 @@
 #include "common/arrays.h"
 #include "water/workspace.h"
 
+namespace veltraq {
+
 using H2oSpecs = Arr1<int, 10>;
 using H2oStates = Arr1<double, 4>;
 using H2oProps = Arr1<double, 46>;
@@ -21,3 +23,5 @@ inline constexpr int aw = 1, gw = 2, sw = 3, uw = 4, hw = 5, cvw = 6, cpw = 7, v
 // error 0 = computed, 1 = refused: outside the domain, or a state whose properties the
 // equations cannot evaluate (nothing else written).
 void h2o92(H2oSpecs& specs, H2oStates& states, H2oProps& props, int& error, WaterWorkspace& ws);
+
+}  // namespace veltraq

@@ -5,6 +5,8 @@
 
 #include "common/arrays.h"
 
+namespace veltraq {
+
 struct WaterWorkspace;
 
 using DensPair = Arr1<double, 2>;
@@ -72,3 +74,5 @@ bool hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens
 // Entry from h2o92: fills wpvals and completes t, p, dens.  Returns false, the request refused,
 // when its saturation solve found no two phases.
 bool hgkeqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, WaterWorkspace& ws);
+
+}  // namespace veltraq

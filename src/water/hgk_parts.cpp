@@ -7,6 +7,8 @@
 #include "water/power.h"
 #include "water/workspace.h"
 
+namespace veltraq {
+
 namespace {
 constexpr double pbase = 0.101325;  // reference pressure of the base function, MPa
 
@@ -120,3 +122,5 @@ void thmhgk(double d, double t, WaterWorkspace& ws) {
   ws.fcts.cpd = ws.fcts.cvd + t * ws.fcts.dpdt * ws.fcts.dpdt / (d * d * ws.fcts.dpdd * aconst.gascon);
   ws.fcts.dvdt = ws.fcts.dpdt / ws.fcts.dpdd / (d * d);
 }
+
+}  // namespace veltraq

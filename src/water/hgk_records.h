@@ -7,6 +7,8 @@
 
 #include "common/arrays.h"
 
+namespace veltraq {
+
 // Constants of the equation.
 struct Aconst {
   double wm = 18.0152;         // molar mass, g/mol
@@ -136,3 +138,5 @@ struct Satcache {
   long solves = 0;    // saturation solves made, for tests and benchmarks
   long reuses = 0;    // solves saved
 };
+
+}  // namespace veltraq

@@ -8,6 +8,8 @@
 #include "water/limits.h"
 #include "water/power.h"
 
+namespace veltraq {
+
 namespace {
 
 // Integer power by repeated multiplication (base of either sign).
@@ -197,3 +199,5 @@ void resder(double t, double d, Resneed need, Resder& r, Tempterms& tt) {
   for (int i = 1; i <= nconst.nc; ++i) powterm(i, t, w, e, need, r);
   for (int i = nconst.nc + 1; i <= 40; ++i) addterm(i, d, tt, need, r);
 }
+
+}  // namespace veltraq

@@ -3,6 +3,8 @@
 
 #include <limits>
 
+namespace veltraq {
+
 // Ar (J/g) and its partial derivatives in density (g/cm3) and temperature (K).
 struct Resder {
   double a = 0, at = 0, att = 0;                // Ar, dAr/dT, d2Ar/dT2
@@ -28,3 +30,5 @@ enum class Resneed { pressure, second, third };
 // Given: t, K; d, g/cm3; need, the derivatives wanted; tt, the temperature parts of an earlier
 // evaluation (made anew when t differs).  Returned: r (what need leaves out is 0), tt.
 void resder(double t, double d, Resneed need, Resder& r, Tempterms& tt);
+
+}  // namespace veltraq

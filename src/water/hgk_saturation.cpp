@@ -10,6 +10,8 @@
 #include "water/power.h"
 #include "water/workspace.h"
 
+namespace veltraq {
+
 namespace {
 constexpr double asat[8] = {-7.8889166, 2.5514255, -6.716169, 33.239495,
                             -105.38479, 174.35319, -148.39348, 48.631602};
@@ -172,3 +174,5 @@ bool hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens
   dens(2) = dvv;
   return true;
 }
+
+}  // namespace veltraq

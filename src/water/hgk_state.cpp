@@ -12,6 +12,8 @@
 #include "water/validity.h"
 #include "water/workspace.h"
 
+namespace veltraq {
+
 namespace {
 constexpr double dmin = 1.0e-8, dmax = 1.9;  // density bounds of the Newton passes, g/cm3
 constexpr int maxpass = 31, maxspin = 10;     // passes; passes that may step out of the spinodal
@@ -140,3 +142,5 @@ bool hgkeqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens
   }
   return true;
 }
+
+}  // namespace veltraq

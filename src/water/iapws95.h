@@ -14,6 +14,8 @@
 #include <expected>
 #include <string>
 
+namespace veltraq {
+
 namespace iapws95 {
 
 inline constexpr double tc = 647.096;       // critical temperature, K
@@ -121,3 +123,5 @@ struct WaterSat95 {
 std::expected<WaterSat95, std::string> saturation95(double value, bool given_t);
 
 }  // namespace iapws95
+
+}  // namespace veltraq

@@ -18,6 +18,8 @@
 #include "water/iapws95.h"
 #include "water/iapws95_message.h"
 
+namespace veltraq {
+
 namespace iapws95 {
 namespace {
 
@@ -84,3 +86,5 @@ std::expected<WaterSat95, std::string> saturation95(double value, bool given_t) 
 }
 
 }  // namespace iapws95
+
+}  // namespace veltraq

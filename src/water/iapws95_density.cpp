@@ -8,6 +8,8 @@
 #include "water/iapws95.h"
 #include "water/iapws95_message.h"
 
+namespace veltraq {
+
 namespace iapws95 {
 namespace {
 
@@ -128,3 +130,5 @@ std::expected<double, std::string> density95(const Tau95& k, double p, Phase pha
 }
 
 }  // namespace iapws95
+
+}  // namespace veltraq

@@ -5,6 +5,8 @@
 
 #include "water/iapws95.h"
 
+namespace veltraq {
+
 namespace iapws95 {
 namespace {
 
@@ -276,3 +278,5 @@ Phir residual(double delta, const Tau95& k) {
 }
 
 }  // namespace iapws95
+
+}  // namespace veltraq

@@ -5,6 +5,8 @@
 #include <expected>
 #include <string>
 
+namespace veltraq {
+
 namespace iapws95 {
 
 // Given: a printf format and its values.  Returned: the std::unexpected of the text.
@@ -16,3 +18,5 @@ std::unexpected<std::string> failure(const char* fmt, Args... args) {
 }
 
 }  // namespace iapws95
+
+}  // namespace veltraq

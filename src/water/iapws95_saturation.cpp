@@ -7,6 +7,8 @@
 #include "water/iapws95.h"
 #include "water/iapws95_message.h"
 
+namespace veltraq {
+
 namespace iapws95 {
 namespace {
 
@@ -134,3 +136,5 @@ std::expected<Sat95, std::string> saturation95p(double p) {
 }
 
 }  // namespace iapws95
+
+}  // namespace veltraq

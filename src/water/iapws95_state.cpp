@@ -4,6 +4,8 @@
 #include "water/iapws95.h"
 #include "water/iapws95_message.h"
 
+namespace veltraq {
+
 namespace iapws95 {
 namespace {
 constexpr double kpa = 1000.0;  // kPa per MPa (rho R T with R in kJ/(kg K) gives kPa)
@@ -59,3 +61,5 @@ std::expected<State95, std::string> state95(const Tau95& k, double rho) {
 }
 
 }  // namespace iapws95
+
+}  // namespace veltraq

@@ -2,6 +2,8 @@
 // critical constants of the critical-region equation.
 #pragma once
 
+namespace veltraq {
+
 // Triple point: temperature (K), pressure (bar), saturated liquid and vapour densities (g/cm3).
 struct Tpoint {
   double ttripl = 273.16;
@@ -54,3 +56,5 @@ struct Crits {
   double cvcon = 3.270187836636607e-07;  // Pc/(rhoc**2 Tc)
 };
 inline constexpr Crits crits{};
+
+}  // namespace veltraq

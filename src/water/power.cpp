@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace veltraq {
+
 namespace {
 constexpr double zerobase = 1.0e-7;  // bases within this of zero count as zero
 }  // namespace
@@ -16,3 +18,5 @@ double power(double base, double e) {
   const double m = std::pow(-base, e);
   return std::fmod(e, 2.0) == 0.0 ? m : -m;
 }
+
+}  // namespace veltraq

@@ -4,9 +4,13 @@
 
 #include "common/arrays.h"
 
+namespace veltraq {
+
 using WaterProps = Arr1<double, 23>;
 
 struct Wpvals {
   WaterProps wpmain;  // one-phase state or saturated vapour
   WaterProps wpsat;   // saturated liquid
 };
+
+}  // namespace veltraq

@@ -10,6 +10,8 @@
 #include "water/unit_factors.h"
 #include "water/workspace.h"
 
+namespace veltraq {
+
 namespace {
 constexpr double tstar = 647.27, dstar = 317.763;  // reducing temperature K, density kg/m3
 constexpr double tol = 0.01;                        // slack of the range tests, degC and bar
@@ -117,3 +119,5 @@ void fillrest(double t, double pbars, double d, double betapa, double betab, dou
   w(vikw) = mu / dkgm3 * ws.units.vkfac;
   w(albew) = w(alw) / w(bew);
 }
+
+}  // namespace veltraq

@@ -3,6 +3,8 @@
 
 #include "water/property_vectors.h"
 
+namespace veltraq {
+
 struct WaterWorkspace;
 
 // Dynamic viscosity, Pa s; 0 outside the range.  Given: t, K; p, bar; d, kg/m3; beta, Pa**-1.
@@ -18,3 +20,5 @@ double surten(double t);
 // betab, bar**-1; cpjkkg, Cp in J/(kg K); surf, surface tension already in the caller's unit.
 void fillrest(double t, double pbars, double d, double betapa, double betab, double cpjkkg, double surf,
               WaterProps& w, int epsopt, WaterWorkspace& ws);
+
+}  // namespace veltraq

@@ -5,6 +5,8 @@
 #include "water/unit_factors.h"
 #include "water/workspace.h"
 
+namespace veltraq {
+
 namespace {
 // Factor tables by unit code.
 constexpr double fft[4] = {1.0, 1.0, 0.555555556, 0.555555556};
@@ -61,3 +63,5 @@ double tdegk(int tunit, double t) {
   if (tunit == 4) return (t + 459.67) / 1.8;
   return t;
 }
+
+}  // namespace veltraq

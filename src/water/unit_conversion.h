@@ -5,6 +5,8 @@
 #include "water/h2o92.h"
 #include "water/property_vectors.h"
 
+namespace veltraq {
+
 struct WaterWorkspace;
 
 // Given: the unit codes (temperature 1..4, density 1..4, pressure 1..5, energy 1..6) and
@@ -19,3 +21,5 @@ void load(int phase, const WaterProps& source, H2oProps& props);
 double tdegus(int tunit, double t);
 // Given: tunit, t, temperature in the caller's unit.  Returned: t in K.
 double tdegk(int tunit, double t);
+
+}  // namespace veltraq

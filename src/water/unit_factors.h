@@ -3,6 +3,8 @@
 // WaterWorkspace).
 #pragma once
 
+namespace veltraq {
+
 inline constexpr double tzero = 273.15;  // 0 °C in K
 
 struct Units {
@@ -16,3 +18,5 @@ struct Units {
   double stfac = 1.0;  // surface tension
   double cfac = 1.0;   // thermal conductivity
 };
+
+}  // namespace veltraq

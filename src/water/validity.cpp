@@ -15,6 +15,8 @@
 #include "water/unit_factors.h"
 #include "water/workspace.h"
 
+namespace veltraq {
+
 namespace {
 
 bool inrange(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -128,3 +130,5 @@ void triple(double t, WaterProps& w, WaterWorkspace& ws) {
   w(hw) = w(hw) + ws.tpref.htri;
   w(uw) = w(uw) + ws.tpref.utri;
 }
+
+}  // namespace veltraq

@@ -3,6 +3,8 @@
 
 #include "water/property_vectors.h"
 
+namespace veltraq {
+
 struct WaterWorkspace;
 
 // Given: the nine option codes and the state t, p, d in the caller's units.  Returned: true
@@ -24,3 +26,5 @@ double psublm(double t);
 int crtreg(int isat, int iopt, int tunit, double& t, double& p, double& d, WaterWorkspace& ws);
 // Shifts A, G, S, U, H of a property vector to the triple-point reference.  Given: t, K.
 void triple(double t, WaterProps& w, WaterWorkspace& ws);
+
+}  // namespace veltraq

@@ -14,6 +14,8 @@
 #include "water/property_vectors.h"
 #include "water/unit_factors.h"
 
+namespace veltraq {
+
 struct WaterWorkspace {
   // Request: unit factors, triple-point reference values, the property vectors returned.
   Units units;
@@ -41,3 +43,5 @@ struct WaterWorkspace {
   Abc2 abc2;
   Abc3 abc3;
 };
+
+}  // namespace veltraq

@@ -137,10 +137,12 @@ struct Answer {
   double c[3] = {0, 0, 0};
 };
 
-// The density column of a row: a reaction without H2O and aqueous species computes no water,
-// but in a run with other reactions that do, the console's table shows water's density there.
+// The density column of a row: a reaction without H2O and aqueous species computes no water
+// (the library's density is NaN, the console's table shows 0 when no reaction of the run needs
+// water), but in a run with other reactions that do, the table shows water's density there.
 double run_density(const veltraq::Reaction& r, const veltraq::ReactionProperties& p, double shown) {
-  if (r.needs_water() || shown == 0.0) return p.density;
+  if (r.needs_water()) return p.density;
+  if (shown == 0.0) return std::isnan(p.density) ? 0.0 : -1.0;
   auto w = veltraq::water(p.T, p.P);
   return w ? w->density : -1.0;
 }
@@ -254,7 +256,7 @@ void compare_univariant(const ConsoleRun& run, const veltraq::Reaction& r, const
     EXPECT_TRUE(printed(*x, row.v[1], 3)) << where << ": found " << *x;
     auto p = isobars ? r.at(*x, fixed) : r.at(fixed, *x);
     ASSERT_TRUE(p.has_value()) << where;
-    EXPECT_TRUE(printed(p->density, row.v[2], 3)) << where;
+    EXPECT_TRUE(printed(run_density(r, *p, row.v[2]), row.v[2], 3)) << where;
     EXPECT_TRUE(printed(p->logK, row.v[3], 3)) << where;
     EXPECT_TRUE(printed(p->dG, row.v[4], 0)) << where;
     ++found;
@@ -358,15 +360,33 @@ TEST(ConsoleAgreement, WaterEqualsH2opropsBitForBit) {
     ASSERT_EQ(console.size(), 50u) << q;
     const std::vector<double> lib = library_water(q);
     const bool sat = isat == 1;
-    for (int k = 0; k < 4; ++k)
-      if (k < 3 || sat) {
+    // The state the request gives comes back as given: the console's is the same number
+    // converted to kelvin and back (within an ulp); the state found is the console's, bit for bit.
+    std::istringstream req(q);
+    int rsat = 0, ropt = 0;
+    double given[3] = {0, 0, 0};
+    req >> rsat >> ropt >> given[0] >> given[1] >> given[2];
+    // Entries given: T and P (or D) of one phase; T or P on the saturation curve.
+    auto isgiven = [&](int k) {
+      if (rsat == 0) return k == 0 || k == (ropt == 2 ? 1 : 2);
+      return k == (ropt == 1 ? 0 : 1);
+    };
+    for (int k = 0; k < 4; ++k) {
+      if (k >= 3 && !sat) continue;
+      if (isgiven(k)) {
+        EXPECT_EQ(lib[k], given[k]) << q << ": state " << k + 1 << " as given";
+        EXPECT_NEAR(lib[k], console[k], 1e-12 * std::fabs(console[k])) << q << ": state " << k + 1;
+      } else {
         EXPECT_EQ(std::memcmp(&lib[k], &console[k], sizeof(double)), 0)
             << q << ": state " << k + 1 << " " << lib[k] << " vs " << console[k];
       }
+    }
+    // Where the console prints 0 for a property without a value, the library gives NaN.
     for (int i = 0; i < 23; ++i) {
       if (unmapped(i)) continue;
       for (int ph = 0; ph < (sat ? 2 : 1); ++ph) {
         const std::size_t at = 4 + 2 * i + ph;
+        if (console[at] == 0.0 && std::isnan(lib[at])) continue;
         EXPECT_EQ(std::memcmp(&lib[at], &console[at], sizeof(double)), 0)
             << q << ": property " << i + 1 << " phase " << ph << ": " << lib[at] << " vs " << console[at];
       }

@@ -4,6 +4,8 @@
 #include "database/element_formula.h"
 #include "database/name_search.h"
 
+using namespace veltraq;
+
 namespace {
 
 struct FormulaCase {

@@ -266,7 +266,8 @@ TEST(Reaction, StatesBeyondTheRangesAreErrorsSayingWhich) {
   // A dry reaction needs no water: beyond its range is no error, and no density is reported.
   auto hot = dry.at(2500, 1000);
   ASSERT_TRUE(hot.has_value());
-  EXPECT_EQ(hot->density, 0.0);
+  EXPECT_TRUE(std::isnan(hot->density));
+  EXPECT_TRUE(std::isnan(hot->water.G));
   EXPECT_TRUE(hot->cautions.beyond_T_limit);
   EXPECT_TRUE(dry.at(500, 12000)->cautions.beyond_P_limit);
   EXPECT_TRUE(reaction("QUARTZ = COESITE").at(575.0 + 4.0, 1.0)->cautions.near_transition);
@@ -375,7 +376,11 @@ TEST(Reaction, LogKSearchInvertsTheReactionBothWays) {
       << lost.error().message;
   const auto beyond = r.temperature_at_logK(0.0, 1000.0, 200.0, 3000.0);
   ASSERT_FALSE(beyond.has_value());
-  EXPECT_NE(beyond.error().message.find("beyond the range of the water equations"), std::string::npos);
+  // BRUCITE's volume terms fail above about 1900 °C at 1000 bar, before the water equations do.
+  EXPECT_NE(beyond.error().message.find("the search reached"), std::string::npos) << beyond.error().message;
+  EXPECT_NE(beyond.error().message.find("beyond range of applicability of mineral/gas equations (BRUCITE"),
+            std::string::npos)
+      << beyond.error().message;
 }
 
 TEST(ArrayCalls, LengthOneBroadcastsAndOtherMismatchesAreErrors) {

@@ -11,6 +11,8 @@
 #include "converter/converter.h"
 #include "converter/text_db.h"
 
+using namespace veltraq;
+
 namespace {
 
 using kelvaconv::io;

@@ -8,6 +8,8 @@
 #include "converter/text_db.h"
 #include "veltraq/version.h"
 
+using namespace veltraq;
+
 namespace {
 
 const std::string inprompt = "\n specify name of INPUT sequential-access THERMODYNAMIC DATABASE: \n\n";
@@ -36,7 +38,8 @@ TEST(KelvaconvProgram, AsksAgainForAMissingInputAndAnExistingOutput) {
   const RunResult r = runprogram(KELVACONV_EXE, dir, "missing.txt\nin.txt\nold.dat\nnew.dat\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(readfile(dir / "old.dat"), "keep me");
-  EXPECT_NE(r.out.find(inprompt + openfailure + inprompt + outprompt + openfailure + outprompt +
+  EXPECT_NE(r.out.find(inprompt + openfailure + inprompt + outprompt + "\n file exists: old.dat ... try again\n\n" +
+                       outprompt +
                        "           0\n"),
             std::string::npos)
       << r.out;

@@ -10,6 +10,8 @@
 #include "converter/text_db.h"
 #include "textio/freeform.h"
 
+using namespace veltraq;
+
 namespace {
 
 constexpr int inunit = 70, outunit = 71;  // string units of the rewrite

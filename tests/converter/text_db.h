@@ -14,6 +14,8 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace textdb {
 
 inline constexpr int lunit = 60;  // string unit the lines are made on

@@ -13,6 +13,8 @@
 #include "slots/lookup.h"
 #include "slots/records.h"
 
+using namespace veltraq;
+
 namespace {
 
 constexpr double formtol = 75.0;  // cal/mol

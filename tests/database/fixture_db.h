@@ -16,6 +16,8 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace fixture {
 
 inline constexpr int wunit = 50;  // unit the fixture is written on

@@ -11,6 +11,8 @@
 #include "slots/lookup.h"
 #include "slots/records.h"
 
+using namespace veltraq;
+
 namespace {
 
 const std::string blank30(30, ' ');

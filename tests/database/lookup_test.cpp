@@ -7,6 +7,8 @@
 #include "database/open_db.h"
 #include "slots/lookup.h"
 
+using namespace veltraq;
+
 namespace {
 
 using Lookup = FixtureDb;

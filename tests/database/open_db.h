@@ -15,6 +15,8 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 // Open name (in the current folder) on io.dbunit and read its directory.
 inline bool opendb(const char* name) {
   closeu(io.dbunit);

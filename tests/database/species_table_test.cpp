@@ -15,6 +15,8 @@
 #include "database/record_layout.h"
 #include "database/species_table.h"
 
+using namespace veltraq;
+
 namespace {
 
 using thermo::SpeciesClass;

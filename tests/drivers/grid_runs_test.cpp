@@ -16,6 +16,8 @@
 #include "textio/units.h"
 #include "water/h2o92.h"
 
+using namespace veltraq;
+
 namespace {
 
 // Transition boundaries of the test mineral: 700 K at 1 bar rising 10 bar/K, then 900 K flat.

@@ -14,6 +14,8 @@
 #include "support/harness.h"
 #include "water/h2o92.h"
 
+using namespace veltraq;
+
 namespace {
 
 constexpr double H2OMW = 18.0152;  // molar mass of water, g/mol

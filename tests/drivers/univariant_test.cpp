@@ -19,6 +19,8 @@
 #include "support/harness.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 constexpr double LN10R = 2.302585 * 1.9872;  // ln 10 times the gas constant, cal/(mol K)

@@ -6,7 +6,8 @@ Usage: check_csv.py FILE.tab FILE.csv
 Every row of the reaction tables at elevated temperatures and pressures must have its line in
 the CSV file: a row of numbers its values (in the columns its table heading names), a marker row
 its state values and its marker text as status.  Caution rows go into the status of the row
-after them.  Prints what differs and exits 1, else prints the number of rows and exits 0.
+after them.  The last column, sigma_logK, is a positive number or empty, and empty where the row
+has no log K.  Prints what differs and exits 1, else prints the number of rows and exits 0.
 """
 import csv
 import re
@@ -51,7 +52,7 @@ def main():
         return 1
     with open(sys.argv[2], newline="", encoding="latin-1") as f:
         records = list(csv.DictReader(f))
-    want = ["reaction", "title", "T_C", "P_bar", "density"] + PROPS + ["status"]
+    want = ["reaction", "title", "T_C", "P_bar", "density"] + PROPS + ["status", "sigma_logK"]
     if not records or list(records[0].keys()) != want:
         print("header", list(records[0].keys()) if records else None)
         return 1
@@ -75,6 +76,9 @@ def main():
         status = marker if marker else (pending or "ok")
         if rec["status"] != " ".join(status.split()):
             problems.append("status %r in the CSV, %r in the table" % (rec["status"], status))
+        sigma = rec["sigma_logK"]
+        if sigma and (rec["logK"] == "" or not float(sigma) > 0.0):
+            problems.append("sigma_logK %r with log K %r" % (sigma, rec["logK"]))
         pending = None
     if next(lines, None) is not None:
         problems.append("CSV rows beyond the table rows")

@@ -39,7 +39,7 @@ struct DbCase {
   bool albite;              // the ALBITE reaction file, else QUARTZ = SiO2,aq
   int record;               // the record named by the diagnostic
   const char* consoletail;  // the console text ends with this
-  bool tabfile;             // the tabulation file was opened before the stop
+  bool tabfile;             // the tabulation file was opened before the stop (and is removed by it)
 };
 
 const DbCase dbcases[] = {
@@ -64,15 +64,9 @@ TEST(FaultDatabase, DamagedDatabaseStopsWithTheRecordNamed) {
     EXPECT_EQ(r.err, "veltraq: unit 42 (file dkelvahp.dat): End of file: record " +
                          std::to_string(c.record) + " beyond end of file\n");
     EXPECT_TRUE(hastail(r.out, c.consoletail)) << r.out;
-    std::set<std::string> files{"dkelvahp.dat", "r.rxn"};
-    if (c.tabfile) files.insert("out.tab");
-    EXPECT_EQ(listdir(dir), files);
-    if (c.tabfile) {
-      // The header is out; the stop came before the reaction's block.
-      const std::string tab = readfile(dir / "out.tab");
-      EXPECT_NE(tab.find("THERMODYNAMIC DATABASE: dkelvahp.dat"), std::string::npos) << tab;
-      EXPECT_EQ(tab.find("ALBITE"), std::string::npos) << tab;
-    }
+    // A tabulation file the run had opened is not left behind half-written.
+    EXPECT_EQ(listdir(dir), (std::set<std::string>{"dkelvahp.dat", "r.rxn"}));
+    EXPECT_EQ(r.out.find("specify name for tabulated output file") != std::string::npos, c.tabfile);
   }
 }
 

@@ -1,7 +1,7 @@
 // Standard input closed at every prompt of the demonstration dialogue: the dialogue of
 // examples/demo-isobars.answers cut after each of its lines.  Each run stops at the prompt
-// that finds no answer with the fatal diagnostic on console input; only the tabulation file,
-// once opened, is left behind (empty: nothing had been computed).
+// that finds no answer with the fatal diagnostic on console input and leaves no file behind:
+// the tabulation file, once opened, is removed (nothing had been computed).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,12 +53,7 @@ TEST(FaultStdin, DemoDialogueCutAfterEveryLine) {
     EXPECT_EQ(r.err, std::string("veltraq: unit 5: End of file") +
                          (prompts[k].menu ? " (item 1 of list input)" : "") + "\n");
     EXPECT_TRUE(hastail(r.out, prompts[k].tail)) << r.out;
-    std::set<std::string> files{"dkelvahp.dat", "isobars.con", "demo.rxn"};
-    if (k >= 6) files.insert("isobars.tab");  // opened by the answer to the name prompt
-    EXPECT_EQ(listdir(dir), files);
-    if (k >= 6) {
-      EXPECT_EQ(readfile(dir / "isobars.tab"), "");
-    }
+    EXPECT_EQ(listdir(dir), (std::set<std::string>{"dkelvahp.dat", "isobars.con", "demo.rxn"}));
     given += lines[k];
   }
 }

@@ -37,7 +37,7 @@ const std::string cannotfind = " Cannot find dkelvahp.dat";
 
 TEST_F(Installed, EverythingTheUserNeedsIsInstalled) {
   for (const char* f : {"bin/veltraq", "bin/kelvaconv", "bin/h2oprops", "share/veltraq/dkelvahp.dat",
-                        "share/veltraq/kelvahp.txt", "share/man/man1/veltraq.1", "share/man/man1/kelvaconv.1",
+                        "share/veltraq/kelvahp.txt", "share/veltraq/ds62_covariance.csv", "share/man/man1/veltraq.1", "share/man/man1/kelvaconv.1",
                         "share/man/man1/h2oprops.1", "share/doc/veltraq/README.md",
                         "share/doc/veltraq/examples/demo-isobars.answers", "share/doc/veltraq/examples/demo.rxn"}) {
     SCOPED_TRACE(f);
@@ -153,12 +153,35 @@ TEST_F(Installed, UnivariantCsvHasTheColumnsOfItsTables) {
   std::vector<std::string> lines;
   for (std::string l; std::getline(csv, l);) lines.push_back(l);
   ASSERT_GT(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "reaction,title,logK,P_bar,T_C,density,status");
-  // A curve point found, and one whose log K lies outside the bounding range.
+  EXPECT_EQ(lines[0], "reaction,title,logK,P_bar,T_C,density,status,sigma_logK");
+  // A curve point found, with sigma_logK from the installed covariance (17.23 cal/mol at
+  // 376.830 °C), and one whose log K lies outside the bounding range.
   const std::vector<std::string> want = {
-      "1,KYANITE = SILLIMANITE,-0.000,1000.000,376.878,0.000,ok",
-      "2,\"QUARTZ = SiO2,aq\",-3.000,1000.000,,,LOG K NOT FOUND: 200.000 <= T <= 1200.000"};
+      "1,KYANITE = SILLIMANITE,-0.000,1000.000,376.830,0.000,ok,0.005795",
+      "2,\"QUARTZ = SiO2,aq\",-3.000,1000.000,,,LOG K NOT FOUND: 200.000 <= T <= 1200.000,"};
   for (const std::string& w : want) EXPECT_NE(std::find(lines.begin(), lines.end(), w), lines.end()) << w;
+}
+
+// sigma_logK comes from the covariance beside the database the run read: a database of the
+// working folder without one leaves the column empty; a malformed one stops the CSV file.
+TEST_F(Installed, TheCovarianceBesideTheDatabaseGivesSigmaLogK) {
+  const fs::path fixtures = fs::path(VELTRAQ_SOURCE_DIR) / "tests/e2e/fixtures/univariant";
+  for (const char* f : {"isobars.con", "kysil_qtz.rxn"}) fs::copy_file(fixtures / f, work / f);
+  fs::copy_file(prefix / "share/veltraq/dkelvahp.dat", work / "dkelvahp.dat");
+  const std::string answers = "y\n2\nisobars.con\n1\nkysil_qtz.rxn\nu.tab\n1\n";
+  const RunResult r = run("--csv", answers);
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  const std::string csv = readfile(work / "u.tab.csv");
+  EXPECT_NE(csv.find("\n1,KYANITE = SILLIMANITE,-0.000,1000.000,376.830,0.000,ok,\n"), std::string::npos) << csv;
+  fs::remove(work / "u.tab.csv");
+  fs::remove(work / "u.tab");
+  writefile(work / "ds62_covariance.csv", "name_i,name_j,cov_cal2\nKYANITE,KYANITE,-1\n");
+  const RunResult bad = run("--csv", answers);
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.out.find(" cannot write u.tab.csv: ds62_covariance.csv: line 2: the variance of KYANITE is negative\n"),
+            std::string::npos)
+      << bad.out;
+  EXPECT_FALSE(fs::exists(work / "u.tab.csv"));
 }
 
 struct ListCase {

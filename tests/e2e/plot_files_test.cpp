@@ -231,7 +231,7 @@ TEST(PlotRuns, AnExistingPlotFileIsNotOverwrittenAndTheRunGoesOn) {
   const RunResult r = veltraq(dir, "isobars.con", "quartz.rxn", "2\ng\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_NE(r.out.find("\n nonexistant file or invalid specifications ... try again\n\n"
+  EXPECT_NE(r.out.find("\n file exists: g.cxy ... try again\n\n"
                        "  cannot open plot file            5\n"),
             std::string::npos);
   EXPECT_NE(r.out.find(" ... execution completed."), std::string::npos);

@@ -15,6 +15,8 @@
 #include "converter/text_db.h"
 #include "e2e/fault_harness.h"
 
+using namespace veltraq;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -10,7 +10,6 @@ namespace {
 
 const std::string tabprompt = "\n specify name for tabulated output file:\n\n";
 const std::string plotquestion = " specify option for x-y plot files:";
-const std::string openfailure = "\n nonexistant file or invalid specifications ... try again\n\n";
 
 TEST(SetupOutput, UserPointListRunsWithoutPlotQuestion) {
   auto dir = setupdir("setup_points", {"quartz.rxn"});
@@ -30,7 +29,8 @@ TEST(SetupOutput, GenericPlotFilesOfAGridAfterAnExistingTabulationName) {
   const RunResult r =
       runprogram(VELTRAQ_EXE, dir, "y\n1\n1\n1\nquartz.rxn\nold.tab\nnew.tab\n2\nrun1\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find(tabprompt + openfailure + tabprompt), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(tabprompt + "\n file exists: old.tab ... try again\n\n" + tabprompt), std::string::npos)
+      << r.out;
   EXPECT_NE(r.out.find("\n specify prefix for names of x-y plot files;\n"
                        " suffix will be \".[d,[2],k,g,h,s,c,v]xy\"\n\n"),
             std::string::npos);

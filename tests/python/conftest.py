@@ -4,6 +4,7 @@ environment CTest sets), run on text input."""
 import os
 import subprocess
 
+import numpy as np
 import pytest
 
 
@@ -33,3 +34,9 @@ def library_values(lines):
 @pytest.fixture
 def source_dir():
     return os.environ.get("VELTRAQ_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
+
+
+def same_values(a, b):
+    """Equal numbers, NaN equal to NaN (a property without a value is NaN on both sides)."""
+    a, b = np.asarray(a, dtype=float), np.asarray(b, dtype=float)
+    return a.shape == b.shape and bool(np.all((a == b) | (np.isnan(a) & np.isnan(b))))

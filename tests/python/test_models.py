@@ -7,7 +7,7 @@ import numpy as np
 import pytest
 
 import veltraq
-from conftest import library_values
+from conftest import library_values, same_values
 
 FIELDS = ["T", "P", "density", "logK", "dG", "dH", "dS", "dV", "dCp"]
 WATER = veltraq._core.WATER_FIELDS
@@ -26,7 +26,7 @@ def test_water_under_each_combination_equals_the_library(model, dielectric):
     w = veltraq.water([t for t, _ in states], [p for _, p in states], model=model, dielectric=dielectric)
     for i, values in enumerate(expected):
         assert not isinstance(values, str), values
-        assert [getattr(w, f)[i] for f in WATER] == values, (model, dielectric, states[i])
+        assert same_values([getattr(w, f)[i] for f in WATER], values), (model, dielectric, states[i])
 
 
 @pytest.mark.parametrize("model,dielectric", COMBINATIONS)
@@ -38,7 +38,7 @@ def test_reactions_under_each_combination_equal_the_library(model, dielectric):
     got = [rx.properties(300.0, 1000.0, model=model, dielectric=dielectric),
            rx.properties(200.0, "Psat", model=model, dielectric=dielectric)]
     for p, values in zip(got, expected):
-        assert [getattr(p, f) for f in FIELDS] == values, (model, dielectric)
+        assert same_values([getattr(p, f) for f in FIELDS], values), (model, dielectric)
 
 
 def test_iapws95_water_at_the_reference_state_and_on_the_saturation_curve():
@@ -77,3 +77,16 @@ def test_compare_on_the_saturation_curve_and_for_a_point_without_a_value():
     c = rx.properties([25.0, 300.0, 1200.0], "Psat", compare=True)
     assert math.isfinite(c.spread[1]) and math.isnan(c.spread[2])
     assert all(c.results[k].status[2] != "ok" for k in COMBINATIONS)
+
+
+def test_steam_follows_the_water_model_and_compare_tells_the_models_apart():
+    # H2O,g from 99.6324 °C takes G of H2O at 1 bar from the water equation asked for.
+    rx = veltraq.Reaction("BRUCITE = PERICLASE + H2O,g")
+    T = np.array([50.0, 300.0, 600.0])
+    hgk = rx.properties(T, 2000.0)
+    i95 = rx.properties(T, 2000.0, model="IAPWS95")
+    assert hgk.logK[0] == i95.logK[0]  # below the switch both take the species' data
+    assert np.all(np.abs(hgk.logK[1:] - i95.logK[1:]) > 1e-6)
+    c = rx.properties(T, 2000.0, compare=True)
+    assert np.all(c.logK[("IAPWS95", "JN91")] == i95.logK)
+    assert c.spread[0] == 0.0 and np.all(c.spread[1:] > 1e-6)

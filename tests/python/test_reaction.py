@@ -7,7 +7,7 @@ import numpy as np
 import pytest
 
 import veltraq
-from conftest import library_values
+from conftest import library_values, same_values
 
 FIELDS = ["T", "P", "density", "logK", "dG", "dH", "dS", "dV", "dCp"]
 # A mineral, a gas, aqueous species and H2O among them.
@@ -31,11 +31,11 @@ def test_properties_equal_the_library_single_and_in_arrays():
             assert not isinstance(values, str), (eq, kind, a, values)
             p = rx.properties(a, **kw)
             assert p.status == "ok"
-            assert [getattr(p, f) for f in FIELDS] == values, (eq, kind, a)
+            assert same_values([getattr(p, f) for f in FIELDS], values), (eq, kind, a)
             # Many copies of the state: the array call shares them among threads.
             many = rx.properties(np.full(2000, a), threads=4, **kw)
             for f, v in zip(FIELDS, values):
-                assert np.all(getattr(many, f) == v), (eq, kind, a, f)
+                assert same_values(getattr(many, f), np.full(2000, v)), (eq, kind, a, f)
 
 
 def test_saturation_curve_is_one_bar_up_to_100_degrees_then_the_saturation_pressure():
@@ -158,4 +158,47 @@ def test_each_caution_is_raised_where_the_tables_warn_and_nowhere_else(eq, state
     p = veltraq.Reaction(eq).properties([state[0], 300.0], [state[1], 2000.0])
     assert list(p.status) == ["ok", "ok"]
     for name, flags in p.cautions.as_dict().items():
-        assert list(flags) == [name == caution, False], name
+        if name != "no_covariance":  # of the species, the same at every state
+            assert list(flags) == [name == caution, False], name
+
+
+# States the equations of a reaction cannot take: NaN with a status, never a number with "ok".
+REFUSED = [
+    ("BRUCITE = PERICLASE + H2O,g", 1800.0, 1000.0, "beyond range of applicability of mineral/gas equations"),
+    ("BRUCITE = PERICLASE + H2O,g", 2300.0, 1.0, "beyond range of applicability of H2O equation of state"),
+    ("QUARTZ = COESITE", float("nan"), 1000.0, "finite"),
+    ("QUARTZ = COESITE", 25.0, float("inf"), "finite"),
+    ("QUARTZ = COESITE", -300.0, 1000.0, "below -20 °C"),
+    ("QUARTZ = COESITE", 25.0, 0.0, "above 0 bar"),
+    ("QUARTZ = COESITE", 25.0, -1.0, "above 0 bar"),
+]
+
+
+@pytest.mark.parametrize("eq,T,P,words", REFUSED)
+def test_states_beyond_the_equations_are_nan_with_their_status(eq, T, P, words):
+    p = veltraq.Reaction(eq).properties(T, P)
+    assert words in p.status, p.status
+    assert all(math.isnan(getattr(p, f)) for f in ("logK", "dG", "dH", "dS", "dV", "dCp"))
+    many = veltraq.Reaction(eq).properties([25.0, T], [1000.0, P])
+    assert many.status[0] == "ok" and many.status[1] == p.status
+
+
+def test_a_reaction_without_water_has_no_water_values():
+    p = veltraq.Reaction("QUARTZ = COESITE").properties(500.0, 20000.0)
+    assert p.status == "ok" and math.isfinite(p.logK)
+    assert math.isnan(p.density) and math.isnan(p.water.G) and p.water.status != "ok"
+
+
+@pytest.mark.parametrize("equation", ["0 QUARTZ = COESITE", "0x10 QUARTZ = COESITE", "1e308 QUARTZ = 1e308 COESITE",
+                                      [(0.0, "QUARTZ"), (1.0, "COESITE")], [(-1e308, "QUARTZ"), (1e308, "COESITE")]])
+def test_bad_coefficients_raise_value_error(equation):
+    with pytest.raises(ValueError, match="coefficient"):
+        veltraq.Reaction(equation)
+
+
+def test_the_state_given_is_the_state_returned():
+    rx = veltraq.Reaction("CALCITE + H+ = Ca+2 + HCO3-")
+    p = rx.properties([1000.0, 0.01, 123.456789], [5000.0, 1.0, 987.654321])
+    assert list(p.T) == [1000.0, 0.01, 123.456789] and list(p.P) == [5000.0, 1.0, 987.654321]
+    assert veltraq.water(1000.0, 5000.0).T == 1000.0
+    assert veltraq.saturation(T=0.01, model="IAPWS95").T == 0.01

@@ -46,7 +46,7 @@ def test_the_shortcuts_and_the_table(db):
     df = q.properties(T[:, None], [1000.0, 2000.0]).to_dataframe()
     assert isinstance(df, pd.DataFrame) and len(df) == 4
     assert list(df.columns) == ["T", "P", "G", "H", "S", "V", "Cp", "phase", "status"] + [
-        "beyond_T_limit", "beyond_P_limit", "near_transition", "delta_G_only", "incomplete_data"]
+        "beyond_T_limit", "beyond_P_limit", "near_transition", "delta_G_only", "incomplete_data", "no_covariance"]
     aq = db["SiO2,aq"].properties(300.0, 1000.0).to_dataframe()
     assert "density" in aq.columns and "phase" not in aq.columns
 

@@ -12,8 +12,10 @@ import pytest
 import veltraq
 
 RX = "CALCITE + H+ = Ca+2 + HCO3-"
-CAUTIONS = ["beyond_T_limit", "beyond_P_limit", "near_transition", "delta_G_only", "incomplete_data"]
-REACTION_COLUMNS = ["T", "P", "density", "logK", "dG", "dH", "dS", "dV", "dCp", "status"] + CAUTIONS
+CAUTIONS = ["beyond_T_limit", "beyond_P_limit", "near_transition", "delta_G_only", "incomplete_data",
+            "no_covariance"]
+REACTION_COLUMNS = ["T", "P", "density", "logK", "dG", "dH", "dS", "dV", "dCp", "sigma_logK", "sigma_dG",
+                    "status"] + CAUTIONS
 
 
 @pytest.fixture(scope="module")
@@ -31,7 +33,7 @@ def test_flat_reaction_columns_are_the_grid_in_c_order(grid):
     assert all(v.shape == (6,) for v in flat.values())
     TT, PP = np.broadcast_arrays(T, P)
     assert np.array_equal(flat["T"], TT.reshape(-1)) and np.array_equal(flat["P"], PP.reshape(-1))
-    for name in ["logK", "dG", "dH", "dS", "dV", "dCp", "density"]:
+    for name in ["logK", "dG", "dH", "dS", "dV", "dCp", "sigma_logK", "sigma_dG", "density"]:
         assert np.array_equal(flat[name], getattr(p, name).reshape(-1), equal_nan=True), name
     for name in CAUTIONS:
         assert flat[name].dtype == bool
@@ -42,7 +44,8 @@ def test_flat_reaction_columns_are_the_grid_in_c_order(grid):
     assert "350 to 400 °C below 500 bar" in flat["status"][4]
     # The attributes keep NaN there, and as_dict() without flat stays as it was.
     assert np.isnan(p.T[2, 0])
-    assert set(p.as_dict()) == set(REACTION_COLUMNS[:10]) | {"cautions", "species", "water"}
+    assert set(p.as_dict()) == set(REACTION_COLUMNS[:12]) | {"cautions", "species", "water",
+                                                             "species_without_covariance"}
 
 
 def test_dataframe_of_a_reaction_equals_the_flat_columns(grid):
@@ -103,10 +106,10 @@ def test_database_table_of_species_data():
         assert (row.loc[name, "G"], row.loc[name, "H"], row.loc[name, "S"]) == (s.G, s.H, s.S)
         assert row.loc[name, "formula"] == s.formula and row.loc[name, "reference"] == s.reference
     assert row.loc["QUARTZ", "V"] == db["QUARTZ"].V
-    # The aqueous species' data hold no volume: their equations give it at 25 °C and 1 bar.
+    # The aqueous species' volume is the one of their equations at 25 °C and 1 bar.
     aq = row[row["class"] == "aqueous"]
-    assert aq.V.notna().all() and (aq.V != 0.0).any()
-    assert row.loc["Ca+2", "V"] == db["Ca+2"].properties(25.0, 1.0).V
+    assert (aq.drop("H+").V != 0.0).all() and aq.V["H+"] == 0.0  # H+ is the zero of the scale
+    assert row.loc["Ca+2", "V"] == pytest.approx(db["Ca+2"].properties(25.0, 1.0).V, rel=1e-12)
     si = db.to_dataframe(units="SI").set_index("name")
     assert np.allclose(si.G, row.G * 4.184, rtol=1e-15) and np.allclose(si.V, row.V * 1e-6, rtol=1e-15)
     assert isinstance(df, pd.DataFrame)

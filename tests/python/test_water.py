@@ -7,7 +7,7 @@ import numpy as np
 import pytest
 
 import veltraq
-from conftest import library_values, run_lines
+from conftest import library_values, run_lines, same_values
 
 # h2oprops writes error, isat, icrit, T, P, D (liquid or one phase), D (vapour), then property
 # i of the one phase (or the vapour) at 2i - 1 and of the liquid at 2i.  Properties by i:
@@ -46,7 +46,10 @@ def same(a, b):
 
 
 def differences(state, expected):
-    return {k: (getattr(state, k), v) for k, v in expected.items() if not same(getattr(state, k), v)}
+    """The members that differ from h2oprops; where h2oprops writes 0 for a property without a
+    value, the package has NaN."""
+    return {k: (getattr(state, k), v) for k, v in expected.items()
+            if not same(getattr(state, k), v) and not (math.isnan(getattr(state, k)) and v == 0.0)}
 
 
 def h2oprops_values(row, phase):
@@ -63,8 +66,19 @@ def test_one_phase_states_equal_h2oprops():
     for (request, call), row in zip(ONE_PHASE, rows):
         assert row["error"] == 0, request
         w = veltraq.water(**call)
-        assert w.status == "ok", request
-        assert differences(w, h2oprops_values(row, 0)) == {}, request
+        expected = h2oprops_values(row, 0)
+        # The state comes back as given; h2oprops's went through kelvin and back.
+        for k in ("T", "P", "D"):
+            if k in call:
+                name = "density" if k == "D" else k
+                assert getattr(w, name) == call[k] and math.isclose(expected.pop(name), call[k], rel_tol=1e-12)
+        assert differences(w, expected) == {}, request
+        # Where h2oprops writes 0, status names the properties without a value (not the surface
+        # tension, which a one-phase state has not by definition).
+        zero = {k for k, v in expected.items() if v == 0.0 and k != "surface_tension"}
+        assert (w.status == "ok") == (not zero), (request, w.status)
+        if "viscosity" in zero:
+            assert "viscosity beyond its range" in w.status
 
 
 def test_saturation_equals_h2oprops_for_both_phases():
@@ -73,9 +87,14 @@ def test_saturation_equals_h2oprops_for_both_phases():
         assert row["error"] == 0, request
         s = veltraq.saturation(**call)
         assert s.status == "ok"
-        assert same(s.T, row["states"][0]) and same(s.P, row["states"][1]), request
-        assert differences(s.liquid, h2oprops_values(row, 1)) == {}, request
-        assert differences(s.vapour, h2oprops_values(row, 0)) == {}, request
+        given, found = ("T", "P") if "T" in call else ("P", "T")
+        k = 0 if given == "T" else 1
+        assert getattr(s, given) == call[given] and math.isclose(row["states"][k], call[given], rel_tol=1e-12)
+        assert same(getattr(s, found), row["states"][1 - k]), request
+        for phase, state in ((1, s.liquid), (0, s.vapour)):
+            expected = h2oprops_values(row, phase)
+            expected[given] = call[given]
+            assert differences(state, expected) == {}, request
 
 
 def test_every_member_equals_the_library_single_and_in_arrays():
@@ -91,11 +110,11 @@ def test_every_member_equals_the_library_single_and_in_arrays():
     for call, values in zip(calls, expected):
         assert not isinstance(values, str), values
         w = veltraq.water(**call)
-        assert {f: getattr(w, f) for f in fields} == dict(zip(fields, values)), call
+        assert same_values([getattr(w, f) for f in fields], values), call
         if "P" in call:
             for f, v in zip(fields, values):
                 column = getattr(wa, f)[k::len(tp)]
-                assert np.all(column == v), (call, f)
+                assert same_values(column, np.full(len(column), v)), (call, f)
             k += 1
 
 
@@ -106,14 +125,14 @@ def test_saturation_arrays_equal_the_library():
     fields = veltraq._core.WATER_FIELDS
     for i, values in enumerate(expected):
         assert s.T[i] == values[0] and s.P[i] == values[1]
-        assert [getattr(s.liquid, f)[i] for f in fields] == values[2:2 + len(fields)]
-        assert [getattr(s.vapour, f)[i] for f in fields] == values[2 + len(fields):]
+        assert same_values([getattr(s.liquid, f)[i] for f in fields], values[2:2 + len(fields)])
+        assert same_values([getattr(s.vapour, f)[i] for f in fields], values[2 + len(fields):])
     pressures = [0.01, 1.01325, 100.0, 220.0]
     expected = library_values(["sat_p %r" % p for p in pressures])
     s = veltraq.saturation(P=pressures)
     for i, values in enumerate(expected):
         assert s.T[i] == values[0] and s.P[i] == values[1]
-        assert [getattr(s.liquid, f)[i] for f in fields] == values[2:2 + len(fields)]
+        assert same_values([getattr(s.liquid, f)[i] for f in fields], values[2:2 + len(fields)])
 
 
 # Points without a value: the call, the index of the bad point, a word its status must hold.
@@ -190,3 +209,39 @@ def test_nan_and_infinite_inputs_are_points_without_a_value():
     rx = veltraq.Reaction("QUARTZ = SiO2,aq")
     assert rx.properties(np.nan, "Psat").status != "ok"
     assert math.isnan(rx.temperature_at(np.nan, 1000.0, T=(100.0, 600.0)))
+
+
+# Properties without a value at a state that has the others: NaN, and status names each with
+# its range (the call, the NaN members, the words of status).
+PARTIAL = [
+    (lambda: veltraq.water(300.0, 6000.0), ("dielectric", "Z", "Y", "Q", "X", "viscosity", "thermal_conductivity"),
+     "dielectric constant and Born functions beyond their range (above 5000 bar with JN91)"),
+    (lambda: veltraq.water(1200.0, 5000.0), ("dielectric", "Z", "viscosity"), "above 1000 °C with JN91"),
+    (lambda: veltraq.water(900.0, 5000.0), ("viscosity", "thermal_conductivity"), "viscosity beyond its range"),
+    (lambda: veltraq.water(300.0, 6000.0, dielectric="IAPWS"), ("viscosity",), "viscosity beyond its range"),
+    (lambda: veltraq.water(300.0, 12000.0, dielectric="IAPWS"), ("dielectric", "X"), "above 10000 bar with IAPWS97"),
+    (lambda: veltraq.water(300.0, 6000.0, model="IAPWS95"), ("dielectric", "Q"), "above 5000 bar with JN91"),
+]
+
+
+@pytest.mark.parametrize("call,missing,words", PARTIAL)
+def test_properties_without_a_value_are_nan_and_named(call, missing, words):
+    w = call()
+    assert words in w.status
+    for f in veltraq._core.WATER_FIELDS:
+        value = getattr(w, f)
+        if f in missing or f == "surface_tension":
+            assert math.isnan(value), f
+        elif f not in ("dielectric", "Z", "Y", "Q", "X", "viscosity", "thermal_conductivity"):
+            assert math.isfinite(value) and value != 0.0, f
+
+
+def test_arrays_give_each_point_its_own_missing_properties():
+    w = veltraq.water([600.0, 900.0, 1200.0], 5000.0)
+    assert np.isfinite(w.dielectric[:2]).all() and math.isnan(w.dielectric[2])
+    assert np.isnan(w.viscosity).all() and np.isnan(w.thermal_conductivity).all()
+    assert "viscosity" in w.status[0] and "dielectric" not in w.status[0] and "dielectric" in w.status[2]
+    assert not (w.dielectric == 0.0).any() and not (w.viscosity == 0.0).any()
+    s = veltraq.saturation(T=[25.0, 300.0])
+    assert np.isfinite(s.liquid.surface_tension).all() and np.isnan(s.vapour.surface_tension).all()
+    assert (s.liquid.status == "ok").all() and (s.vapour.status == "ok").all()

@@ -1,12 +1,16 @@
 // The CSV form of the reaction tables: a small tabulation text of every kind of row (values,
 // a caution before its row, marker rows, a transition row, a field too wide for its value),
-// the univariant columns, RFC 4180 quoting and a file without tables.
+// the univariant columns, sigma_logK from the reactions' sigma of dG at each row's temperature,
+// RFC 4180 quoting and a file without tables.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "report/csv_table.h"
+
+using namespace veltraq;
 
 namespace {
 
@@ -40,17 +44,26 @@ TEST(CsvTable, EveryKindOfRowOfAGridRun) {
              "    500.000     700.000       0.500      -1.000  **********      100.        1.0         1.0         1.0"}) +
       block(2, gridcols, {"   2000.000     200.000       0.900       1.000          1.          2.        3.0         4.0         5.0"});
   const std::vector<std::string> titles = {"QUARTZ = SiO2,aq", "say \"hi\""};
-  EXPECT_EQ(tabcsv(tab, titles, false),
-            "reaction,title,T_C,P_bar,density,logK,dG,dH,dS,dV,dCp,status\n"
-            "1,\"QUARTZ = SiO2,aq\",100.000,1000.000,1.000,-2.942,5023.,5327.,0.8,-9.6,-11.6,ok\n"
-            "1,\"QUARTZ = SiO2,aq\",1000.000,500.000,0.000,4.335,-25252.,17884.,33.9,-20.7,-3.8,"
-            "CAUTION: BEYOND T LIMIT OF CP COEFFS FOR A MINERAL OR GAS\n"
-            "1,\"QUARTZ = SiO2,aq\",600.000,500.000,0.000,2.865,-11447.,19243.,35.2,-20.7,,TRANSITION\n"
-            "1,\"QUARTZ = SiO2,aq\",587.811,500.000,0.000,,,,,,,PHASE TRANSITION #1 for QUARTZ\n"
-            "1,\"QUARTZ = SiO2,aq\",0.000,300.000,,,,,,,,BEYOND RANGE OF APPLICABILITY OF H2O EQUATION OF STATE\n"
-            "1,\"QUARTZ = SiO2,aq\",400.000,600.000,0.600,-11.263,34692.,,,,,DELTA G ONLY (CHARGED AQUEOUS SPECIES)\n"
-            "1,\"QUARTZ = SiO2,aq\",700.000,500.000,0.500,-1.000,,100.,1.0,1.0,1.0,ok\n"
-            "2,\"say \"\"hi\"\"\",200.000,2000.000,0.900,1.000,1.,2.,3.0,4.0,5.0,ok\n");
+  // sigma_logK = 20 / (R T ln 10) where reaction 1 has a log K; reaction 2 has no sigma.
+  const std::vector<double> sigma = {20.0, std::nan("")};
+  const std::string want =
+      "reaction,title,T_C,P_bar,density,logK,dG,dH,dS,dV,dCp,status,sigma_logK\n"
+      "1,\"QUARTZ = SiO2,aq\",100.000,1000.000,1.000,-2.942,5023.,5327.,0.8,-9.6,-11.6,ok,0.01171\n"
+      "1,\"QUARTZ = SiO2,aq\",1000.000,500.000,0.000,4.335,-25252.,17884.,33.9,-20.7,-3.8,"
+      "CAUTION: BEYOND T LIMIT OF CP COEFFS FOR A MINERAL OR GAS,0.003433\n"
+      "1,\"QUARTZ = SiO2,aq\",600.000,500.000,0.000,2.865,-11447.,19243.,35.2,-20.7,,TRANSITION,0.005006\n"
+      "1,\"QUARTZ = SiO2,aq\",587.811,500.000,0.000,,,,,,,PHASE TRANSITION #1 for QUARTZ,\n"
+      "1,\"QUARTZ = SiO2,aq\",0.000,300.000,,,,,,,,BEYOND RANGE OF APPLICABILITY OF H2O EQUATION OF STATE,\n"
+      "1,\"QUARTZ = SiO2,aq\",400.000,600.000,0.600,-11.263,34692.,,,,,DELTA G ONLY (CHARGED AQUEOUS SPECIES),0.006493\n"
+      "1,\"QUARTZ = SiO2,aq\",700.000,500.000,0.500,-1.000,,100.,1.0,1.0,1.0,ok,0.004492\n"
+      "2,\"say \"\"hi\"\"\",200.000,2000.000,0.900,1.000,1.,2.,3.0,4.0,5.0,ok,\n";
+  EXPECT_EQ(tabcsv(tab, titles, false, sigma), want);
+  // Without sigmas (and for reactions beyond those given) the column is empty.
+  std::string none = want;
+  for (const std::string v : {"0.01171", "0.003433", "0.005006", "0.006493", "0.004492"})
+    none.replace(none.find(v), v.size(), "");
+  EXPECT_EQ(tabcsv(tab, titles, false), none);
+  EXPECT_EQ(tabcsv(tab, titles, false, std::vector<double>{20.0}), want);
 }
 
 TEST(CsvTable, UnivariantRunsHaveTheColumnsOfTheirTables) {
@@ -60,15 +73,16 @@ TEST(CsvTable, UnivariantRunsHaveTheColumnsOfTheirTables) {
       1, isotherms,
       {"    300.000                              -3.000     LOG K NOT FOUND:    200.000 <= P <=   1200.000",
        "    300.000     812.500       0.800      -2.000         10.         20.        1.0         2.0         3.0"});
-  EXPECT_EQ(tabcsv(tab, {}, true),
-            "reaction,title,logK,T_C,P_bar,density,status\n"
-            "1,,-3.000,300.000,,,LOG K NOT FOUND: 200.000 <= P <= 1200.000\n"
-            "1,,-2.000,300.000,812.500,0.800,ok\n");
+  // A point not found has no sigma_logK, though its log K and temperature are given.
+  EXPECT_EQ(tabcsv(tab, {}, true, std::vector<double>{20.0}),
+            "reaction,title,logK,T_C,P_bar,density,status,sigma_logK\n"
+            "1,,-3.000,300.000,,,LOG K NOT FOUND: 200.000 <= P <= 1200.000,\n"
+            "1,,-2.000,300.000,812.500,0.800,ok,0.007626\n");
 }
 
 TEST(CsvTable, AFileWithoutTablesGivesTheHeaderAlone) {
-  EXPECT_EQ(tabcsv("", {}, false), "reaction,title,T_C,P_bar,density,logK,dG,dH,dS,dV,dCp,status\n");
-  EXPECT_EQ(tabcsv("no tables\r\n", {}, true), "reaction,title,logK,P_bar,T_C,density,status\n");
+  EXPECT_EQ(tabcsv("", {}, false), "reaction,title,T_C,P_bar,density,logK,dG,dH,dS,dV,dCp,status,sigma_logK\n");
+  EXPECT_EQ(tabcsv("no tables\r\n", {}, true), "reaction,title,logK,P_bar,T_C,density,status,sigma_logK\n");
 }
 
 TEST(CsvTable, FieldsAreQuotedOnlyWhenTheyMustBe) {

@@ -15,6 +15,8 @@
 #include "support/harness.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 // One row handed to the plot writers, as the table writer does.
@@ -454,7 +456,7 @@ TEST_F(PlotNames, KaleidaGraphFilesAreANewSetPerReactionAndAnExistingNameIsRefus
   pltrxn(1);
   pltrxn(2);
   EXPECT_EQ(takestring(io.conout),
-            "\n nonexistant file or invalid specifications ... try again\n\n"
+            "\n file exists: kgR02.gxy ... try again\n\n"
             "  cannot open plot file            2\n");
   EXPECT_FALSE(connected(io.pfunit(2)));
   EXPECT_TRUE(connected(io.pfunit(3)));

@@ -13,6 +13,8 @@
 #include "support/harness.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 // Isobars of temperature rows, no plot files, and water at 25 °C, 1 bar as h2ostd stores it.

@@ -10,6 +10,8 @@
 #include "support/harness.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 class Header : public ::testing::Test {

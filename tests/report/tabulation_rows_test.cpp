@@ -14,6 +14,8 @@
 #include "support/harness.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }

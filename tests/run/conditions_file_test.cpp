@@ -11,6 +11,8 @@
 #include "run/setup_files_harness.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 using setupfiles::expectfatal;

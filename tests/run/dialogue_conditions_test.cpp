@@ -8,6 +8,8 @@
 #include "run/records.h"
 #include "run/setup.h"
 
+using namespace veltraq;
+
 namespace {
 
 // Everything the dialogue and the reader fill, for comparing a dialogue run with a read-back.
@@ -368,7 +370,7 @@ TEST_F(ConditionsDialogue, SaveStepRefusesExistingFilesAndWritesNothingOnNo) {
   makecf(wetcon, unirun);
   const std::string out = console();
   EXPECT_EQ(countof(out, "\n specify file name:\n"), 2);
-  EXPECT_NE(out.find(" nonexistant file or invalid specifications ... try again"), std::string::npos);
+  EXPECT_NE(out.find(" file exists: old.con ... try again"), std::string::npos);
   EXPECT_EQ(saveif.hascf, 1);
   EXPECT_EQ(fnames.connam, "new.con");
   closeall();

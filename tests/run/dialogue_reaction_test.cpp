@@ -13,6 +13,8 @@
 #include "slots/lookup.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 // A small direct-access database: two minerals without transition, one with, a gas and two

@@ -11,6 +11,8 @@
 #include "support/harness.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 // Thrown by the stop hook so that a stop inside a dialogue ends only the test.
 struct DialogueStop {
   int status;

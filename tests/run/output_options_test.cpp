@@ -11,6 +11,8 @@
 #include "run/setup_files_harness.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 using setupfiles::SetupFiles;
@@ -72,8 +74,9 @@ TEST_F(OutputOptions, ExistingTabulationFileIsAskedForAgain) {
   setrun(userpoints);
   console("old.tab\n\nnew.tab\n");
   getout();
+  const std::string exists = "\n file exists: old.tab ... try again\n\n";
   const std::string fail = "\n nonexistant file or invalid specifications ... try again\n\n";
-  EXPECT_EQ(takestring(6), tabprompt + fail + tabprompt + fail + tabprompt);
+  EXPECT_EQ(takestring(6), tabprompt + exists + tabprompt + fail + tabprompt);
   EXPECT_EQ(fnames.tabnam, "new.tab");
   EXPECT_EQ(readfile("old.tab"), "keep me\n");
   EXPECT_TRUE(std::filesystem::exists("new.tab"));
@@ -167,10 +170,10 @@ TEST_F(OutputOptions, PlotFileNamesForEveryLayoutAndRun) {
        ".uxy",
        31,
        {"results/quartz_solubility_2kbar.uxy"}},
-      {"a prefix beyond the longest name cut so that the suffix fits",
+      {"the longest prefix that leaves room for the suffix taken whole",
        univariant,
        2,
-       std::string(300, 'p'),
+       std::string(251, 'p'),
        true,
        ".uxy",
        251,
@@ -193,10 +196,10 @@ TEST_F(OutputOptions, PlotFileNamesForEveryLayoutAndRun) {
        {"abcdefghijklmnR01.kxy", "abcdefghijklmnR01.gxy", "abcdefghijklmnR01.hxy",
         "abcdefghijklmnR01.sxy", "abcdefghijklmnR01.cxy", "abcdefghijklmnR01.vxy",
         "abcdefghijklmnR01.dxy"}},
-      {"a KaleidaGraph prefix beyond the longest name cut so that stamp and suffix fit",
+      {"the longest KaleidaGraph prefix that leaves room for stamp and suffix taken whole",
        saturation,
        3,
-       std::string(300, 'k'),
+       std::string(248, 'k'),
        false,
        "R#.axy",
        248,
@@ -222,6 +225,38 @@ TEST_F(OutputOptions, PlotFileNamesForEveryLayoutAndRun) {
       const std::string want = i <= plottr.npltf ? c.names[static_cast<std::size_t>(i - 1)] : "";
       EXPECT_EQ(fnames.pltnam(i), want) << "file " << i;
     }
+  }
+}
+
+// A prefix that leaves no room for its suffix (and stamp) within a file name's 255 bytes is not
+// cut: it is refused and the question asked again.
+TEST_F(OutputOptions, PrefixTooLongForAFileNameIsAskedForAgain) {
+  struct Case {
+    RunKind run;
+    int layout;
+    bool onefile;
+    const char* sfxtext;
+    std::size_t longest;  // bytes of the longest prefix taken
+    const char* name;     // the file made of the second answer "short"
+  };
+  const Case cases[] = {{univariant, 2, true, ".uxy", 251, "short.uxy"},
+                        {saturation, 3, false, "R#.axy", 248, "shortR01.axy"}};
+  int k = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sfxtext);
+    fnames = Fnames{};
+    plottr = Plottr{};
+    setrun(c.run);
+    const std::string tab = "long" + std::to_string(++k) + ".tab";
+    // One byte too many, and far too many (beyond what one read of the answer examines).
+    console(tab + "\n" + std::to_string(c.layout) + "\n" + std::string(c.longest + 1, 'p') + "\n" +
+            std::string(4000, 'q') + " x\nshort\n");
+    getout();
+    const std::string again = "\n the prefix is longer than " + std::to_string(c.longest) + " bytes ... try again\n\n";
+    const std::string ask = pfxprompt(c.onefile, c.sfxtext);
+    EXPECT_EQ(takestring(6), tabprompt + plotmenu + ask + again + ask + again + ask);
+    EXPECT_EQ(plottr.pfxlen, 5);
+    EXPECT_EQ(fnames.pltnam(1), c.name);
   }
 }
 

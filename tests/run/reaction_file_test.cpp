@@ -16,6 +16,8 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 using setupfiles::exactly;

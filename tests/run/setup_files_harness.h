@@ -16,6 +16,8 @@
 #include "support/harness.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace setupfiles {
 
 // Stop hook of death tests: the console text so far goes to standard error, then the exit.

@@ -14,6 +14,8 @@
 #include "slots/lookup.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 // The species line of a reaction file (coefficient in f9.3, name in a20).

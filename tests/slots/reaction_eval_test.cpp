@@ -15,6 +15,8 @@
 #include "species/species_props.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 std::string f(const char* fmt, double x) {

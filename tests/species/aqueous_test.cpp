@@ -8,6 +8,8 @@
 #include "species/aqueous.h"
 #include "species_fixture.h"
 
+using namespace veltraq;
+
 namespace {
 
 using namespace spt;

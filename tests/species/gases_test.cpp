@@ -10,6 +10,8 @@
 #include "species_fixture.h"
 #include "water/h2o92.h"
 
+using namespace veltraq;
+
 namespace {
 
 using namespace spt;
@@ -18,8 +20,9 @@ struct Props {
   double V, S, Cp, H, G;
 };
 
-Props gasat(const Gas& g, double T, thermo::SteamCache* cache = nullptr) {
-  const thermo::StandardProps p = thermo::gas_properties(gasdata(g), T, cache);
+Props gasat(const Gas& g, double T, thermo::SteamCache* cache = nullptr,
+            thermo::SteamModel model = thermo::SteamModel::hgk) {
+  const thermo::StandardProps p = thermo::gas_properties(gasdata(g), T, cache, model);
   return {p.V, p.S, p.Cp, p.H, p.G};
 }
 
@@ -149,6 +152,16 @@ TEST(Gases, SteamCacheGivesTheFreshValue) {
   thermo::gas_properties(gasdata(Gas{}), 773.15, &cache);
   thermo::gas_properties(h2o, 350.0, &cache);
   EXPECT_EQ(cache.size(), 4u);
+  // Each water equation keeps its own steam: a temperature stored from HGK is solved afresh
+  // for IAPWS-95, and each gives back its own.
+  const auto i95 = thermo::SteamModel::iapws95;
+  EXPECT_EQ(cache.find(300.0, i95), nullptr);
+  const thermo::StandardProps p95 = thermo::gas_properties(h2o, 573.15, &cache, i95);
+  EXPECT_EQ(cache.size(), 5u);
+  EXPECT_EQ(bits(p95.G), bits(thermo::steam_properties(300.0, i95).G));
+  EXPECT_EQ(bits(thermo::gas_properties(h2o, 573.15, &cache, i95).G), bits(p95.G));
+  EXPECT_EQ(bits(thermo::gas_properties(h2o, 573.15, &cache).G), bits(thermo::steam_properties(300.0).G));
+  EXPECT_GT(std::fabs(p95.G - thermo::steam_properties(300.0).G), 1e-3);
 }
 
 // Central differences: S = -dG/dT, Cp = T·dS/dT = dH/dT; H - G - T·S = Hf - Gf - Tref·S.
@@ -159,22 +172,27 @@ TEST(Gases, ConsistentByFiniteDifferences) {
     Gas g;
     double T;
     bool water;
+    thermo::SteamModel model = thermo::SteamModel::hgk;
   };
+  const auto i95 = thermo::SteamModel::iapws95;
   const Case cases[] = {
       {"CO2,g at Tref", Gas{}, TREF, false},
       {"CO2,g below Tref", Gas{}, 250.0, false},
       {"CO2,g hot", Gas{}, 1500.0, false},
       {"H2O,g below the switch", steamgas("H2O,g"), 350.0, false},
+      {"H2O,g below the switch, IAPWS-95", steamgas("H2O,g"), 350.0, false, i95},
       {"H2O,g from the water equations", steamgas("H2O,g"), 773.15, true},
       {"H2O,g hot", steamgas("H2O,g"), 1573.15, true},
+      {"H2O,g from IAPWS-95", steamgas("H2O,g"), 773.15, true, i95},
+      {"H2O,g from IAPWS-95, hot", steamgas("H2O,g"), 1573.15, true, i95},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Props p = gasat(c.g, c.T);
+    const Props p = gasat(c.g, c.T, nullptr, c.model);
     const double h = 0.01;
-    const double dGdT = cdiff([&](double T) { return gasat(c.g, T).G; }, c.T, h);
-    const double dSdT = cdiff([&](double T) { return gasat(c.g, T).S; }, c.T, h);
-    const double dHdT = cdiff([&](double T) { return gasat(c.g, T).H; }, c.T, h);
+    const double dGdT = cdiff([&](double T) { return gasat(c.g, T, nullptr, c.model).G; }, c.T, h);
+    const double dSdT = cdiff([&](double T) { return gasat(c.g, T, nullptr, c.model).S; }, c.T, h);
+    const double dHdT = cdiff([&](double T) { return gasat(c.g, T, nullptr, c.model).H; }, c.T, h);
     const double tol = c.water ? 1e-5 : 1e-7;
     EXPECT_NEAR(p.S, -dGdT, tol * std::fabs(p.S));
     EXPECT_NEAR(p.Cp, c.T * dSdT, 10 * tol * p.Cp);

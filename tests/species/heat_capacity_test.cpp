@@ -6,6 +6,8 @@
 #include "species/heat_capacity.h"
 #include "species_fixture.h"
 
+using namespace veltraq;
+
 namespace {
 
 using namespace spt;

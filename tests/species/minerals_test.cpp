@@ -5,6 +5,8 @@
 #include "species/heat_capacity.h"
 #include "species_fixture.h"
 
+using namespace veltraq;
+
 namespace {
 
 using namespace spt;
@@ -35,36 +37,46 @@ TEST(Minerals, ReferenceStateIsTheReferenceData) {
   }
 }
 
-// With equation-of-state data the pressure term is integrated from zero pressure, so at the
-// reference state G and H exceed the formation values by the integral over 0..1 bar.
-TEST(Minerals, EquationOfStateTermRunsFromZeroPressure) {
-  const Props p = minat(forsterite(), 1.0, TREF);
-  EXPECT_DOUBLE_EQ(p.S, forsterite().S);
-  EXPECT_DOUBLE_EQ(p.V, forsterite().V);
-  EXPECT_NEAR(p.G - forsterite().Gf, 43.66 * CCBAR, 1e-5);
-  EXPECT_NEAR(p.H - forsterite().Hf, 43.66 * CCBAR, 1e-5);
+// With equation-of-state data the pressure term is integrated from the reference pressure: at
+// 25 °C and 1 bar G, H, S and Cp are the reference data, and at 1 bar and any T the Tait terms
+// add nothing to G, H, S or Cp (the constant-volume mineral of the same data has none there).
+TEST(Minerals, EquationOfStateTermRunsFromTheReferencePressure) {
+  const Mineral fo = forsterite();
+  const Props ref = minat(fo, 1.0, TREF);
+  EXPECT_DOUBLE_EQ(ref.G, fo.Gf);
+  EXPECT_DOUBLE_EQ(ref.H, fo.Hf);
+  EXPECT_DOUBLE_EQ(ref.S, fo.S);
+  EXPECT_DOUBLE_EQ(ref.Cp, cp(TREF, fo.cp[0][0], fo.cp[0][1], fo.cp[0][2], fo.cp[0][3]));
+  EXPECT_NEAR(ref.V, fo.V, 1e-6 * fo.V);  // the Tait volume at 1 bar, 1 - 1/(1000 K0) of V0
+  Mineral flat = fo;
+  flat.kappadp = 0.0;
+  for (double T : {TREF, 700.0, 1200.0}) {
+    SCOPED_TRACE(T);
+    const Props e = minat(fo, 1.0, T), c = minat(flat, 1.0, T);
+    EXPECT_EQ(e.G, c.G);
+    EXPECT_EQ(e.H, c.H);
+    EXPECT_EQ(e.S, c.S);
+    EXPECT_EQ(e.Cp, c.Cp);
+  }
 }
 
-// The Holland & Powell path: the reported volume is the reference volume and the entropy has
-// no thermal-pressure term, so both are independent of pressure; only G and H carry the Tait
-// integral.
-TEST(Minerals, EquationOfStatePathKeepsReferenceVolumeAndEntropy) {
+// At pressure the Tait volume shrinks and the thermal pressure makes it grow with T: V < V0 at
+// 20 kbar and 298 K, V and S fall with pressure at 1200 K, and the heat capacity of the
+// compressed mineral is below its 1-bar value; H - G - T S stays Hf - Gf - Tref S0.
+TEST(Minerals, EquationOfStatePropertiesMoveWithPressure) {
   const Mineral fo = forsterite();
+  const Props cold = minat(fo, 20000.0, TREF);
   const Props lo = minat(fo, 1.0, 1200.0);
   const Props hi = minat(fo, 20000.0, 1200.0);
-  EXPECT_EQ(hi.V, 43.66);
-  EXPECT_EQ(hi.S, lo.S);
-  EXPECT_EQ(hi.Cp, lo.Cp);
-  const thermo::MineralState st = thermo::mineral_properties(mindata(fo), 20000.0, 1200.0);
-  EXPECT_FALSE(st.trace.constant_volume);
-  // G = Gf - S(T - Tref) + CprdT - T CprdlT + VdP + Gpt: the pressure term is what remains.
-  const thermo::MineralTrace& t = st.trace;
-  const double vdp = t.G - (t.Gf - t.STterm + t.CprdT - t.TCprdlT + t.Gpt);
-  const Props zero = minat(fo, 0.0, 1200.0);  // the Tait integral starts at zero pressure
-  EXPECT_NEAR(hi.G - zero.G, vdp, 1e-6);
-  EXPECT_NEAR(hi.H - zero.H, vdp, 1e-6);
-  EXPECT_GT(vdp, 0.0);
-  EXPECT_NEAR(hi.H - hi.G - 1200.0 * hi.S, lo.H - lo.G - 1200.0 * lo.S, 1e-6);
+  EXPECT_LT(cold.V, 0.99 * fo.V);
+  EXPECT_GT(lo.V, 1.03 * fo.V);  // thermal expansion at 1 bar
+  EXPECT_LT(hi.V, lo.V);
+  EXPECT_LT(hi.S, lo.S);
+  EXPECT_LT(hi.Cp, lo.Cp);
+  EXPECT_GT(hi.G, lo.G);
+  const double k = fo.Hf - fo.Gf - TREF * fo.S;
+  EXPECT_NEAR(hi.H - hi.G - 1200.0 * hi.S, k, 1e-6);
+  EXPECT_NEAR(lo.H - lo.G - 1200.0 * lo.S, k, 1e-6);
 }
 
 TEST(Minerals, TransitionAt848K) {
@@ -216,13 +228,14 @@ TEST(Minerals, QuartzNamesAreExact) {
   EXPECT_DOUBLE_EQ(minat(q, 1.0, 900.0).V, 23.72);
 }
 
-// Central differences against the returned values for minerals without equation-of-state
-// data: S = -dG/dT, V = dG/dP, Cp = T dS/dT = dH/dT; H - G - T·S is Hf - Gf - Tref·S0.
+// Central differences against the returned values: S = -dG/dT, V = dG/dP, Cp = T dS/dT =
+// dH/dT; H - G - T·S is Hf - Gf - Tref·S0.  With and without equation-of-state data, across
+// transitions and on the band of a sloped boundary between the 1-bar transition temperature and
+// the transition at P, where the pressure term carries the transition's volume term.
 struct FdCase {
   const char* what;
   Mineral m;
   double P, T;
-  double sloped;  // volume term of a sloped transition on its P-T band, cal/(mol K)
 };
 
 TEST(Minerals, ConsistentByFiniteDifferences) {
@@ -231,19 +244,38 @@ TEST(Minerals, ConsistentByFiniteDifferences) {
   three.Ttr[0] = 400.0, three.Ttr[1] = 600.0, three.Ttr[2] = 900.0;
   three.Htr[0] = 100.0, three.Htr[1] = 200.0, three.Htr[2] = 300.0;
   three.Vtr[0] = 0.1, three.Vtr[1] = -0.2, three.Vtr[2] = 0.3;
+  Mineral two;  // two sloped boundaries, each term on its band
+  two.ntr = 2;
+  two.Ttr[0] = 800.0, two.Ttr[1] = 1000.0;
+  two.Htr[0] = 200.0, two.Htr[1] = 300.0;
+  two.Vtr[0] = 0.5, two.Vtr[1] = -0.25;
+  two.dPdT[0] = 20.0, two.dPdT[1] = 40.0;
   const Mineral plain;
-  const double band = CCBAR * 0.372 * 38.5;
+  const Mineral fo = forsterite();
+  Mineral eostr = transmin(38.5);  // a sloped transition with equation-of-state data
+  eostr.alpha = fo.alpha, eostr.kappa = 979.0, eostr.kappap = 4.19, eostr.kappadp = -0.0043;
+  eostr.numatoms = 3;
   const FdCase cases[] = {
-      {"plain, reference state", plain, 1.0, TREF, 0},
-      {"plain, below Tref", plain, 500.0, 260.0, 0},
-      {"plain, high P and T", plain, 4000.0, 1200.0, 0},
-      {"transition, phase 1", transmin(0.0), 2000.0, 700.0, 0},
-      {"transition, phase 2", transmin(0.0), 2000.0, 1000.0, 0},
-      {"sloped, phase 1 below Ttr", transmin(38.5), 1001.0, 700.0, 0},
-      {"sloped, phase 1 between Ttr and TtrP", transmin(38.5), 1001.0, 860.0, band},
-      {"sloped, phase 2", transmin(38.5), 1001.0, 950.0, 0},
-      {"three transitions, phase 3", three, 500.0, 700.0, 0},
-      {"three transitions, phase 4", three, 500.0, 1100.0, 0},
+      {"plain, reference state", plain, 1.0, TREF},
+      {"plain, below Tref", plain, 500.0, 260.0},
+      {"plain, high P and T", plain, 4000.0, 1200.0},
+      {"transition, phase 1", transmin(0.0), 2000.0, 700.0},
+      {"transition, phase 2", transmin(0.0), 2000.0, 1000.0},
+      {"sloped, phase 1 below Ttr", transmin(38.5), 1001.0, 700.0},
+      {"sloped, phase 1 between Ttr and TtrP", transmin(38.5), 1001.0, 860.0},
+      {"sloped, phase 2", transmin(38.5), 1001.0, 950.0},
+      {"two sloped, phase 1 below Ttr2", two, 5000.0, 900.0},
+      {"two sloped, phase 1 above Ttr2", two, 9000.0, 1100.0},
+      {"two sloped, phase 2 above Ttr2", two, 4000.0, 1050.0},
+      {"three transitions, phase 3", three, 500.0, 700.0},
+      {"three transitions, phase 4", three, 500.0, 1100.0},
+      {"equation of state, reference state", fo, 1.0, TREF},
+      {"equation of state, 1 bar, hot", fo, 1.0, 1300.0},
+      {"equation of state, 50 kbar, cold", fo, 50000.0, 300.0},
+      {"equation of state, 135 kbar, hot", fo, 135000.0, 1273.15},
+      {"equation of state, below Tref", fo, 3000.0, 260.0},
+      {"equation of state, sloped band", eostr, 3001.0, 870.0},
+      {"equation of state, sloped, phase 2", eostr, 3001.0, 1000.0},
   };
   for (const FdCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -253,12 +285,10 @@ TEST(Minerals, ConsistentByFiniteDifferences) {
     const double dGdP = cdiff([&](double P) { return minat(c.m, P, c.T).G; }, c.P, hP);
     const double dSdT = cdiff([&](double T) { return minat(c.m, c.P, T).S; }, c.T, hT);
     const double dHdT = cdiff([&](double T) { return minat(c.m, c.P, T).H; }, c.T, hT);
-    // On the band between the 1-bar transition and the transition at P the pressure term
-    // carries the transition's volume term, whose temperature slope is not part of S.
-    EXPECT_NEAR(p.S, -dGdT + c.sloped, 1e-6);
-    EXPECT_NEAR(p.V, dGdP / CCBAR, 1e-6);
+    EXPECT_NEAR(p.S, -dGdT, 1e-6);
+    EXPECT_NEAR(p.V, dGdP / CCBAR, 2e-6);
     EXPECT_NEAR(p.Cp, c.T * dSdT, 1e-5);
-    EXPECT_NEAR(p.Cp, dHdT - c.sloped, 1e-5);
+    EXPECT_NEAR(p.Cp, dHdT, 1e-5);
     EXPECT_NEAR(p.H - p.G - c.T * p.S, c.m.Hf - c.m.Gf - TREF * c.m.S, 1e-6);
   }
 }

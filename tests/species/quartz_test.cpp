@@ -7,18 +7,20 @@
 #include "species/quartz.h"
 #include "species_fixture.h"
 
+using namespace veltraq;
+
 namespace {
 
 using namespace spt;
 
 struct Added {
-  double V, S, H, G;
+  double V, S, Cp, H, G;
 };
 
 // What quartz adds to zero S, H, G at P, T with the 1-bar transition at TtPr.
 Added qadd(const char* name, double P, double T, double TtPr = 848.0) {
-  Added a{0, 0, 0, 0};
-  quartz(Text<20>(name), P, T, TtPr, a.V, a.S, a.H, a.G);
+  Added a{0, 0, 0, 0, 0};
+  quartz(Text<20>(name), P, T, TtPr, a.V, a.S, a.Cp, a.H, a.G);
   return a;
 }
 
@@ -73,7 +75,11 @@ TEST(Quartz, EntryWithoutTransitionIsAnOrdinaryMineral) {
       const thermo::StandardProps a = thermo::mineral_properties(mindata(m), 20000.0, 1100.0).props;
       m.name = "OTHER";
       const thermo::StandardProps b = thermo::mineral_properties(mindata(m), 20000.0, 1100.0).props;
-      EXPECT_EQ(a.V, 20.64);
+      EXPECT_EQ(a.V, b.V);
+      if (!eos) {
+        EXPECT_EQ(a.V, 20.64);
+      }
+      EXPECT_EQ(a.Cp, b.Cp);
       EXPECT_EQ(a.G, b.G);
       EXPECT_EQ(a.H, b.H);
       EXPECT_EQ(a.S, b.S);
@@ -106,8 +112,8 @@ TEST(Quartz, ConsistencyByFiniteDifferences) {
   // Above the 1-bar transition temperature the entropy step sjump = 0.342 stands for the
   // temperature derivative of the pressure term taken along the boundary, which is 0.34232 with
   // these constants: S and -dG/dT differ by 3e-4 there.  The heat capacity there is that of
-  // the 1-bar path (beta quartz) without the temperature derivative of the quartz entropy term,
-  // so T·dS/dT and dH/dT exceed Cp by T·d(svterm)/dT (about 1 cal/(mol K)).
+  // the 1-bar path (beta quartz) plus T·d(svterm)/dT (about 1 cal/(mol K)), the temperature
+  // derivative of the quartz entropy term, whose boundary pressure pstar moves with T.
   const Case cases[] = {
       {"alpha below the 1-bar transition", 5000.0, 800.0, 2e-3, 1e-6, false},
       {"alpha, low pressure", 100.0, 500.0, 2e-3, 1e-6, false},
@@ -131,11 +137,13 @@ TEST(Quartz, ConsistencyByFiniteDifferences) {
       dsv = CCBAR * (-q.qtzc * k * k + B / (q.qtza + pstar / k));
       EXPECT_GT(c.T * dsv, 0.9);
     }
+    // The quartz term of Cp: what quartz adds to the heat capacity of the 1-bar path.
+    EXPECT_NEAR(qadd("QUARTZ", c.P, c.T).Cp, c.T * dsv, 1e-9);
     EXPECT_NEAR(p.S, -dGdT, c.dS);
     EXPECT_NEAR(p.V, dGdP / CCBAR, c.dV);
-    EXPECT_NEAR(p.Cp + c.T * dsv, c.T * dSdT, 1e-5);
+    EXPECT_NEAR(p.Cp, c.T * dSdT, 1e-5);
     // dH/dT = T·dS/dT + (S + dG/dT), the second term being the entropy mismatch above.
-    EXPECT_NEAR(p.Cp + c.T * dsv, dHdT - (p.S + dGdT), 1e-5);
+    EXPECT_NEAR(p.Cp, dHdT - (p.S + dGdT), 1e-5);
     EXPECT_NEAR(p.H - p.G - c.T * p.S, m.Hf - m.Gf - TREF * m.S, 1e-6);
   }
 }

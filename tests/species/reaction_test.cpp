@@ -6,6 +6,8 @@
 
 #include "species_fixture.h"
 
+using namespace veltraq;
+
 namespace {
 
 using namespace spt;

@@ -12,6 +12,8 @@
 #include "species/species_data.h"
 #include "species/species_props.h"
 
+using namespace veltraq;
+
 namespace spt {
 
 inline constexpr double CCBAR = 0.023901488;  // cc·bar to cal

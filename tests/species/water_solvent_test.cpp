@@ -7,6 +7,8 @@
 #include "species_fixture.h"
 #include "water/h2o92.h"
 
+using namespace veltraq;
+
 namespace {
 
 using namespace spt;

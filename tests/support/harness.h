@@ -11,6 +11,8 @@
 #include "support/files.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 // Answers on console input; console output collected in a string (LF line ends).
 inline void console(const std::string& answers) {
   usestringin(io.conin, answers);

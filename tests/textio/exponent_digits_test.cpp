@@ -15,6 +15,8 @@
 
 #include "textio/edit.h"
 
+using namespace veltraq;
+
 namespace {
 
 // The Ew.d field of x from to_chars' digits: 0.ddd E+xx (or +xxx beyond two exponent digits),

@@ -13,6 +13,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 constexpr int outunit = 7;

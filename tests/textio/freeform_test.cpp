@@ -14,6 +14,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 constexpr int inunit = 8;

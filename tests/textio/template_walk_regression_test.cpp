@@ -11,6 +11,8 @@
 #include "textio/format.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 constexpr int strunit = 9;

@@ -20,6 +20,8 @@
 #include "textio/freeform.h"
 #include "textio/units.h"
 
+using namespace veltraq;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -76,7 +78,7 @@ TEST_F(Files, OpenExistingAndNew) {
   EXPECT_FALSE(connected(fileunit));
   EXPECT_EQ(slurp("new.dat"), "abc 12\r\n           7\r\n");  // CR LF on every file line
   EXPECT_FALSE(open("new.dat", 2));  // an output file must be new; the old one is kept
-  EXPECT_EQ(takestring(msgunit), openmsg);
+  EXPECT_EQ(takestring(msgunit), "\n file exists: new.dat ... try again\n\n");
   EXPECT_EQ(slurp("new.dat"), "abc 12\r\n           7\r\n");
   EXPECT_TRUE(open("new.dat", 1));
   Text<3> t;
@@ -200,7 +202,8 @@ TEST_F(Files, StopsFlushEveryUnitAndNameTheFile) {
   };
   EXPECT_EXIT(bad(), testing::ExitedWithCode(2),
               "^kelvaconv: unit 41 \\(file bad.txt\\): Bad integer for item 1 in list input");
-  EXPECT_EQ(slurp("out.txt"), "pending line\r\npending line\r\n");  // each child flushed its copy
+  // The fatal stop removed the output it had created and not completed.
+  EXPECT_FALSE(std::filesystem::exists("out.txt"));
   closeu(41);
 }
 
@@ -218,7 +221,8 @@ TEST(Stops, HookSeesTheStatus) {
 
 // An output marked to go when the run fails is removed by every stop with a status other
 // than 0 (an orderly stop on a limit, a refusal, a fatal diagnostic) and kept by a completed
-// run; an unmarked output is always kept.  The stop happens in a child process.
+// run; an unmarked new output still open is removed by a fatal diagnostic alone, and a closed
+// one is kept by every stop.  The stop happens in a child process.
 TEST(Stops, MarkedOutputIsRemovedWhenTheRunFails) {
   struct Case {
     const char* name;
@@ -226,11 +230,13 @@ TEST(Stops, MarkedOutputIsRemovedWhenTheRunFails) {
     bool marked;
     int status;
     bool kept;
+    bool closed = false;  // closed before the stop
   };
   const std::vector<Case> cases = {
       {"completed", 0, true, 0, true},    {"stopped on a limit", 1, true, 1, false},
       {"refused", 2, true, 1, false},     {"fatal", 3, true, 2, false},
-      {"fatal, unmarked", 3, false, 2, true},
+      {"fatal, unmarked", 3, false, 2, false}, {"stopped on a limit, unmarked", 1, false, 1, true},
+      {"refused, unmarked", 2, false, 1, true}, {"fatal, unmarked, closed", 3, false, 2, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -239,11 +245,13 @@ TEST(Stops, MarkedOutputIsRemovedWhenTheRunFails) {
       if (!openf(6, 44, Text<20>("drop.dat"), 2, 2, 1, 10)) std::exit(9);
       fmtwrt(44, 1, "(a)", {"record"});
       if (c.marked) dropiffail(44);
+      if (c.closed) closeu(44);
       if (c.how == 2) refuse(44, "cannot use this");
       if (c.how == 3) fatal(44, "cannot read this");
       stoprun(c.how);
     };
-    EXPECT_EXIT(run(), testing::ExitedWithCode(c.status), c.how >= 2 ? "unit 44 \\(file drop.dat\\)" : "");
+    EXPECT_EXIT(run(), testing::ExitedWithCode(c.status),
+                c.how < 2 ? "" : c.closed ? "unit 44" : "unit 44 \\(file drop.dat\\)");
     EXPECT_EQ(std::filesystem::exists("drop.dat"), c.kept);
   }
   std::remove("drop.dat");

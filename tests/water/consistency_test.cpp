@@ -12,6 +12,8 @@
 
 #include "water_state.h"
 
+using namespace veltraq;
+
 namespace {
 constexpr double efac = 4.305816;  // cal/mol per J/g
 constexpr double tk0 = 273.15;

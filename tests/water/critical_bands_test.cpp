@@ -9,6 +9,8 @@
 
 #include "water_state.h"
 
+using namespace veltraq;
+
 namespace {
 constexpr double tk0 = 273.15;
 constexpr double dlo = 0.199775, dhi = 0.42004;  // density bounds of the region, g/cm3

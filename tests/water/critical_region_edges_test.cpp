@@ -9,6 +9,8 @@
 #include "water/h2o92.h"
 #include "water_state.h"
 
+using namespace veltraq;
+
 namespace {
 constexpr double tlo = 643.0, tmid = 645.3, thi = 695.0;            // K
 constexpr double p1 = 20.99456911359407, s1 = 0.17577751704626784;  // MPa, MPa/K

@@ -12,6 +12,8 @@
 #include "water/unit_conversion.h"
 #include "water_state.h"
 
+using namespace veltraq;
+
 namespace {
 constexpr double sentinel = -12345.0;
 

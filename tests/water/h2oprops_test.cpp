@@ -10,6 +10,8 @@
 #include "e2e/run_program.h"
 #include "water_state.h"
 
+using namespace veltraq;
+
 #ifdef H2OPROPS_EXE
 namespace {
 std::vector<std::string> lines(const std::string& text) {

@@ -13,6 +13,8 @@
 #include "e2e/run_program.h"
 #include "water/iapws95.h"
 
+using namespace veltraq;
+
 using namespace iapws95;
 
 namespace {

@@ -12,6 +12,8 @@
 #include "water/dielectric_r897.h"
 #include "water/iapws95.h"
 
+using namespace veltraq;
+
 namespace {
 
 TEST(Dielectric97, ReleaseVerificationValues) {

@@ -14,6 +14,8 @@
 
 #include "water/iapws95.h"
 
+using namespace veltraq;
+
 using namespace iapws95;
 
 namespace {

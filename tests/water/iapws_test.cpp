@@ -18,6 +18,8 @@
 
 #include "water_state.h"
 
+using namespace veltraq;
+
 namespace {
 constexpr double efac = 4.305816;     // cal/mol per J/g
 constexpr double viscf = 10.0;        // poise per Pa s

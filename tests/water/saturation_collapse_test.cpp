@@ -8,6 +8,8 @@
 
 #include "water_state.h"
 
+using namespace veltraq;
+
 namespace {
 constexpr double gtol = 0.5;  // cal/mol: the solve's tolerance of 1e-4 RT and its last temperature step
 

@@ -14,6 +14,8 @@
 #include "water/transport.h"
 #include "water_state.h"
 
+using namespace veltraq;
+
 namespace {
 constexpr double viscf = 10.0;       // poise per Pa s
 constexpr double condf = 0.0023901;  // cal/(s cm K) per W/(m K)

@@ -20,6 +20,8 @@
 
 #include "water/h2o92.h"
 
+using namespace veltraq;
+
 namespace {
 
 constexpr double tk0 = 273.15;

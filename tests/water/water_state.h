@@ -4,6 +4,8 @@
 
 #include "water/h2o92.h"
 
+using namespace veltraq;
+
 struct WaterResult {
   int error = 0, isat = 0, icrit = 0;
   H2oStates states;

@@ -9,6 +9,8 @@
 
 #include "water/h2o92.h"
 
+using namespace veltraq;
+
 namespace {
 struct Req {
   int isat, iopt, lvsopt;

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "programs/h2oprops_line.h"
+#include "programs/standard_output.h"
 #include "veltraq/version.h"
 #include "water/h2o92.h"
-#include "water/h2oprops_line.h"
+
+using namespace veltraq;
 
 namespace {
 // The request on one line.
@@ -44,14 +47,14 @@ bool parse(const std::string& line, Request& q) {
          toreal(f[4], q.d) && (f.size() == 5 || toint(f[5], q.lvsopt));
 }
 
-void report(const Request& q, WaterWorkspace& ws) {
+void report(const Request& q, WaterWorkspace& ws, StandardOutput& out) {
   H2oSpecs specs{2, 2, 2, 5, 1, q.isat, q.iopt, q.lvsopt, 4, 0};
   H2oStates states{q.t, q.p, q.d, 0.0};
   H2oProps props;
   int error = 0;
   h2o92(specs, states, props, error, ws);
   char line[h2olinemax];
-  std::fwrite(line, 1, h2oline(line, error, specs(6), specs(10), states, props), stdout);
+  out.put({line, h2oline(line, error, specs(6), specs(10), states, props)});
 }
 
 bool blank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
@@ -98,15 +101,16 @@ std::string header() {
 
 int main(int argc, char** argv) {
   bool withheader = false;
+  StandardOutput out("h2oprops");
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") {
-      std::fputs(options::help, stdout);
-      return 0;
+      out.put(options::help);
+      return out.finish(0);
     }
     if (a == "--version") {
-      std::printf("h2oprops %s\n", veltraq::version());
-      return 0;
+      out.put(std::string("h2oprops ") + veltraq::version() + "\n");
+      return out.finish(0);
     }
     if (a != "--header") {
       std::fprintf(stderr, "h2oprops: unknown argument '%s' (h2oprops --help lists the options)\n", a.c_str());
@@ -114,8 +118,8 @@ int main(int argc, char** argv) {
     }
     withheader = true;
   }
-  if (withheader) std::fputs(options::header().c_str(), stdout);
-  // Requests come through std::cin alone and answers go through C stdio alone, so the streams
+  if (withheader) out.put(options::header());
+  // Requests come through std::cin alone and answers go to the output buffer, so the streams
   // need not be kept in step with stdio (which would read the input a character at a time).
   std::ios::sync_with_stdio(false);
   std::string line;
@@ -127,13 +131,13 @@ int main(int argc, char** argv) {
     if (blank(line)) continue;
     Request q;
     if (!parse(line, q)) {
-      std::fflush(stdout);
+      out.flush();  // the lines before it come first
       std::fprintf(stderr, "h2oprops: line %d: malformed request \"%s\" (expected: isat iopt T P D [lvsopt])\n",
                    lineno, line.c_str());
       status = 2;
       continue;
     }
-    report(q, ws);
+    report(q, ws, out);
   }
-  return status;
+  return out.finish(status);
 }

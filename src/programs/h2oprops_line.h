@@ -6,9 +6,13 @@
 
 #include "water/h2o92.h"
 
+namespace veltraq {
+
 // Longest line: three integers and 50 reals of at most 24 characters, separators, newline.
 inline constexpr std::size_t h2olinemax = 3 * 12 + 50 * 25 + 2;
 
 // Given: error, isat, icrit; states; props.  Returned: the line in buf (h2olinemax characters
 // at least), its length.
 std::size_t h2oline(char* buf, int error, int isat, int icrit, const H2oStates& states, const H2oProps& props);
+
+}  // namespace veltraq

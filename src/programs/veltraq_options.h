@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+namespace veltraq {
+
 struct RunOptions {
   enum class Mode { dialogue, help, version, list };
   Mode mode = Mode::dialogue;
@@ -21,5 +23,4 @@ RunOptions parseoptions(std::span<const char* const> args);
 // The text of --help.
 extern const char* const veltraqhelp;
 
-// True when text contains part, letters compared without case (an empty part is in every text).
-bool containsnocase(const std::string& text, const std::string& part);
+}  // namespace veltraq

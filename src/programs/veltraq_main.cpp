@@ -3,13 +3,16 @@
 #include <cstdio>
 #include <string>
 
+#include "programs/standard_output.h"
+#include "programs/veltraq_options.h"
 #include "run/csv_output.h"
 #include "run/default_database.h"
-#include "run/options.h"
 #include "run/run_sequence.h"
 #include "run/species_list.h"
 #include "textio/units.h"
 #include "veltraq/version.h"
+
+using namespace veltraq;
 
 int main(int argc, char** argv) {
   setprogname("veltraq");
@@ -19,15 +22,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "veltraq: %s (veltraq --help lists the options)\n", opts.error.c_str());
     return 1;
   }
+  StandardOutput out("veltraq");
   switch (opts.mode) {
     case RunOptions::Mode::help:
-      std::fputs(veltraqhelp, stdout);
-      return 0;
+      out.put(veltraqhelp);
+      return out.finish(0);
     case RunOptions::Mode::version:
-      std::printf("veltraq %s\n", veltraq::version());
-      return 0;
-    case RunOptions::Mode::list:
-      return listspecies(opts.database, opts.listtext);
+      out.put(std::string("veltraq ") + veltraq::version() + "\n");
+      return out.finish(0);
+    case RunOptions::Mode::list: {
+      std::string list;
+      const int status = listspecies(opts.database, opts.listtext, list);
+      out.put(list);
+      return out.finish(status);
+    }
     case RunOptions::Mode::dialogue:
       break;
   }

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "water/h2oprops_line.h"
+#include "programs/h2oprops_line.h"
+
+using namespace veltraq;
 
 namespace {
 std::string byprintf(int error, int isat, int icrit, const H2oStates& s, const H2oProps& p) {

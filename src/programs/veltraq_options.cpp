@@ -1,12 +1,12 @@
 // Command-line options of the calculator.
-#include "run/options.h"
+#include "programs/veltraq_options.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string_view>
 #include <utility>
 
 #include "common/file_name.h"
+
+namespace veltraq {
 
 const char* const veltraqhelp =
     "Usage: veltraq [--csv] [--database PATH]\n"
@@ -31,13 +31,6 @@ const char* const veltraqhelp =
     "\n"
     "Exit status: 0 the run completed, 1 it stopped on bad input or a limit (with its\n"
     "message), 2 a fatal diagnostic on standard error names unit, file and item.\n";
-
-bool containsnocase(const std::string& text, const std::string& part) {
-  auto eq = [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-  };
-  return std::search(text.begin(), text.end(), part.begin(), part.end(), eq) != text.end();
-}
 
 RunOptions parseoptions(std::span<const char* const> args) {
   RunOptions o;
@@ -82,3 +75,5 @@ RunOptions parseoptions(std::span<const char* const> args) {
   if (list && o.csv) return wrong("--csv and --list cannot be given together");
   return o;
 }
+
+}  // namespace veltraq

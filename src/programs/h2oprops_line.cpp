@@ -1,7 +1,9 @@
 // The output line of h2oprops, formatted straight into the caller's buffer.
-#include "water/h2oprops_line.h"
+#include "programs/h2oprops_line.h"
 
 #include <charconv>
+
+namespace veltraq {
 
 namespace {
 constexpr int realdigits = 17;  // the precision of %.17g: every double reads back exactly
@@ -26,3 +28,5 @@ std::size_t h2oline(char* buf, int error, int isat, int icrit, const H2oStates& 
   *at++ = '\n';
   return static_cast<std::size_t>(at - buf);
 }
+
+}  // namespace veltraq

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "programs/veltraq_options.h"
 #include "run/default_database.h"
-#include "run/options.h"
+#include "run/species_list.h"
 #include "support/files.h"
+
+using namespace veltraq;
 
 namespace {
 

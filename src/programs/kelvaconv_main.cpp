@@ -1,10 +1,14 @@
 // kelvaconv: converts the sequential text thermodynamic database to the direct-access one.
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "converter/converter.h"
+#include "programs/standard_output.h"
 #include "textio/units.h"
 #include "veltraq/version.h"
+
+using namespace veltraq;
 
 namespace {
 
@@ -30,15 +34,16 @@ const char* const help =
 
 int main(int argc, char** argv) {
   setprogname("kelvaconv");
+  StandardOutput out("kelvaconv");
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
     if (a == "--help" || a == "-h") {
-      std::fputs(help, stdout);
-      return 0;
+      out.put(help);
+      return out.finish(0);
     }
     if (a == "--version") {
-      std::printf("kelvaconv %s\n", veltraq::version());
-      return 0;
+      out.put(std::string("kelvaconv ") + veltraq::version() + "\n");
+      return out.finish(0);
     }
     std::fprintf(stderr, "kelvaconv: unknown argument '%s' (kelvaconv --help lists the options)\n", argv[i]);
     return 1;

@@ -1,0 +1,196 @@
+// The installed programs lose nothing and leave nothing half-written: a standard output that
+// cannot be written is a fatal diagnostic, a run that stops with status 2 removes the outputs
+// it had not completed, names too long for the file system are refused whole (never cut), and
+// an existing output name is named as existing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/fault_harness.h"
+#include "e2e/installed_harness.h"
+
+namespace {
+
+class NothingLost : public ::testing::Test {
+ protected:
+  fs::path prefix, work;
+
+  void SetUp() override {
+    prefix = installprefix();
+    work = scratchdir("work");
+    ASSERT_TRUE(fs::exists(prefix / "bin" / "veltraq"));
+  }
+  std::string program(const char* name) const { return "'" + (prefix / "bin" / name).string() + "'"; }
+  // Run in the working folder with standard output on a full device.
+  RunResult tofull(const std::string& cmd, const std::string& input) {
+    writefile(work / ".stdin", input);
+    const std::string line = "cd '" + work.string() + "' && " + cmd + " < .stdin > /dev/full 2> .stderr";
+    const int raw = std::system(line.c_str());
+    RunResult r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.err = readfile(work / ".stderr");
+    fs::remove(work / ".stdin");
+    fs::remove(work / ".stderr");
+    return r;
+  }
+  void copyexamples() {
+    const fs::path ex = prefix / "share/doc/veltraq/examples";
+    for (const char* f : {"isobars.con", "demo.rxn"}) fs::copy_file(ex / f, work / f);
+  }
+};
+
+std::string demoanswers() { return readfile(fs::path(VELTRAQ_SOURCE_DIR) / "examples/demo-isobars.answers"); }
+
+// Requests enough for many flushes of standard output.
+std::string waterrequests(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "0 2 " + std::to_string(1 + i % 900) + " 1000 0\n";
+  return s;
+}
+
+struct FullCase {
+  const char* program;
+  const char* args;
+  std::string input;
+};
+
+// Every text a program writes on standard output, written into a full device: status 2 and the
+// reason on standard error, never status 0.
+TEST_F(NothingLost, AFullStandardOutputIsAFatalDiagnostic) {
+  const std::string full = "standard output: write error: No space left on device\n";
+  const FullCase cases[] = {
+      {"veltraq", "--help", ""},
+      {"veltraq", "--version", ""},
+      {"veltraq", "--list", ""},
+      {"veltraq", "--list calc", ""},
+      {"kelvaconv", "--help", ""},
+      {"kelvaconv", "--version", ""},
+      {"h2oprops", "--help", ""},
+      {"h2oprops", "--version", ""},
+      {"h2oprops", "--header", ""},
+      {"h2oprops", "", "0 2 25 1 0\n"},
+      {"h2oprops", "", waterrequests(200000)},
+  };
+  for (const FullCase& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.args + " (" + std::to_string(c.input.size()) + " bytes in)");
+    const RunResult r = tofull(program(c.program) + " " + c.args, c.input);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, std::string(c.program) + ": " + full);
+  }
+  // The dialogues write their console text through unit 6; a failed write stops them as
+  // fatally, and the outputs they had opened go with them.
+  copyexamples();
+  RunResult r = tofull(program("veltraq"), demoanswers());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "veltraq: unit 6: write error: No space left on device\n");
+  EXPECT_EQ(listdir(work), (std::set<std::string>{"isobars.con", "demo.rxn"}));
+  r = tofull(program("kelvaconv"), (prefix / "share/veltraq/kelvahp.txt").string() + "\nnew.dat\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "kelvaconv: unit 6: write error: No space left on device\n");
+  EXPECT_EQ(listdir(work), (std::set<std::string>{"isobars.con", "demo.rxn"}));
+}
+
+// The answer script cut after the tabulation name and after the plot prefix: status 2, and
+// neither the tabulation file nor the plot files are left to refuse the next run, which
+// completes with the same answers.
+TEST_F(NothingLost, AStoppedRunLeavesNoOutputToRefuseTheRerun) {
+  copyexamples();
+  const std::string answers = demoanswers();
+  const std::size_t beforeplots = answers.find("isobars.tab\n") + std::string("isobars.tab\n").size();
+  for (const std::string& cut : {answers.substr(0, beforeplots), answers.substr(0, beforeplots + 2)}) {
+    SCOPED_TRACE(cut);
+    const RunResult r = runin(work, "", program("veltraq"), cut);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("veltraq: unit 5: End of file"), std::string::npos) << r.err;
+    EXPECT_EQ(listdir(work), (std::set<std::string>{"isobars.con", "demo.rxn"}));
+  }
+  const RunResult again = runin(work, "", program("veltraq"), answers);
+  EXPECT_EQ(again.status, 0) << again.out << again.err;
+  EXPECT_EQ(countof(again.out, "file exists"), 0);
+  EXPECT_NE(readfile(work / "isobars.tab").find("QUARTZ"), std::string::npos);
+  EXPECT_TRUE(fs::exists(work / "isobars.kxy"));
+
+  // Files the run had completed and closed before the stop are kept: a conditions file saved
+  // from the dialogue, then the end of the script.
+  const fs::path dialogues = fs::path(VELTRAQ_SOURCE_DIR) / "tests/e2e/fixtures/dialogue";
+  const RunResult saved =
+      runin(work, "", program("veltraq"), "y\n3\n" + readfile(dialogues / "isobars.answers") + "y\nsaved.con\n1\n");
+  EXPECT_EQ(saved.status, 2);
+  EXPECT_NE(readfile(work / "saved.con"), "");
+}
+
+struct NameCase {
+  const char* what;
+  const char* program;
+  std::string answers;
+  const char* question;  // asked once more after each refusal
+  int refusals;
+  const char* made;      // the file the accepted name made, or nullptr
+};
+
+// A name of more than 255 bytes is refused and the question asked again, whatever its
+// characters (two-byte UTF-8 ones here, which a cut at 255 bytes would split); a name of
+// exactly 255 bytes is taken whole.
+TEST_F(NothingLost, NamesLongerThan255BytesAreAskedForAgain) {
+  const std::string e = "\xc3\xa9";  // é, two bytes
+  std::string utf256, ascii255 = std::string(251, 'n') + ".tab", utf255 = "a";
+  for (int i = 0; i < 128; ++i) utf256 += e;
+  for (int i = 0; i < 127; ++i) utf255 += e;
+  ASSERT_EQ(utf256.size(), 256u);
+  ASSERT_EQ(utf255.size(), 255u);
+  writefile(work / "r.rxn", quartzrxn());
+  const std::string txt = (prefix / "share/veltraq/kelvahp.txt").string();
+  const std::vector<NameCase> cases = {
+      {"tabulation", "veltraq", toreaction + "r.rxn\n" + utf256 + "\n" + ascii255 + "\n1\n",
+       "specify name for tabulated output file:", 1, nullptr},
+      {"tabulation of 255 UTF-8 bytes", "veltraq", toreaction + "r.rxn\n" + utf255 + "\n1\n",
+       "specify name for tabulated output file:", 0, nullptr},
+      {"reaction file", "veltraq", toreaction + utf256 + "\nr.rxn\nt1.tab\n1\n", "specify name of reaction file:", 1,
+       "t1.tab"},
+      {"conditions file", "veltraq", "y\n2\n" + std::string(300, 'c') + "\n", "specify file name:", 1, nullptr},
+      {"database", "veltraq", "n\n" + utf256 + "\n" + utf256 + "x\n", "specify filename for thermodynamic database:",
+       2, nullptr},
+      {"converter output", "kelvaconv", txt + "\n" + utf256 + "\nnew.dat\n",
+       "specify name of OUTPUT direct-access THERMODYNAMIC DATABASE:", 1, "new.dat"},
+  };
+  const std::string refusal = "\n the name is longer than 255 bytes ... try again\n\n";
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = runin(work, "", program(c.program), c.answers);
+    EXPECT_EQ(countof(r.out, refusal), c.refusals) << r.out;
+    EXPECT_EQ(countof(r.out, c.question), c.refusals + 1) << r.out;
+    if (c.made) {
+      EXPECT_EQ(r.status, 0) << r.out << r.err;
+      EXPECT_TRUE(fs::exists(work / c.made));
+    }
+  }
+  // Nothing was made of a cut name; the whole names were taken.
+  EXPECT_FALSE(fs::exists(work / utf256.substr(0, 255)));
+  EXPECT_TRUE(fs::exists(work / ascii255));
+  ASSERT_TRUE(fs::exists(work / utf255));
+  // The tabulation header's 20-character field shows the first nine é whole (19 bytes), never
+  // the first byte of the tenth.
+  EXPECT_NE(readfile(work / utf255).find("(this file): " + utf255.substr(0, 19) + " \r\n"), std::string::npos);
+}
+
+// An output name that exists is named as existing, in each dialogue that asks for one; a name
+// that cannot be opened for another reason keeps its message.
+TEST_F(NothingLost, AnExistingOutputNameIsSaidToExist) {
+  writefile(work / "r.rxn", quartzrxn());
+  writefile(work / "old.tab", "keep\n");
+  const RunResult r = runin(work, "", program("veltraq"), toreaction + "r.rxn\nold.tab\nnodir/x.tab\nnew.tab\n1\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\n specify name for tabulated output file:\n\n\n file exists: old.tab ... try again\n\n"
+                       "\n specify name for tabulated output file:\n\n"
+                       "\n nonexistant file or invalid specifications ... try again\n\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(readfile(work / "old.tab"), "keep\n");
+  const RunResult c = runin(work, "", program("kelvaconv"),
+                            (prefix / "share/veltraq/kelvahp.txt").string() + "\nold.tab\nnew.dat\n");
+  EXPECT_EQ(c.status, 0) << c.err;
+  EXPECT_EQ(countof(c.out, "\n file exists: old.tab ... try again\n\n"), 1) << c.out;
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+"""Uncertainties from the covariance of the enthalpies: sigma_logK and sigma_dG arrays beside
+logK, the species without an entry, the covariance of two reactions, a user's own covariance
+file, and the band of one standard deviation that plot() draws."""
+
+import math
+import os
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+import numpy as np  # noqa: E402
+import pytest  # noqa: E402
+
+import veltraq  # noqa: E402
+
+R, LN10 = 1.9872, 2.302585
+T = np.array([25.0, 300.0, 800.0])
+
+
+def test_sigma_arrays_beside_logK():
+    p = veltraq.Reaction("KYANITE = SILLIMANITE").properties(T, 9000.0)
+    assert p.sigma_dG.shape == T.shape
+    assert np.all(np.abs(p.sigma_dG - 17.2) < 0.05)
+    assert np.allclose(p.sigma_logK, p.sigma_dG / (R * (T + 273.15) * LN10), rtol=1e-12)
+    assert not p.cautions.no_covariance.any() and p.species_without_covariance == ()
+    # A scalar state gives floats.
+    q = veltraq.Reaction("KYANITE = SILLIMANITE").properties(800.0, 9000.0)
+    assert type(q.sigma_logK) is float and q.sigma_logK == p.sigma_logK[2]
+
+
+def test_species_without_an_entry_give_nan_and_are_named():
+    p = veltraq.Reaction("FORSTERITE + 4 H+ = 2 Mg+2 + SiO2,aq + 2 H2O").properties(T, 2000.0)
+    assert list(p.status) == ["ok"] * 3
+    assert np.all(np.isnan(p.sigma_logK)) and np.all(np.isnan(p.sigma_dG))
+    assert p.cautions.no_covariance.all()
+    assert p.species_without_covariance == ("H+", "Mg+2", "SiO2,aq")
+    # A point without a value has no uncertainty and no caution.
+    bad = veltraq.Reaction("KYANITE = SILLIMANITE + H2O").properties([300.0, 3000.0], 1000.0)
+    assert bad.status[1] != "ok" and math.isnan(bad.sigma_dG[1]) and not bad.cautions.no_covariance[1]
+
+
+def test_covariance_of_two_reactions():
+    ks, sa = veltraq.Reaction("KYANITE = SILLIMANITE"), veltraq.Reaction("SILLIMANITE = ANDALUSITE")
+    ka = veltraq.Reaction("KYANITE = ANDALUSITE")
+    s = lambda r: r.properties(500.0, 4000.0).sigma_dG  # noqa: E731
+    assert ks.covariance(sa) == sa.covariance(ks)
+    assert ks.covariance(ks) == pytest.approx(s(ks) ** 2, rel=1e-12)
+    assert s(ka) ** 2 == pytest.approx(s(ks) ** 2 + s(sa) ** 2 + 2 * ks.covariance(sa), rel=1e-9)
+    with pytest.raises(ValueError, match="QUARTZ"):
+        ks.covariance(veltraq.Reaction("QUARTZ = COESITE"))
+
+
+def test_a_users_own_covariance_file(tmp_path):
+    db_path = os.environ["DEFAULT_DB"]
+    own = tmp_path / "own.csv"
+    own.write_text('name_i,name_j,cov\nQUARTZ,QUARTZ,100\n"SiO2,aq","SiO2,aq",400\nQUARTZ,"SiO2,aq",150\n')
+    db = veltraq.Database(db_path, covariance=own)
+    assert db.covariance_path == str(own) and db.covariance("QUARTZ", "SiO2,aq") == 150.0
+    p = veltraq.Reaction("QUARTZ = SiO2,aq", db=db).properties(300.0, 1000.0)
+    assert p.sigma_dG == pytest.approx(math.sqrt(100 + 400 - 300))
+    assert veltraq.Database(db_path).covariance_path is None
+    assert veltraq.Database().covariance_ignored()[:1] and "SPINEL" in veltraq.Database().covariance_ignored()
+    own.write_text("QUARTZ,QUARTZ,-1\n")
+    with pytest.raises(ValueError, match="variance of QUARTZ is negative"):
+        veltraq.Database(db_path, covariance=own)
+    with pytest.raises(ValueError, match="give its path"):
+        veltraq.Database(covariance=own)
+
+
+def test_plot_draws_a_band_of_one_standard_deviation():
+    rx = veltraq.Reaction("KYANITE = SILLIMANITE")
+    ax = veltraq.plot(rx, T, P=9000.0, sigma=True)
+    (band,) = ax.collections
+    p = rx.properties(T, 9000.0)
+    ys = band.get_paths()[0].vertices[:, 1]
+    assert ys.min() == pytest.approx((p.logK - p.sigma_logK).min())
+    assert ys.max() == pytest.approx((p.logK + p.sigma_logK).max())
+    assert np.allclose(band.get_facecolor()[0][:3], matplotlib.colors.to_rgb(ax.get_lines()[0].get_color()))
+    plt.close(ax.figure)
+    with pytest.raises(ValueError, match="band"):
+        veltraq.plot(rx, T, quantity="dS", sigma=True)
