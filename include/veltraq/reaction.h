@@ -12,6 +12,7 @@
 // water that WaterState documents as NaN beyond their own ranges.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <span>
@@ -89,6 +90,21 @@ struct ReactionProperties {
   Cautions cautions;
 };
 
+// A root of a log K search: a temperature or pressure at which log K takes the value asked for.
+struct LogKRoot {
+  double value = 0.0;             // °C (temperature searches) or bar (pressure searches)
+  ReactionProperties properties;  // the reaction there
+};
+
+// The lowest root of a bracket, and how many roots the bracket holds.
+struct LowestLogKRoot {
+  LogKRoot root;
+  std::size_t roots = 1;  // roots in the bracket
+  std::string caution;    // empty with one root; with several, e.g. "3 roots of log K = -2 at
+                          // 500 bar for 0.01 <= T <= 1000 °C (285.123, 495.456, 730.789); the
+                          // lowest is given"
+};
+
 class Reaction {
  public:
   // Parses an equation such as "CALCITE + H+ = Ca+2 + HCO3-" or
@@ -146,17 +162,43 @@ class Reaction {
   // Errors: a state beyond the range of the aqueous species equations.
   Result<ReactionProperties> at(const WaterState& water, const Options& options = {}) const;
 
-  // The temperature (°C) between Tmin and Tmax at which logK takes the given value at pressure P
-  // (bar), by the golden-section search of the console's univariant runs.  Errors: not found
-  // within the bracket; a trial state beyond the water equations, or at which a species has no
-  // value (beyond the range, as for at).
-  Result<double> temperature_at_logK(double logK, double P, double Tmin, double Tmax,
-                                     const Options& options = {}) const;
+  // Every temperature (°C) between Tmin and Tmax at which log K takes the value logK at pressure
+  // P (bar), ascending; empty when there is none.  The bracket is scanned at steps fine enough
+  // for the curvature of log K and at each phase transition and range edge (where log K has
+  // kinks), each sign change refined until |log K - logK| <= (|logK| + 1) / 10^6, the tolerance
+  // of the console's univariant runs.  Trial states beyond the water equations or the range of
+  // the aqueous species equations are skipped: a root lies where the reaction has properties.
+  // Without Tmin and Tmax, the bracket of temperature_bracket().  Errors: logK, P or a bracket
+  // end not a number, Tmin not below Tmax, options this build does not compute.
+  Result<std::vector<LogKRoot>> temperatures_at_logK(double logK, double P, double Tmin, double Tmax,
+                                                     const Options& options = {}) const;
+  Result<std::vector<LogKRoot>> temperatures_at_logK(double logK, double P, const Options& options = {}) const;
 
-  // The pressure (bar) between Pmin and Pmax at which logK takes the given value at temperature
-  // T (°C), by the same search.  Errors: as for temperature_at_logK.
-  Result<double> pressure_at_logK(double logK, double T, double Pmin, double Pmax,
-                                  const Options& options = {}) const;
+  // The lowest of those temperatures, with the number of roots the bracket holds and, when it
+  // holds several, a caution naming them.  Errors: as for temperatures_at_logK; no root in the
+  // bracket (the message gives the range of log K met there).
+  Result<LowestLogKRoot> temperature_at_logK(double logK, double P, double Tmin, double Tmax,
+                                             const Options& options = {}) const;
+  Result<LowestLogKRoot> temperature_at_logK(double logK, double P, const Options& options = {}) const;
+
+  // Every pressure (bar) between Pmin and Pmax at which log K takes the value logK at
+  // temperature T (°C), ascending, by the same search; without Pmin and Pmax, the bracket of
+  // pressure_bracket().  Errors: as for temperatures_at_logK.
+  Result<std::vector<LogKRoot>> pressures_at_logK(double logK, double T, double Pmin, double Pmax,
+                                                  const Options& options = {}) const;
+  Result<std::vector<LogKRoot>> pressures_at_logK(double logK, double T, const Options& options = {}) const;
+
+  // The lowest of those pressures, as temperature_at_logK gives the lowest temperature.
+  Result<LowestLogKRoot> pressure_at_logK(double logK, double T, double Pmin, double Pmax,
+                                          const Options& options = {}) const;
+  Result<LowestLogKRoot> pressure_at_logK(double logK, double T, const Options& options = {}) const;
+
+  // The default brackets of the searches, the whole range of the reaction's equations:
+  // temperature 0.01 to 1000 °C; pressure from 1 bar to the highest pressure its species allow
+  // (5000 bar with aqueous species, else 10000 bar with minerals or gases, else 30000 bar, the
+  // limit of the water equations).
+  std::pair<double, double> temperature_bracket() const;
+  std::pair<double, double> pressure_bracket() const;
 
   // Many states at once, element by element (T[i] with P[i] or D[i]); an array of length 1 is
   // taken for every element of the other; arrays of other different lengths give an error in

@@ -1,7 +1,7 @@
 // Reactions from Python: parsed from an equation or built from (coefficient, name) pairs; their
 // properties over arrays of states (the library's array calls, GIL released), returned as
 // matrices with one row per state and one message per state ("" where it has a value); the
-// log K searches over arrays of targets; the balance.
+// log K searches (the lowest root over arrays of targets, every root of one target); the balance.
 #include <pybind11/stl.h>
 
 #include <limits>
@@ -135,13 +135,14 @@ py::dict at_sat(const veltraq::Reaction& rx, const InArray& T, int threads, cons
   return reaction_rows(rx, unlocked([&] { return rx.at_saturation(t, c.threads, c.o); }));
 }
 
-// The log K searches: (found values, messages), NaN where the search finds nothing.
+// The lowest-root searches over arrays of targets: (found values, messages), NaN with the
+// error where the bracket holds no root, the caution where it holds several ("" for one).
 template <class Search>
 py::tuple search_rows(const InArray& K, const InArray& X, int threads, Search search) {
   const auto k = elements(K, "logK"), x = elements(X, "fixed variable");
   if (k.size() != x.size()) throw py::value_error("logK and the fixed variable differ in length");
   const std::size_t n = k.size();
-  std::vector<veltraq::Result<double>> r(n, std::unexpected(veltraq::Error{}));
+  std::vector<veltraq::Result<veltraq::LowestLogKRoot>> r(n, std::unexpected(veltraq::Error{}));
   {
     py::gil_scoped_release released;
     parallel_for(n, threads, [&](std::size_t i) { r[i] = search(k[i], x[i]); });
@@ -150,13 +151,22 @@ py::tuple search_rows(const InArray& K, const InArray& X, int threads, Search se
   std::vector<std::string> messages(n);
   for (std::size_t i = 0; i < n; ++i) {
     if (r[i]) {
-      out.mutable_data()[i] = *r[i];
+      out.mutable_data()[i] = r[i]->root.value;
+      messages[i] = r[i]->caution;
     } else {
       out.mutable_data()[i] = std::numeric_limits<double>::quiet_NaN();
       messages[i] = r[i].error().message;
     }
   }
   return py::make_tuple(out, messages);
+}
+
+// Every root of one search, ascending, as an array; ValueError for a search that cannot be made.
+py::array_t<double> root_array(veltraq::Result<std::vector<veltraq::LogKRoot>>&& r) {
+  if (!r) throw py::value_error(r.error().message);
+  py::array_t<double> out(static_cast<py::ssize_t>(r->size()));
+  for (std::size_t i = 0; i < r->size(); ++i) out.mutable_data()[i] = (*r)[i].value;
+  return out;
 }
 
 }  // namespace
@@ -233,7 +243,27 @@ void bind_reaction(py::module_& m) {
             });
           },
           py::arg("logK"), py::arg("T"), py::arg("Pmin"), py::arg("Pmax"), py::arg("threads") = 0,
-          py::arg("model") = "HGK", py::arg("dielectric") = "JN91", py::arg("critical_region") = true);
+          py::arg("model") = "HGK", py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
+      .def(
+          "temperatures_at",
+          [](const veltraq::Reaction& rx, double k, double p, double tmin, double tmax, const std::string& model,
+             const std::string& dielectric, bool crit) {
+            const auto o = options(model, dielectric, crit);
+            return root_array(unlocked([&] { return rx.temperatures_at_logK(k, p, tmin, tmax, o); }));
+          },
+          py::arg("logK"), py::arg("P"), py::arg("Tmin"), py::arg("Tmax"), py::arg("model") = "HGK",
+          py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
+      .def(
+          "pressures_at",
+          [](const veltraq::Reaction& rx, double k, double t, double pmin, double pmax, const std::string& model,
+             const std::string& dielectric, bool crit) {
+            const auto o = options(model, dielectric, crit);
+            return root_array(unlocked([&] { return rx.pressures_at_logK(k, t, pmin, pmax, o); }));
+          },
+          py::arg("logK"), py::arg("T"), py::arg("Pmin"), py::arg("Pmax"), py::arg("model") = "HGK",
+          py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
+      .def("temperature_bracket", &veltraq::Reaction::temperature_bracket)
+      .def("pressure_bracket", &veltraq::Reaction::pressure_bracket);
 }
 
 }  // namespace vpy

@@ -28,9 +28,12 @@ class Species(Record):
     (cal/(mol K)), V (cm3/mol) at 25 °C and 1 bar (aqueous species: the standard partial molal
     volume from their HKF equations with the default water, NaN without a1..a4); minerals and
     gases: cp (a, b, c, d per phase, Cp = a + bT + c/T^2 + d/T^0.5, T in K), transitions (T in
-    K, dH, dV, dPdT), Tmax (K); minerals: alpha, kappa, kappap, kappadp, numatoms; aqueous
-    species: a1..a4, c1, c2, omega, charge.  These data are in the database's own units
-    whatever the calls use.
+    K, dH, dV, dPdT), Tmax (K); minerals: alpha, kappa, kappap, kappadp, numatoms, and ordering:
+    None, or the ordering term added to G (model "landau" with Tc0 (K), Smax (cal/(mol K)), Vmax
+    (cm3/mol); or model "bragg_williams" with dH (cal/mol), dV (cm3/mol), W (cal/mol), Wv
+    (cm3/mol), n, factor); aqueous species: a1..a4, c1, c2, omega, charge.  reference is the
+    source reference code of the values (HP11, HDNB78, SH88, ...; the database's header names
+    each source).  These data are in the database's own units whatever the calls use.
 
     properties(T, P), at_saturation(T), at_density(T, D): the species alone at states (a
     SpeciesProperties, the same numbers as the species has in any reaction)."""
@@ -42,6 +45,8 @@ class Species(Record):
         values = dict(values)
         if "transitions" in values:
             values["transitions"] = tuple(types.MappingProxyType(dict(t)) for t in values["transitions"])
+        if values.get("ordering") is not None:
+            values["ordering"] = types.MappingProxyType(dict(values["ordering"]))
         super().__init__(values)
         object.__setattr__(self, "_db", db)
 

@@ -75,6 +75,22 @@ def _is_psat(P):
     return isinstance(P, str) and P.strip().lower() == "psat"
 
 
+def _t_pair(pair, si):
+    """A temperature bracket given by the caller in °C (K under SI)."""
+    try:
+        return tuple(float(temperature_in(x, si)) for x in pair)
+    except (TypeError, ValueError):
+        raise ValueError("T must be a pair (min, max)") from None
+
+
+def _p_pair(pair, si):
+    """A pressure bracket given by the caller in bar (Pa under SI)."""
+    try:
+        return tuple(float(pressure_in(x, si)) for x in pair)
+    except (TypeError, ValueError):
+        raise ValueError("P must be a pair (min, max)") from None
+
+
 def states(rx, T, P, D, model, dielectric, critical_region, threads, units):
     """The library's results of a core reaction at the states asked for: (broadcast, results,
     the caller's T, P or density by column, si)."""
@@ -215,30 +231,86 @@ class Reaction:
             spread = float(spread)
         return Comparison({"results": results, "logK": logk, "spread": spread})
 
-    def temperature_at(self, logK, P, T=None, *, model="HGK", dielectric="JN91", critical_region=True, threads=0,
-                       units="classic"):
-        """The temperature (°C) within T = (Tmin, Tmax) (default 0.01 to 1000 °C) at which log K
-        takes the given value at pressure P (bar), by the search of the console's univariant
-        runs; NaN where none is found.  logK and P broadcast.  units="SI": P, T and the result
-        in Pa and K."""
+    def temperature_at(self, logK, P, T=None, *, model="HGK", dielectric="JN91", critical_region=True,
+                       threads=0, return_status=False, units="classic"):
+        """The lowest temperature (°C) within T = (Tmin, Tmax) at which log K takes the given
+        value at pressure P (bar); logK and P broadcast.  T defaults to the whole range of the
+        reaction's equations (temperature_bracket(): 0.01 to 1000 °C).  Where the bracket holds
+        no root the value is NaN; where it holds several, the lowest is given and its status
+        says how many there are (temperatures_at gives them all).  Trial states beyond the
+        water or aqueous species equations are skipped.  return_status=True gives (values,
+        status): status "ok", the caution naming the roots, or why there is no value.
+        units="SI": P, T and the result in Pa and K."""
         si = is_si(units)
-        tmin, tmax = (0.01, 1000.0) if T is None else (float(temperature_in(x, si)) for x in self._bracket(T, "T"))
+        tmin, tmax = self._bracket(self._rx.temperature_bracket() if T is None else _t_pair(T, si), "T")
         b = Broadcast(logK=logK, P=pressure_in(P, si))
-        found, _ = self._rx.temperature_at(b["logK"], b["P"], tmin, tmax, threads=int(threads), model=str(model),
-                                           dielectric=str(dielectric), critical_region=bool(critical_region))
-        return b.out(found + KELVIN if si else found)
+        found, messages = self._rx.temperature_at(b["logK"], b["P"], tmin, tmax, threads=int(threads),
+                                                  model=str(model), dielectric=str(dielectric),
+                                                  critical_region=bool(critical_region))
+        found = found + KELVIN if si else found
+        return (b.out(found), b.status(messages)) if return_status else b.out(found)
 
-    def pressure_at(self, logK, T, P=None, *, model="HGK", dielectric="JN91", critical_region=True, threads=0,
-                    units="classic"):
-        """The pressure (bar) within P = (Pmin, Pmax) (default 1 to 5000 bar) at which log K
-        takes the given value at temperature T (°C); NaN where none is found.  logK and T
-        broadcast.  units="SI": T, P and the result in K and Pa."""
+    def pressure_at(self, logK, T, P=None, *, model="HGK", dielectric="JN91", critical_region=True,
+                    threads=0, return_status=False, units="classic"):
+        """The lowest pressure (bar) within P = (Pmin, Pmax) at which log K takes the given value
+        at temperature T (°C); logK and T broadcast.  P defaults to the whole range of the
+        reaction's equations (pressure_bracket(): 1 bar to 5000 bar with aqueous species, 10000
+        bar with minerals or gases alone).  No root: NaN; several: the lowest, its status
+        naming them all (pressures_at gives them all).  return_status as for temperature_at.
+        units="SI": T, P and the result in K and Pa."""
         si = is_si(units)
-        pmin, pmax = (1.0, 5000.0) if P is None else (float(pressure_in(x, si)) for x in self._bracket(P, "P"))
+        pmin, pmax = self._bracket(self._rx.pressure_bracket() if P is None else _p_pair(P, si), "P")
         b = Broadcast(logK=logK, T=temperature_in(T, si))
-        found, _ = self._rx.pressure_at(b["logK"], b["T"], pmin, pmax, threads=int(threads), model=str(model),
-                                        dielectric=str(dielectric), critical_region=bool(critical_region))
-        return b.out(found * PASCAL_PER_BAR if si else found)
+        found, messages = self._rx.pressure_at(b["logK"], b["T"], pmin, pmax, threads=int(threads),
+                                               model=str(model), dielectric=str(dielectric),
+                                               critical_region=bool(critical_region))
+        found = found * PASCAL_PER_BAR if si else found
+        return (b.out(found), b.status(messages)) if return_status else b.out(found)
+
+    def temperatures_at(self, logK, P, T=None, *, model="HGK", dielectric="JN91", critical_region=True,
+                        units="classic"):
+        """Every temperature (°C) within T = (Tmin, Tmax) (default temperature_bracket()) at which
+        log K takes the given value at pressure P (bar), ascending, as a numpy array: empty
+        when there is none, several where log K rises and falls.  logK and P are numbers.
+        Trial states beyond the water or aqueous species equations are skipped.  units="SI": P,
+        T and the result in Pa and K."""
+        si = is_si(units)
+        tmin, tmax = self._bracket(self._rx.temperature_bracket() if T is None else _t_pair(T, si), "T")
+        found = self._rx.temperatures_at(self._number(logK, "logK"), float(pressure_in(self._number(P, "P"), si)),
+                                         tmin, tmax, model=str(model), dielectric=str(dielectric),
+                                         critical_region=bool(critical_region))
+        return np.asarray(found) + KELVIN if si else found
+
+    def pressures_at(self, logK, T, P=None, *, model="HGK", dielectric="JN91", critical_region=True,
+                     units="classic"):
+        """Every pressure (bar) within P = (Pmin, Pmax) (default pressure_bracket()) at which log K
+        takes the given value at temperature T (°C), ascending, as a numpy array (empty when
+        there is none).  logK and T are numbers.  units="SI": T, P and the result in K and Pa."""
+        si = is_si(units)
+        pmin, pmax = self._bracket(self._rx.pressure_bracket() if P is None else _p_pair(P, si), "P")
+        found = self._rx.pressures_at(self._number(logK, "logK"), float(temperature_in(self._number(T, "T"), si)),
+                                      pmin, pmax, model=str(model), dielectric=str(dielectric),
+                                      critical_region=bool(critical_region))
+        return np.asarray(found) * PASCAL_PER_BAR if si else found
+
+    def temperature_bracket(self, units="classic"):
+        """The default bracket of the temperature searches, (Tmin, Tmax) in °C (K with
+        units="SI")."""
+        lo, hi = self._rx.temperature_bracket()
+        return (lo + KELVIN, hi + KELVIN) if is_si(units) else (lo, hi)
+
+    def pressure_bracket(self, units="classic"):
+        """The default bracket of the pressure searches, (Pmin, Pmax) in bar (Pa with
+        units="SI"): up to the highest pressure the reaction's species allow."""
+        lo, hi = self._rx.pressure_bracket()
+        return (lo * PASCAL_PER_BAR, hi * PASCAL_PER_BAR) if is_si(units) else (lo, hi)
+
+    @staticmethod
+    def _number(x, name):
+        try:
+            return float(x)
+        except (TypeError, ValueError):
+            raise ValueError("%s must be a number (one search gives a variable number of roots)" % name) from None
 
     @staticmethod
     def _bracket(pair, name):

@@ -8,6 +8,8 @@
 #include <unordered_map>
 
 #include "api/database_data.h"
+#include "api/recorded_folders.h"
+#include "database/default_search.h"
 #include "database/name_search.h"
 #include "species/conversions.h"
 #include "species/species_props.h"
@@ -63,6 +65,13 @@ Species record(const thermo::SpeciesTable& t, const thermo::TableEntry& e) {
       s.Tmax = m.tmax;
       s.alpha = m.alpha, s.kappa = m.kappa, s.kappap = m.kappap, s.kappadp = m.kappadp;
       s.numatoms = m.numatoms;
+      {
+        const thermo::OrderingTerm& o = m.ordering;
+        const OrderingModel model = o.model == thermo::OrderingModel::landau       ? OrderingModel::landau
+                                    : o.model == thermo::OrderingModel::bragg_williams ? OrderingModel::bragg_williams
+                                                                                      : OrderingModel::none;
+        s.ordering = Ordering{model, o.Tc0, o.Smax, o.Vmax, o.dH, o.dV, o.W, o.Wv, o.n, o.factor};
+      }
       break;
     }
     case thermo::SpeciesClass::gas: {
@@ -148,34 +157,45 @@ Result<Database> Database::open(const std::filesystem::path& path, const std::fi
 }
 
 Result<Database> Database::open_default() {
-  std::vector<std::filesystem::path> tried;
-  // Beside the installed library: PREFIX/lib/libveltraq.so or PREFIX/bin/program, and
-  // PREFIX/lib/<multiarch>/libveltraq.so, with the database in PREFIX/share/veltraq.
+  namespace fs = std::filesystem;
+  // The installed folders: beside the library's file (PREFIX/lib/libveltraq.so, or the program
+  // the static library is linked into, PREFIX/bin/program; PREFIX/lib/<multiarch>/libveltraq.so),
+  // then the install prefix recorded for the library.
+  std::vector<fs::path> installed;
   const auto self = own_file();
   if (!self.empty()) {
     auto dir = self.parent_path();
     for (int up = 0; up < 2 && !dir.empty(); ++up) {
       dir = dir.parent_path();
-      tried.push_back(dir / VELTRAQ_DATADIR_RELATIVE / "dkelvahp.dat");
+      installed.push_back(dir / VELTRAQ_DATADIR_RELATIVE);
     }
   }
-  tried.emplace_back(VELTRAQ_INSTALL_DATABASE);
-  tried.emplace_back(VELTRAQ_BUILD_DATABASE);
-  std::string where;
-  for (const auto& p : tried) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(p, ec)) {
-      where.append(where.empty() ? "" : ", ").append(p.string());
-      continue;
-    }
-    const auto cov = p.parent_path() / SHIPPED_COVARIANCE;
-    if (!std::filesystem::is_regular_file(cov, ec))
-      return std::unexpected(Error{"the shipped database " + p.string() + " was found without its covariance " +
-                                   cov.string()});
-    return open(p, cov);
-  }
-  return std::unexpected(Error{"the shipped database dkelvahp.dat was not found (looked for " + where + ")"});
+  installed.emplace_back(detail::recorded_install_data());
+  const fs::path built = detail::recorded_build_data();
+  const std::vector<fs::path> folders = default_db_folders(installed, built);
+  const auto dir = first_holding_db(folders);
+  if (!dir)
+    return std::unexpected(
+        Error{std::string("the default database ") + defaultdb + " was not found (looked in " + folder_list(folders) + ")"});
+  const fs::path p = *dir / defaultdb, cov = *dir / SHIPPED_COVARIANCE;
+  std::error_code ec;
+  if (fs::is_regular_file(cov, ec)) return open(p, cov);
+  // A database of one's own (in the working folder or VELTRAQ_DATA) may come without a
+  // covariance; the shipped one, installed or in the build tree, never does.
+  const bool shipped = *dir == built || std::find(installed.begin(), installed.end(), *dir) != installed.end();
+  if (!shipped) return open(p);
+  return std::unexpected(Error{"the shipped database " + p.string() + " was found without its covariance " +
+                               cov.string()});
 }
+
+namespace detail {
+
+// The folders of this library's build; a program linked to the installed static library
+// compiles the definitions its CMake package installs in their place.
+[[gnu::weak]] const char* recorded_install_data() { return VELTRAQ_INSTALL_DATA; }
+[[gnu::weak]] const char* recorded_build_data() { return VELTRAQ_BUILD_DATA; }
+
+}  // namespace detail
 
 const std::filesystem::path& Database::path() const { return data_->path; }
 

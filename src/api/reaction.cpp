@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "api/database_data.h"
 #include "api/equation.h"
@@ -13,6 +14,7 @@
 #include "api/reaction_core.h"
 #include "api/water_core.h"
 #include "database/element_formula.h"
+#include "species/logk_search.h"
 
 namespace veltraq {
 
@@ -32,10 +34,6 @@ constexpr double GONLY_PMAX = 1000.0, GONLY_TMIN = 350.0;
 constexpr double BOIL_1BAR = 99.6324, PREF = 1.0, SAT_LOW = 0.01;
 // A pressure this close to the saturation pressure counts as on the curve, bar.
 constexpr double ONCURVE = 1e-4;
-// Golden-section search: ratio, step limit, acceptance (|log K - target| <= (|target| + 1)/KTOL).
-constexpr double GOLDEN = 0.3819660112501051;
-constexpr int MAXSTEP = 50;
-constexpr double KTOL = 1.0e6;
 // A balance entry smaller than this counts as balanced.
 constexpr double BALANCE_TOL = 1e-9;
 // The largest coefficient a reaction may have: larger ones leave its sums without digits.
@@ -302,103 +300,203 @@ std::vector<Result<ReactionProperties>> Reaction::at_saturation(std::span<const 
 
 namespace {
 
-// One trial point of the search: log K at (T, P) with water computed as the console's
-// univariant runs do (one phase, no aqueous-range test); the density in D.
-Result<double> trial(const Reaction& r, const Reaction::Core& c, double T, double P, const Options& o, double& D,
-                     WaterWorkspace& ws) {
-  WaterState w = no_water(T, P);
-  D = NAN_;
-  if (!r.needs_water())
-    if (const std::string why = dry_state(T, P, o); !why.empty())
-      return fail(r.equation() + ": the search reached " + state(T, P, "bar") + ": " + why);
-  if (r.needs_water() && o.model == WaterModel::IAPWS95) {
-    const auto got = detail::iapws95_water(T, P, o);
-    if (!got)
-      return fail(r.equation() + ": the search reached " + state(T, P, "bar") + ": " + got.error().message);
-    w = *got;
-    D = w.density;
-  } else if (r.needs_water()) {
-    detail::WaterCall call{detail::water_specs(0, 2, o), {T, P, 1.0, 0.0}, {}, 0};
-    detail::compute_water(call, ws);
-    if (call.error != 0)
-      return fail(r.equation() + ": the search reached " + state(T, P, "bar") +
-                  ", beyond the range of the water equations (narrow the bracket)");
-    w = detail::model_state(call, 0, o);
-    D = w.density;
+// Water at a trial point of a search, computed as the console's univariant runs compute it
+// (one phase); for a reaction that needs none, the state alone (see no_water).  Errors: beyond
+// the water equations, or a state the dry equations cannot take.
+Result<WaterState> trial_water(const Reaction& r, double T, double P, const Options& o, WaterWorkspace& ws) {
+  if (!r.needs_water()) {
+    if (const std::string why = dry_state(T, P, o); !why.empty()) return fail(why);
+    return no_water(T, P);
   }
-  // Beyond the dielectric formulation the search goes on, as the console's does, with the Born
-  // terms 0: such a state lies beyond the aqueous range, which refuses a root found there.
+  if (o.model == WaterModel::IAPWS95) return detail::iapws95_water(T, P, o);
+  detail::WaterCall call{detail::water_specs(0, 2, o), {T, P, 1.0, 0.0}, {}, 0};
+  detail::compute_water(call, ws);
+  if (call.error != 0) return fail("beyond the range of the water equations");
+  return detail::model_state(call, 0, o);
+}
+
+// log K at a trial point: from the reaction's properties there (none beyond the water or the
+// aqueous species equations), or, for the golden-section stage, without the aqueous-range
+// test, as this search has always taken it (beyond the dielectric formulation with the Born
+// terms 0, as the console's does); none where a property has no value.
+std::optional<double> trial_logK(const Reaction& r, const Reaction::Core& c, double T, double P, bool classic,
+                                 const Options& o, WaterWorkspace& ws) {
+  const auto got = trial_water(r, T, P, o, ws);
+  if (!got) return std::nullopt;
+  if (!classic) {
+    const auto p = finish(r, c, *got, got->density, o);
+    if (!p) return std::nullopt;
+    return p->logK;
+  }
+  WaterState w = *got;
   if (std::isnan(w.Z)) w.dielectric = w.Z = w.Y = w.Q = w.X = 0.0;
   ReactionProperties out;
-  detail::evaluate(c, solvent(r, w, D), o, out);
-  // A trial state without a value lies beyond the range: the search cannot go on through it.
-  if (const std::string why = no_value(r, out); !why.empty())
-    return fail(r.equation() + ": the search reached " + state(T, P, "bar") + ", " + why + " (narrow the bracket)");
+  detail::evaluate(c, solvent(r, w, w.density), o, out);
+  if (!no_value(r, out).empty()) return std::nullopt;
   return out.logK;
 }
 
-// The golden-section search of |log K(x) - target| over [lo, hi]; at(x) gives (T, P) of x.
-template <class At>
-Result<double> search(const Reaction& r, const Reaction::Core& c, double target, double lo, double hi,
-                      const Options& o, At at, const char* var) {
-  if (auto ok = detail::check_options(o); !ok) return std::unexpected(ok.error());
-  double D = 0.0;
-  WaterWorkspace ws;  // one for the whole search: along an isotherm its saturation state seeds every trial
-  auto misfit = [&](double x) -> Result<double> {
-    const auto [T, P] = at(x);
-    auto k = trial(r, c, T, P, o, D, ws);
-    if (!k) return k;
-    return std::fabs(*k - target);
-  };
-  double a = lo, b = hi;
-  const double major = (b - a) * GOLDEN;
-  double xc = a + major, xd = b - major;
-  const double accept = (std::fabs(target) + 1.0) / KTOL;
-  auto fc = misfit(xc);
-  if (!fc) return fc;
-  auto fd = misfit(xd);
-  if (!fd) return fd;
-  for (int j = 0;; ++j) {
-    if (*fc <= accept || *fd <= accept) {
-      const double x = *fc <= accept ? xc : xd;
-      const auto [T, P] = at(x);
-      if (auto k = trial(r, c, T, P, o, D, ws); !k) return k;
-      if (const std::string why = aqueous_range(c, T, P, D); !why.empty())
-        return fail(r.equation() + ": log K = " + show(target) + " is met at " + state(T, P, "bar") +
-                    ", beyond the range of the aqueous species equations (" + why + ")");
-      return x;
-    }
-    if (j > MAXSTEP)
-      return fail(r.equation() + ": log K = " + show(target) + " not found for " + show(lo) + " <= " + var +
-                  " <= " + show(hi));
-    if (*fc < *fd) {
-      b = xd;
-      xd = xc;
-      fd = fc;
-      xc = a + (b - a) * GOLDEN;
-      fc = misfit(xc);
-      if (!fc) return fc;
+// Why a trial state has no value, as the single-state calls say it.
+std::string beyond(const Reaction& r, const Reaction::Core& c, double T, double P, const Options& o) {
+  WaterWorkspace ws;
+  const auto w = trial_water(r, T, P, o, ws);
+  if (!w) return w.error().message;
+  const auto p = finish(r, c, *w, w->density, o);
+  if (p) return "no finite log K";
+  const std::string& m = p.error().message;
+  const std::size_t colon = m.find(": ");
+  return colon == std::string::npos ? m : m.substr(colon + 2);
+}
+
+// Temperature searches walk an isobar, pressure searches an isotherm.
+enum class Along { isobar, isotherm };
+
+// The knots of a search at the fixed value fixed: the minerals' transitions, the saturation
+// state of water, the edges of the aqueous species' range.
+std::vector<double> search_knots(const Reaction& r, const Reaction::Core& c, Along along, double fixed,
+                                 const Options& o, WaterWorkspace& ws) {
+  std::vector<double> k;
+  for (const auto& m : c.minerals) {
+    if (along == Along::isobar)
+      logk::transition_temperatures(m, fixed, k);
+    else
+      logk::transition_pressures(m, fixed, k);
+  }
+  if (r.needs_water()) {
+    if (auto s = detail::saturated(along == Along::isobar ? 2 : 1, fixed, o, ws))
+      k.push_back(along == Along::isobar ? s->T : s->P);
+  }
+  if (!c.aqueous.empty()) {
+    if (along == Along::isobar) {
+      k.insert(k.end(), {BAND_TLO, BAND_THI, AQ_TMAX});
     } else {
-      a = xc;
-      xc = xd;
-      fc = fd;
-      xd = b - (b - a) * GOLDEN;
-      fd = misfit(xd);
-      if (!fd) return fd;
+      k.insert(k.end(), {BAND_PMAX, AQ_PMAX});
     }
   }
+  return k;
 }
+
+// "at 500 bar for 0.01 <= T <= 1000 °C"
+std::string where(Along along, double fixed, double lo, double hi) {
+  return along == Along::isobar ? "at " + show(fixed) + " bar for " + show(lo) + " <= T <= " + show(hi) + " °C"
+                                : "at " + show(fixed) + " °C for " + show(lo) + " <= P <= " + show(hi) + " bar";
+}
+
+// Every root of log K = target for lo <= x <= hi along the isopleth at fixed.
+// info, when given, gets what the scan met.
+Result<std::vector<LogKRoot>> roots(const Reaction& r, const Reaction::Core& c, double target, Along along,
+                                    double fixed, double lo, double hi, const Options& o,
+                                    logk::Roots* info = nullptr) {
+  if (auto ok = detail::check_options(o); !ok) return std::unexpected(ok.error());
+  const char* var = along == Along::isobar ? "T" : "P";
+  if (!std::isfinite(target)) return fail(r.equation() + ": log K to search for is not a number");
+  if (!std::isfinite(fixed))
+    return fail(r.equation() + ": " + (along == Along::isobar ? "P" : "T") + " of the search is not a number");
+  if (!std::isfinite(lo) || !std::isfinite(hi) || !(lo < hi))
+    return fail(r.equation() + ": the bracket " + show(lo) + " <= " + var + " <= " + show(hi) +
+                " is not a range (the minimum must be below the maximum)");
+  WaterWorkspace ws;  // one for the whole search: along an isotherm its saturation state seeds every trial
+  auto state_of = [&](double x) { return along == Along::isobar ? std::pair{x, fixed} : std::pair{fixed, x}; };
+  const logk::LogKAt logk = [&](double x, bool classic) {
+    const auto [T, P] = state_of(x);
+    return trial_logK(r, c, T, P, classic, o, ws);
+  };
+  const std::vector<double> knots = search_knots(r, c, along, fixed, o, ws);
+  const logk::Roots found = logk::find_roots(logk, target, lo, hi, knots);
+  if (info != nullptr) *info = found;
+  std::vector<LogKRoot> out;
+  for (double x : found.x) {
+    const auto [T, P] = state_of(x);
+    auto w = trial_water(r, T, P, o, ws);
+    if (!w) return fail(r.equation() + ": the root at " + state(T, P, "bar") + ": " + w.error().message);
+    auto p = finish(r, c, *w, w->density, o);
+    if (!p) return std::unexpected(p.error());
+    out.push_back(LogKRoot{x, std::move(*p)});
+  }
+  return out;
+}
+
+// The lowest root, or the error saying that the bracket holds none.
+Result<LowestLogKRoot> lowest(const Reaction& r, const Reaction::Core& c, double target, Along along, double fixed,
+                              double lo, double hi, const Options& o) {
+  logk::Roots met;
+  auto all = roots(r, c, target, along, fixed, lo, hi, o, &met);
+  if (!all) return std::unexpected(all.error());
+  if (all->empty()) {
+    const char* var = along == Along::isobar ? "T" : "P";
+    std::string why = met.anyvalue ? "log K there lies between " + show(met.kmin) + " and " + show(met.kmax)
+                                   : "no state of the bracket lies within the range of the equations";
+    if (met.skipped) {
+      const auto [T, P] = along == Along::isobar ? std::pair{met.skipx, fixed} : std::pair{fixed, met.skipx};
+      why += std::string(met.anyvalue ? "; states beyond the range were skipped" : "") + ", e.g. at " +
+             state(T, P, "bar") + ": " + beyond(r, c, T, P, o);
+    }
+    return fail(r.equation() + ": log K = " + show(target) + " not found for " + show(lo) + " <= " + var +
+                " <= " + show(hi) + " " + (along == Along::isobar ? "at " + show(fixed) + " bar" : "at " + show(fixed) + " °C") +
+                " (" + why + ")");
+  }
+  LowestLogKRoot out{(*all)[0], all->size(), {}};
+  if (all->size() > 1) {
+    std::string list;
+    for (const LogKRoot& x : *all) list += (list.empty() ? "" : ", ") + show(x.value);
+    out.caution = std::to_string(all->size()) + " roots of log K = " + show(target) + " " +
+                  where(along, fixed, lo, hi) + " (" + list + "); the lowest is given";
+  }
+  return out;
+}
+
+// The search's lowest temperature, °C, and its highest pressure of each kind of species, bar.
+constexpr double SEARCH_TMIN = 0.01, SEARCH_TMAX = 1000.0;
+constexpr double PMAX_AQUEOUS = 5000.0, PMAX_MINERAL_GAS = 10000.0, PMAX_WATER = 30000.0;
 
 }  // namespace
 
-Result<double> Reaction::temperature_at_logK(double logK, double P, double Tmin, double Tmax,
-                                             const Options& options) const {
-  return search(*this, *core_, logK, Tmin, Tmax, options, [P](double x) { return std::pair{x, P}; }, "T");
+std::pair<double, double> Reaction::temperature_bracket() const { return {SEARCH_TMIN, SEARCH_TMAX}; }
+
+std::pair<double, double> Reaction::pressure_bracket() const {
+  if (!core_->aqueous.empty()) return {PREF, PMAX_AQUEOUS};
+  if (!core_->minerals.empty() || !core_->gases.empty()) return {PREF, PMAX_MINERAL_GAS};
+  return {PREF, PMAX_WATER};
 }
 
-Result<double> Reaction::pressure_at_logK(double logK, double T, double Pmin, double Pmax,
-                                          const Options& options) const {
-  return search(*this, *core_, logK, Pmin, Pmax, options, [T](double x) { return std::pair{T, x}; }, "P");
+Result<std::vector<LogKRoot>> Reaction::temperatures_at_logK(double logK, double P, double Tmin, double Tmax,
+                                                             const Options& options) const {
+  return roots(*this, *core_, logK, Along::isobar, P, Tmin, Tmax, options);
+}
+
+Result<std::vector<LogKRoot>> Reaction::temperatures_at_logK(double logK, double P, const Options& options) const {
+  const auto [lo, hi] = temperature_bracket();
+  return temperatures_at_logK(logK, P, lo, hi, options);
+}
+
+Result<std::vector<LogKRoot>> Reaction::pressures_at_logK(double logK, double T, double Pmin, double Pmax,
+                                                          const Options& options) const {
+  return roots(*this, *core_, logK, Along::isotherm, T, Pmin, Pmax, options);
+}
+
+Result<std::vector<LogKRoot>> Reaction::pressures_at_logK(double logK, double T, const Options& options) const {
+  const auto [lo, hi] = pressure_bracket();
+  return pressures_at_logK(logK, T, lo, hi, options);
+}
+
+Result<LowestLogKRoot> Reaction::temperature_at_logK(double logK, double P, double Tmin, double Tmax,
+                                                     const Options& options) const {
+  return lowest(*this, *core_, logK, Along::isobar, P, Tmin, Tmax, options);
+}
+
+Result<LowestLogKRoot> Reaction::temperature_at_logK(double logK, double P, const Options& options) const {
+  const auto [lo, hi] = temperature_bracket();
+  return temperature_at_logK(logK, P, lo, hi, options);
+}
+
+Result<LowestLogKRoot> Reaction::pressure_at_logK(double logK, double T, double Pmin, double Pmax,
+                                                  const Options& options) const {
+  return lowest(*this, *core_, logK, Along::isotherm, T, Pmin, Pmax, options);
+}
+
+Result<LowestLogKRoot> Reaction::pressure_at_logK(double logK, double T, const Options& options) const {
+  const auto [lo, hi] = pressure_bracket();
+  return pressure_at_logK(logK, T, lo, hi, options);
 }
 
 Result<double> Reaction::covariance(const Reaction& other) const {

@@ -27,6 +27,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 12> mineral_
     {"ROCKSALT", "NaCl"},
 }};
 
+// The most characters of a name that the suggestions compare.
+constexpr std::size_t COMPARED = 256;
+
 // The name without trailing blanks, upper-cased.
 std::string folded(std::string_view s) {
   const std::size_t end = s.find_last_not_of(' ');
@@ -81,7 +84,9 @@ std::vector<std::string> names_containing(std::string_view text, std::span<const
 
 std::vector<std::string> closest_names(std::string_view name, std::span<const std::string> names, std::size_t n,
                                        std::size_t max_distance) {
-  const std::string want = folded(name);
+  // A name this long is no misspelling of any: its beginning alone is compared, so that the
+  // time stays bounded whatever its length.
+  const std::string want = folded(name.substr(0, std::min(name.size(), COMPARED)));
   // (tier, edit distance, list index): tier 0 equal but for case, 1 beginning with the name,
   // 2 containing it, 3 the others within max_distance edits.
   std::vector<std::tuple<int, std::size_t, std::size_t>> ranked;

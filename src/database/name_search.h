@@ -31,7 +31,8 @@ std::string_view formula_of_mineral_name(std::string_view name);
 
 // Up to n names of the list closest to name: those equal to it but for case first, then those
 // beginning with it, then those containing it, then the others within max_distance edits; in
-// each of these groups by increasing edit distance, ties in list order.
+// each of these groups by increasing edit distance, ties in list order.  Of a name longer than
+// 256 characters its first 256 are compared.
 std::vector<std::string> closest_names(std::string_view name, std::span<const std::string> names, std::size_t n,
                                        std::size_t max_distance = std::numeric_limits<std::size_t>::max());
 

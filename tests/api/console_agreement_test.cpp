@@ -68,6 +68,10 @@ const std::vector<ConsoleRun> runs = {
     // (the console reads it converted to the direct-access form, the library reads the text).
     {"missing", Layout::isobars, {"0 2 1 0 0", "500 1000 500", "300 700 20"},
      {"NODATA + THREETRANS = HTRMISS + NOACOEF + H2O"}, "missing.txt"},
+    // Minerals with an ordering term (a Landau and a Bragg-Williams one), across the lambda
+    // transition of quartz and the steep ordering of sanidine, from a text database.
+    {"ordering", Layout::isobars, {"0 2 1 0 0", "1 10001 5000", "300 1100 50"},
+     {"QUARTZ_HP11 = QUARTZ", "SANIDINE + QUARTZ = ALBITE + QUARTZ_HP11"}, "ordered.txt"},
 };
 
 // Writes the console's reaction file for the equations (the species classes from the library).
@@ -253,8 +257,9 @@ void compare_univariant(const ConsoleRun& run, const veltraq::Reaction& r, const
       continue;
     }
     ASSERT_TRUE(x.has_value()) << where << ": " << x.error().message;
-    EXPECT_TRUE(printed(*x, row.v[1], 3)) << where << ": found " << *x;
-    auto p = isobars ? r.at(*x, fixed) : r.at(fixed, *x);
+    const double at = x->root.value;
+    EXPECT_TRUE(printed(at, row.v[1], 3)) << where << ": found " << at;
+    auto p = isobars ? r.at(at, fixed) : r.at(fixed, at);
     ASSERT_TRUE(p.has_value()) << where;
     EXPECT_TRUE(printed(run_density(r, *p, row.v[2]), row.v[2], 3)) << where;
     EXPECT_TRUE(printed(p->logK, row.v[3], 3)) << where;

@@ -224,7 +224,7 @@ TEST(WaterModelOption, ReactionsOnTheSaturationCurveTakeTheLiquid) {
   ASSERT_NE(target, q.at(300.0, 1000.0)->logK);
   const auto t = q.temperature_at_logK(target, 1000.0, 200.0, 400.0, i95);
   ASSERT_TRUE(t) << t.error().message;
-  EXPECT_NEAR(*t, 300.0, 0.01);
+  EXPECT_NEAR(t->root.value, 300.0, 0.01);
 }
 
 // log Kw of H2O = H+ + OH- from the aqueous species on each water against the IAPWS

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include <veltraq/veltraq.h>
@@ -80,6 +81,37 @@ TEST(Database, SpeciesDataInPhysicalUnits) {
   EXPECT_EQ(shipped().size(), shipped().names().size());
 }
 
+// Minerals with an ordering term show it, in physical units; the others show none.  Every
+// species shows the reference code of its source.
+TEST(Database, OrderingTermsAndSourceReferences) {
+  auto db = veltraq::Database::open(fs::path(VELTRAQ_SOURCE_DIR) / "tests/e2e/fixtures/tabulation/ordered.txt");
+  ASSERT_TRUE(db.has_value()) << db.error().message;
+  const auto q = db->species("QUARTZ_HP11");
+  ASSERT_TRUE(q.has_value());
+  EXPECT_EQ(q->kind, veltraq::SpeciesClass::mineral);
+  EXPECT_EQ(q->ordering.model, veltraq::OrderingModel::landau);
+  EXPECT_EQ(q->ordering.Tc0, 847.0);
+  EXPECT_EQ(q->ordering.Smax, 1.183078);
+  EXPECT_EQ(q->ordering.Vmax, 1.188);
+  EXPECT_EQ(q->alpha, 0.0);
+  const auto s = db->species("SANIDINE");
+  ASSERT_TRUE(s.has_value());
+  EXPECT_EQ(s->ordering.model, veltraq::OrderingModel::bragg_williams);
+  EXPECT_EQ(s->ordering.dH, 2067.3996);
+  EXPECT_EQ(s->ordering.dV, 0.24);
+  EXPECT_EQ(s->ordering.n, 3.0);
+  EXPECT_EQ(s->reference, "HP11");
+  EXPECT_EQ(db->species("QUARTZ")->ordering.model, veltraq::OrderingModel::none);
+  EXPECT_EQ(db->species("QUARTZ")->reference, "HDNB78");
+  EXPECT_EQ(db->names().back(), "SANIDINE");  // the class follows the aqueous species
+  // The term enters the reaction: at 25 °C the Landau excess of quartz has a heat capacity of
+  // its own, 0.258 cal/(mol K), which brings Cp of QUARTZ_HP11 (10.324 from its coefficients)
+  // near that of QUARTZ (10.627).
+  auto r = veltraq::Reaction::parse(*db, "QUARTZ_HP11 = QUARTZ");
+  ASSERT_TRUE(r.has_value());
+  EXPECT_NEAR(r->at(25.0, 1.0)->dCp, 0.046, 0.005);
+}
+
 TEST(Database, SearchAndSuggestions) {
   const auto hits = shipped().search("calc");
   EXPECT_EQ(hits, std::vector<std::string>{"CALCITE"});
@@ -139,6 +171,48 @@ TEST(Database, TheShippedDatabaseIsFoundWithoutAPath) {
   auto db = veltraq::Database::open_default();
   ASSERT_TRUE(db.has_value()) << db.error().message;
   EXPECT_EQ(db->names(), shipped().names());
+}
+
+// The default search is the programs': the working folder, then VELTRAQ_DATA (when not empty),
+// then the installed and build-tree folders.  A database of one's own there may come without a
+// covariance; the shipped one is read with its covariance.
+TEST(Database, TheDefaultSearchTakesTheWorkingFolderThenVeltraqData) {
+  const char* was = std::getenv("VELTRAQ_DATA");
+  const std::string saved = was ? was : "";
+  const fs::path home = fs::current_path(), work = scratchdir("work"), env = scratchdir("env");
+  const fs::path shipped_db = DEFAULT_DB, shipped_cov = fs::path(DEFAULT_DB).parent_path() / "ds62_covariance.csv";
+  fs::copy_file(shipped_db, env / "dkelvahp.dat");
+  fs::current_path(work);
+  struct Case {
+    const char* what;
+    const char* data;  // VELTRAQ_DATA, nullptr for unset
+    fs::path path, covariance;
+  };
+  const std::string envs = env.string();
+  const Case cases[] = {
+      {"VELTRAQ_DATA unset: the build tree's, with its covariance", nullptr, shipped_db, shipped_cov},
+      {"VELTRAQ_DATA empty: the same", "", shipped_db, shipped_cov},
+      {"VELTRAQ_DATA's, without a covariance", envs.c_str(), env / "dkelvahp.dat", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.data) setenv("VELTRAQ_DATA", c.data, 1); else unsetenv("VELTRAQ_DATA");
+    auto db = veltraq::Database::open_default();
+    ASSERT_TRUE(db) << db.error().message;
+    EXPECT_EQ(fs::weakly_canonical(db->path()), fs::weakly_canonical(c.path));
+    EXPECT_EQ(db->covariance_path(), c.covariance);
+  }
+  // VELTRAQ_DATA's with the covariance beside it; the working folder's before it.
+  fs::copy_file(shipped_cov, env / "ds62_covariance.csv");
+  auto db = veltraq::Database::open_default();
+  ASSERT_TRUE(db) << db.error().message;
+  EXPECT_EQ(db->covariance_path(), env / "ds62_covariance.csv");
+  fs::copy_file(shipped_db, work / "dkelvahp.dat");
+  db = veltraq::Database::open_default();
+  ASSERT_TRUE(db) << db.error().message;
+  EXPECT_EQ(db->path(), fs::path(".") / "dkelvahp.dat");
+  fs::current_path(home);
+  if (was) setenv("VELTRAQ_DATA", saved.c_str(), 1); else unsetenv("VELTRAQ_DATA");
 }
 
 TEST(Reaction, EquationsParsedIntoTermsAndWrittenBack) {
@@ -366,21 +440,23 @@ TEST(Reaction, LogKSearchInvertsTheReactionBothWays) {
   const auto r = reaction("BRUCITE = PERICLASE + H2O");
   const auto T = r.temperature_at_logK(0.0, 1000.0, 200.0, 1200.0);
   ASSERT_TRUE(T.has_value()) << T.error().message;
-  EXPECT_NEAR(r.at(*T, 1000.0)->logK, 0.0, 1e-6);
-  const auto P = r.pressure_at_logK(0.0, *T, 500.0, 5000.0);
+  EXPECT_EQ(T->roots, 1u);
+  EXPECT_EQ(T->caution, "");
+  const double t = T->root.value;
+  EXPECT_EQ(T->root.properties.T, t);
+  EXPECT_NEAR(r.at(t, 1000.0)->logK, 0.0, 1e-6);
+  const auto P = r.pressure_at_logK(0.0, t, 500.0, 5000.0);
   ASSERT_TRUE(P.has_value()) << P.error().message;
-  EXPECT_NEAR(r.at(*T, *P)->logK, 0.0, 1e-6);
+  EXPECT_NEAR(r.at(t, P->root.value)->logK, 0.0, 1e-6);
   const auto lost = r.temperature_at_logK(-30.0, 1000.0, 200.0, 1200.0);
   ASSERT_FALSE(lost.has_value());
-  EXPECT_NE(lost.error().message.find("log K = -30 not found for 200 <= T <= 1200"), std::string::npos)
-      << lost.error().message;
-  const auto beyond = r.temperature_at_logK(0.0, 1000.0, 200.0, 3000.0);
-  ASSERT_FALSE(beyond.has_value());
-  // BRUCITE's volume terms fail above about 1900 °C at 1000 bar, before the water equations do.
-  EXPECT_NE(beyond.error().message.find("the search reached"), std::string::npos) << beyond.error().message;
-  EXPECT_NE(beyond.error().message.find("beyond range of applicability of mineral/gas equations (BRUCITE"),
+  EXPECT_NE(lost.error().message.find("log K = -30 not found for 200 <= T <= 1200 at 1000 bar (log K there lies between"),
             std::string::npos)
-      << beyond.error().message;
+      << lost.error().message;
+  // A bracket reaching beyond the water equations: the states there are skipped.
+  const auto beyond = r.temperature_at_logK(0.0, 1000.0, 200.0, 3000.0);
+  ASSERT_TRUE(beyond.has_value()) << beyond.error().message;
+  EXPECT_NEAR(beyond->root.value, t, 0.01);
 }
 
 TEST(ArrayCalls, LengthOneBroadcastsAndOtherMismatchesAreErrors) {

@@ -115,3 +115,14 @@ def test_a_bad_database_raises_with_the_library_message(tmp_path, content):
 def test_a_missing_database_raises(tmp_path):
     with pytest.raises(ValueError, match="nothing-here"):
         veltraq.Database(tmp_path / "nothing-here.dat")
+
+
+def test_ordering_terms_and_source_references():
+    path = os.path.join(os.environ["VELTRAQ_SOURCE_DIR"], "tests", "e2e", "fixtures", "tabulation", "ordered.txt")
+    db = veltraq.Database(path)
+    q, s = db["QUARTZ_HP11"], db["SANIDINE"]
+    assert dict(q.ordering) == {"model": "landau", "Tc0": 847.0, "Smax": 1.183078, "Vmax": 1.188}
+    assert s.ordering["model"] == "bragg_williams" and s.ordering["n"] == 3.0 and s.ordering["W"] == 2031.5488
+    assert db["QUARTZ"].ordering is None
+    assert (q.reference, db["QUARTZ"].reference, db["H+"].reference) == ("HP11", "HDNB78", "convention")
+    assert "ordering" not in db["CH4,g"].as_dict()

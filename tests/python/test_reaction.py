@@ -113,6 +113,34 @@ def test_temperature_and_pressure_searches_invert_log_k():
     assert math.isnan(rx.temperature_at(5.0, 1000.0, T=(100.0, 600.0)))
 
 
+def test_searches_give_every_root_and_the_lowest_with_its_status():
+    rx = veltraq.Reaction("QUARTZ = SiO2,aq")
+    # log K of quartz solubility at 500 bar rises, falls and rises again: -2 three times.
+    roots = rx.temperatures_at(-2.0, 500.0)
+    assert isinstance(roots, np.ndarray) and roots.shape == (3,)
+    assert np.all(np.diff(roots) > 0)
+    assert np.allclose(rx.properties(roots, 500.0).logK, -2.0, atol=3e-6)
+    assert roots[0] == pytest.approx(285.0, abs=0.5)
+    assert rx.temperatures_at(0.0, 500.0).shape == (0,)
+    assert rx.temperatures_at(-2.0, 500.0, T=(300.0, 450.0)).shape == (0,)
+    # The lowest root by default over the whole range, its status naming the others.
+    T, status = rx.temperature_at([-3.0, -2.0, 0.0], 500.0, return_status=True)
+    assert T[0] == pytest.approx(101.14, abs=0.01) and T[1] == roots[0] and math.isnan(T[2])
+    assert status[0] == "ok"
+    assert status[1].startswith("3 roots of log K = -2 at 500 bar") and "lowest" in status[1]
+    assert "not found" in status[2]
+    assert rx.temperature_bracket() == (0.01, 1000.0)
+    assert rx.pressure_bracket() == (1.0, 5000.0)
+    # Minerals alone reach 10 kbar by default: kyanite = sillimanite at 800 °C near 9.7 kbar.
+    ks = veltraq.Reaction("KYANITE = SILLIMANITE")
+    assert ks.pressure_at(0.0, 800.0) == pytest.approx(9714.6, abs=1.0)
+    assert ks.pressures_at(0.0, 800.0).shape == (1,)
+    with pytest.raises(ValueError, match="number"):
+        rx.temperatures_at([-2.0, -3.0], 500.0)
+    with pytest.raises(ValueError, match="below"):
+        rx.pressures_at(-2.0, 400.0, P=(3000.0, 1000.0))
+
+
 def test_compare_gives_log_k_under_every_water_model_and_their_spread():
     rx = veltraq.Reaction("CALCITE + H+ = Ca+2 + HCO3-")
     c = rx.properties([100.0, 300.0], 1000.0, compare=True)
