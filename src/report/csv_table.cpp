@@ -138,6 +138,8 @@ void table(const std::vector<std::string_view>& lines, std::size_t from, std::si
       continue;
     }
     if (!pending.empty() && state == pendstate && r.status.empty()) r.status = pending;
+    // A univariant row keeps the caution on the roots of its bounding range beside a marker.
+    else if (univariant && !pending.empty() && state == pendstate) r.status = pending + "; " + r.status;
     pending.clear();
     std::array<std::string, nstate> bystate;  // T, P, density
     for (std::size_t k = 0; k < nstate; ++k)
