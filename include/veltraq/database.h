@@ -37,6 +37,19 @@ struct Transition {
   double dPdT = 0.0;   // slope of the phase boundary, bar/K
 };
 
+// The ordering term of a mineral, added to its G and with it to H, S, V and Cp.
+enum class OrderingModel { none, landau, bragg_williams };
+struct Ordering {
+  OrderingModel model = OrderingModel::none;
+  // Landau (lambda transition): critical temperature at 1 bar, K; entropy (cal/(mol K)) and
+  // volume (cm3/mol) of complete disorder.
+  double Tc0 = 0.0, Smax = 0.0, Vmax = 0.0;
+  // Bragg-Williams (order-disorder): enthalpy (cal/mol) and volume (cm3/mol) of disordering,
+  // their interaction terms W (cal/mol) and Wv (cm3/mol), the ratio n of the two site
+  // multiplicities and the factor of the configurational entropy.
+  double dH = 0.0, dV = 0.0, W = 0.0, Wv = 0.0, n = 0.0, factor = 0.0;
+};
+
 // One species as the database holds it.
 struct Species {
   SpeciesClass kind = SpeciesClass::mineral;
@@ -44,7 +57,7 @@ struct Species {
   std::string formula;          // the formula shown with the name, e.g. "Mg(OH)2"
   std::string abbreviation;
   std::string element_formula;  // elements and charge, e.g. "MgH2O2", "HCO3(-1)"
-  std::string reference;
+  std::string reference;        // source reference code, e.g. "HP11" (Holland & Powell 2011), "HDNB78"
   std::string date;
   double G = 0.0;  // Gibbs energy of formation at 25 °C and 1 bar, cal/mol
   double H = 0.0;  // enthalpy of formation at 25 °C and 1 bar, cal/mol
@@ -64,6 +77,9 @@ struct Species {
   double kappap = 0.0;    // its pressure derivative
   double kappadp = 0.0;   // its second pressure derivative, 1/kbar (>= 0: no equation-of-state data)
   double numatoms = 0.0;  // atoms per formula unit
+  // Minerals: the ordering term (model none for most).  With a Bragg-Williams term the other
+  // data are those of the fully ordered mineral.
+  Ordering ordering;
 
   // Aqueous species: revised HKF parameters.
   double a1 = 0.0;  // cal/(mol bar)
@@ -98,10 +114,16 @@ class Database {
   // file and line or species).
   static Result<Database> open(const std::filesystem::path& path, const std::filesystem::path& covariance_path);
 
-  // Opens the shipped database with its covariance: share/veltraq/dkelvahp.dat and
-  // ds62_covariance.csv beside it, beside the installed library, then those of the build tree
-  // the library was built in.  Errors: no database is found, or the covariance is missing from
-  // beside it or cannot be read.
+  // Opens the default database dkelvahp.dat from the first of the folders the programs search
+  // (README, "Where the default database is looked for"): the working folder; the folder named
+  // by VELTRAQ_DATA (when set and not empty); share/veltraq beside the installed library (or
+  // beside the folder of the program it is linked into); share/veltraq of the install prefix
+  // (for the installed static library, the prefix it was installed to); the data folder of the
+  // build tree the library was built in (not for the installed static library).  The
+  // covariance ds62_covariance.csv beside it is read with it; a database of one's own in the
+  // working folder or VELTRAQ_DATA may come without one (its uncertainties are then NaN).
+  // Errors: no database is found (the message lists the folders looked in), the shipped
+  // database lacks its covariance, or either cannot be read.
   static Result<Database> open_default();
 
   // The file the database was read from.
@@ -120,10 +142,13 @@ class Database {
   // Every species name, in database order (minerals, gases, aqueous species).
   std::vector<std::string> names() const;
 
-  // Names containing text, case-insensitive, in database order.
+  // The names of the species whose name, formula or element formula contains text,
+  // case-insensitive, in database order ("KAlSi3O8" finds MICROCLINE; "" finds every species).
   std::vector<std::string> search(std::string_view text) const;
 
-  // Up to n names closest to a name: case-insensitive matches first, then by edit distance.
+  // Up to n names closest to a name: the name but for case first, then the species whose formula
+  // or element formula is the name given ("KAlSi3O8") or whose formula is that of a mineral
+  // known by that other name ("K_FELDSPAR": MICROCLINE), then the others by edit distance.
   std::vector<std::string> closest(std::string_view name, std::size_t n = 5) const;
 
   // The species of that exact name (trailing blanks ignored).  Errors: no such species (the

@@ -70,6 +70,27 @@ py::dict species_dict(const veltraq::Species& s) {
     d["kappap"] = s.kappap;
     d["kappadp"] = s.kappadp;
     d["numatoms"] = s.numatoms;
+    const veltraq::Ordering& o = s.ordering;
+    if (o.model == veltraq::OrderingModel::none) {
+      d["ordering"] = py::none();
+    } else {
+      py::dict x;
+      if (o.model == veltraq::OrderingModel::landau) {
+        x["model"] = "landau";
+        x["Tc0"] = o.Tc0;
+        x["Smax"] = o.Smax;
+        x["Vmax"] = o.Vmax;
+      } else {
+        x["model"] = "bragg_williams";
+        x["dH"] = o.dH;
+        x["dV"] = o.dV;
+        x["W"] = o.W;
+        x["Wv"] = o.Wv;
+        x["n"] = o.n;
+        x["factor"] = o.factor;
+      }
+      d["ordering"] = x;
+    }
   }
   return d;
 }

@@ -2,6 +2,7 @@
 // eleven lines, and the directory records written from them.
 #include "converter/converter.h"
 #include "database/record_layout.h"
+#include "common/fixed_text.h"
 #include "textio/format.h"
 #include "textio/freeform.h"
 #include "textio/units.h"
@@ -11,8 +12,6 @@ namespace veltraq {
 namespace kelvaconv {
 
 namespace {
-
-constexpr int TRLLIN = 11;  // lines of the trailer
 
 // Read the input to its end, at most MAXLIN lines, and step back to the first trailer line.
 // A file longer than that has no reachable trailer: the input is refused with a diagnostic.
@@ -43,14 +42,27 @@ bool countfits(int n) { return n >= 0 && n <= DBDIRF; }
 
 void tail(int& nmin1, int& nmin2, int& nmin3, int& nmin4, int& ngas, int& naqs, int& rec1m1,
           int& rec1m2, int& rec1m3, int& rec1m4, int& rec1g, int& rec1a) {
+  int nordm = 0, rec1o = 0;
+  tail(nmin1, nmin2, nmin3, nmin4, ngas, naqs, rec1m1, rec1m2, rec1m3, rec1m4, rec1g, rec1a,
+       nordm, rec1o);
+}
+
+void tail(int& nmin1, int& nmin2, int& nmin3, int& nmin4, int& ngas, int& naqs, int& rec1m1,
+          int& rec1m2, int& rec1m3, int& rec1m4, int& rec1g, int& rec1a, int& nordm, int& rec1o) {
   findtrailer();
   for (int* n : {&nmin1, &nmin2, &nmin3, &nmin4, &ngas, &naqs}) readcount(*n);
-  for (int k = 0; k < 3; ++k) fmtrd(io.squnit, "()");
+  // The first free line may count the minerals with an ordering term.
+  Text<DBRECL> free7;
+  fmtrd(io.squnit, "(a114)", {free7});
+  const std::optional<int> nord = ordering_count(free7.view());
+  nordm = nord.value_or(-1);
+  if (nord) freewrt(io.conout, {nordm});
+  for (int k = 1; k < 3; ++k) fmtrd(io.squnit, "()");
   int lskip = 0;
   readcount(lskip);
   rewindu(io.squnit);
   for (int k = 0; k < lskip; ++k) fmtrd(io.squnit, "()");
-  for (int n : {nmin1, nmin2, nmin3, nmin4, ngas, naqs})
+  for (int n : {nmin1, nmin2, nmin3, nmin4, ngas, naqs, nord.value_or(0)})
     if (!countfits(n)) dirtoobig();
   rec1m1 = REC1M1;
   rec1m2 = rec1m1 + MINREC * nmin1;
@@ -58,9 +70,16 @@ void tail(int& nmin1, int& nmin2, int& nmin3, int& nmin4, int& ngas, int& naqs, 
   rec1m4 = rec1m3 + (MINREC + 2) * nmin3;
   rec1g = rec1m4 + (MINREC + 3) * nmin4;
   rec1a = rec1g + GASREC * ngas;
+  rec1o = rec1a + AQSREC * naqs;
   if (rec1a > DBDIRF) dirtoobig();  // the largest first record
-  fmtwrt(io.daunit, 1, dirfmt, {nmin1, nmin2, nmin3, nmin4, ngas, naqs});
-  fmtwrt(io.daunit, 2, dirfmt, {rec1m1, rec1m2, rec1m3, rec1m4, rec1g, rec1a});
+  if (nordm > 0 && rec1o > DBDIRF) dirtoobig();
+  if (nordm > 0) {
+    fmtwrt(io.daunit, 1, dirfmt7, {nmin1, nmin2, nmin3, nmin4, ngas, naqs, nordm});
+    fmtwrt(io.daunit, 2, dirfmt7, {rec1m1, rec1m2, rec1m3, rec1m4, rec1g, rec1a, rec1o});
+  } else {
+    fmtwrt(io.daunit, 1, dirfmt, {nmin1, nmin2, nmin3, nmin4, ngas, naqs});
+    fmtwrt(io.daunit, 2, dirfmt, {rec1m1, rec1m2, rec1m3, rec1m4, rec1g, rec1a});
+  }
 }
 
 }  // namespace kelvaconv

@@ -8,6 +8,10 @@
 #include "common/fixed_text.h"
 #include "textio/format.h"
 #include "textio/freeform.h"
+#include "textio/units.h"
+
+#include <string>
+#include <string_view>
 
 namespace veltraq {
 
@@ -83,18 +87,39 @@ void writemg(const Mgdata& m, int nt, bool hasvol, int r) {
   fmtwrt(io.daunit, next, tmaxfmt, {m.tmax});
 }
 
-// Copy count mineral (hasvol) or gas entries with nt transitions, the first to record rec1.
-void mgtran(int nt, int count, int rec1, bool hasvol) {
+// The ordering record of a mineral with an ordering term, as stored.
+struct Orddata {
+  Text<8> model;
+  double v[6] = {0, 0, 0, 0, 0, 0};
+};
+
+void readord(Orddata& o) {
+  fmtrd(io.squnit, ordfmt, {o.model, o.v[0], o.v[1], o.v[2], o.v[3], o.v[4], o.v[5]});
+  const std::string_view w = o.model.trimmed();
+  if (w != ordlan && w != ordbw)
+    refuse(io.squnit, "ordering model \"" + std::string(w) + "\" is neither " + ordlan + " nor " + ordbw);
+}
+
+void writeord(const Orddata& o, int rec) {
+  fmtwrt(io.daunit, rec, ordfmt, {o.model, o.v[0], o.v[1], o.v[2], o.v[3], o.v[4], o.v[5]});
+}
+
+// Copy count mineral (hasvol) or gas entries with nt transitions, the first to record rec1;
+// ordered: minerals with an ordering term, whose entries end with the ordering record.
+void mgtran(int nt, int count, int rec1, bool hasvol, bool ordered = false) {
   skiphead();
-  const int nrec = (hasvol ? MINREC : GASREC) + nt;
+  const int nrec = (hasvol ? MINREC : GASREC) + nt + (ordered ? 1 : 0);
   Entryhd e;
   Mgdata m;
+  Orddata o;
   for (int k = 1; k <= count; ++k) {
     readhd(e, false);
     readmg(m, nt, hasvol);
+    if (ordered) readord(o);
     const int r = rec1 + (k - 1) * nrec;
     writehd(e, r);
     writemg(m, nt, hasvol, r);
+    if (ordered) writeord(o, r + MINREC);
   }
 }
 
@@ -103,6 +128,8 @@ void mgtran(int nt, int count, int rec1, bool hasvol) {
 void mtran(int nt, int count, int rec1) { mgtran(nt, count, rec1, true); }
 
 void gtran(int nt, int count, int rec1) { mgtran(nt, count, rec1, false); }
+
+void otran(int count, int rec1) { mgtran(0, count, rec1, true, true); }
 
 void aqtran(int count, int rec1) {
   skiphead();
@@ -124,8 +151,9 @@ void aqtran(int count, int rec1) {
 
 void trnsfr() {
   int nmin1 = 0, nmin2 = 0, nmin3 = 0, nmin4 = 0, ngas = 0, naqs = 0;
-  int rec1m1 = 0, rec1m2 = 0, rec1m3 = 0, rec1m4 = 0, rec1g = 0, rec1a = 0;
-  tail(nmin1, nmin2, nmin3, nmin4, ngas, naqs, rec1m1, rec1m2, rec1m3, rec1m4, rec1g, rec1a);
+  int rec1m1 = 0, rec1m2 = 0, rec1m3 = 0, rec1m4 = 0, rec1g = 0, rec1a = 0, nordm = 0, rec1o = 0;
+  tail(nmin1, nmin2, nmin3, nmin4, ngas, naqs, rec1m1, rec1m2, rec1m3, rec1m4, rec1g, rec1a,
+       nordm, rec1o);
   freewrt(io.conout, {" starting min1 transfer "});
   mtran(0, nmin1, rec1m1);
   freewrt(io.conout, {" starting min2 transfer "});
@@ -138,6 +166,10 @@ void trnsfr() {
   gtran(0, ngas, rec1g);
   freewrt(io.conout, {" starting aqueous species transfer "});
   aqtran(naqs, rec1a);
+  if (nordm >= 0) {
+    freewrt(io.conout, {" starting ordering minerals transfer "});
+    otran(nordm, rec1o);
+  }
 }
 
 }  // namespace kelvaconv

@@ -3,6 +3,8 @@
 #include "database/species_table.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include "common/field_scan.h"
 #include "database/fixed_fields.h"
 #include "database/record_layout.h"
+#include "species/ordering.h"
 
 namespace veltraq {
 
@@ -18,9 +21,10 @@ namespace thermo {
 
 namespace {
 
-constexpr int NCLASS = 6;  // minerals with 0..3 transitions, gases, aqueous species
 constexpr int HEADLN = 3;  // heading lines of each class section of a text database
-constexpr int TRLLIN = 11; // lines of the trailer of a text database
+// The largest file taken for a database, bytes: far above any that the directory's four-digit
+// fields can describe (about 12 MB of records), so that a file beyond it is refused unread.
+constexpr std::uintmax_t MAXFILE = 64u << 20;
 
 // Line k (from 0) of an entry with its record (or line) number, or why it cannot be read.
 using EntryLines =
@@ -28,11 +32,11 @@ using EntryLines =
 
 // The field layouts of the record templates, parsed once per table.
 struct Layouts {
-  std::vector<FieldSpec> nam, abr, ref, refm, trn, cp, vol, tmax, refa, hkfa, hkfc;
+  std::vector<FieldSpec> nam, abr, ref, refm, trn, cp, vol, tmax, ord, refa, hkfa, hkfc;
   Layouts() {
     auto get = [](const char* t) { return field_layout(t).value(); };
     nam = get(namfmt), abr = get(abrfmt), ref = get(reffmt), refm = get(refmfmt);
-    trn = get(trnfmt), cp = get(cpfmt), vol = get(volfmt), tmax = get(tmaxfmt);
+    trn = get(trnfmt), cp = get(cpfmt), vol = get(volfmt), tmax = get(tmaxfmt), ord = get(ordfmt);
     refa = get(refafmt), hkfa = get(hkfafmt), hkfc = get(hkfcfmt);
   }
 };
@@ -66,9 +70,24 @@ void readinfo(const Layouts& L, const EntryLines& lines, SpeciesInfo& info, Tabl
   e.info_fault = r.fault;
 }
 
-// Mineral with n transitions: the stored values read and the scales undone as the calculator
-// loads them (d of every phase of a mineral with transitions is left 0).
-void readmineral(const Layouts& L, const EntryLines& lines, int n, MineralData& m,
+// The ordering record of a mineral of the seventh class into m; a word or values the
+// equations cannot take are the record's fault.
+void readordering(const Layouts& L, const EntryLines& lines, EntryReader& r, MineralData& m) {
+  Text<8> word;
+  std::array<double, 6> v{};
+  if (!r.read(MINREC, L.ord, {word, v[0], v[1], v[2], v[3], v[4], v[5]})) return;
+  auto o = ordering_term(word.trimmed(), v);
+  if (!o) {
+    r.fault = RecordFault{lines(MINREC)->second, o.error()};
+    return;
+  }
+  m.ordering = *o;
+}
+
+// Mineral with n transitions (ordered: with the ordering record): the stored values read and
+// the scales undone as the calculator loads them (d of every phase of a mineral with
+// transitions is left 0).
+void readmineral(const Layouts& L, const EntryLines& lines, int n, bool ordered, MineralData& m,
                  StoredMineral& st, TableEntry& e) {
   EntryReader r{lines};
   m.ntr = n;
@@ -89,6 +108,7 @@ void readmineral(const Layouts& L, const EntryLines& lines, int n, MineralData& 
   }
   r.read(5 + n, L.vol, {st.alpha, m.kappa, m.kappap, m.kappadp, m.numatoms});
   r.read(6 + n, L.tmax, {m.tmax});
+  if (ordered) readordering(L, lines, r, m);
   for (int p = 0; p <= n; ++p) {
     m.cp[p] = st.cp[p];
     if (n > 0) m.cp[p].d = 0.0;
@@ -137,10 +157,12 @@ EntryLines recordlines(const RecordImage& image, int rec) {
   };
 }
 
-// Records of an entry of class k (0..5).
-int entryrecs(int k) { return k < 4 ? MINREC + k : k == 4 ? GASREC : AQSREC; }
+// Records of an entry of class k (0..6).
+int entryrecs(int k) {
+  return k < 4 ? MINREC + k : k == 4 ? GASREC : k == 5 ? AQSREC : ORDREC;
+}
 SpeciesClass classof(int k) {
-  return k < 4 ? SpeciesClass::mineral : k == 4 ? SpeciesClass::gas : SpeciesClass::aqueous;
+  return k < 4 || k == ORDCLS ? SpeciesClass::mineral : k == 4 ? SpeciesClass::gas : SpeciesClass::aqueous;
 }
 
 // Appends the entry of class k beginning at record rec, whose lines come from lines.
@@ -148,11 +170,12 @@ void addentry(SpeciesTable& t, const Layouts& L, const EntryLines& lines, int k,
   TableEntry e;
   e.cls = classof(k);
   e.ntr = k < 4 ? k : 0;
+  e.ordered = k == ORDCLS;
   e.record = rec;
   if (e.cls == SpeciesClass::mineral) {
     e.index = static_cast<int>(t.minerals.size());
     MineralData& m = t.minerals.emplace_back();
-    readmineral(L, lines, e.ntr, m, t.stored_minerals.emplace_back(), e);
+    readmineral(L, lines, e.ntr, e.ordered, m, t.stored_minerals.emplace_back(), e);
   } else if (e.cls == SpeciesClass::gas) {
     e.index = static_cast<int>(t.gases.size());
     readgas(L, lines, t.gases.emplace_back(), e);
@@ -204,6 +227,23 @@ std::string faultmsg(const RecordFault& f, const char* what) {
 }
 
 }  // namespace
+
+std::expected<OrderingTerm, std::string> ordering_term(std::string_view word, const std::array<double, 6>& v) {
+  const std::size_t end = word.find_last_not_of(' ');
+  word = word.substr(0, end == std::string_view::npos ? 0 : end + 1);
+  OrderingTerm o;
+  if (word == ordlan) {
+    o.model = OrderingModel::landau;
+    o.Tc0 = v[0], o.Smax = v[1], o.Vmax = v[2];
+  } else if (word == ordbw) {
+    o.model = OrderingModel::bragg_williams;
+    o.dH = v[0], o.dV = v[1], o.W = v[2], o.Wv = v[3], o.n = v[4], o.factor = v[5];
+  } else {
+    return std::unexpected("ordering model \"" + std::string(word) + "\" is neither " + ordlan + " nor " + ordbw);
+  }
+  if (auto why = ordering_fault(o)) return std::unexpected(*why);
+  return o;
+}
 
 const TableEntry* SpeciesTable::at_record(int rec) const {
   auto it = std::lower_bound(entries.begin(), entries.end(), rec,
@@ -261,13 +301,13 @@ std::expected<std::string, std::string> read_file(const std::filesystem::path& p
 }
 
 std::expected<Directory, std::string> read_directory(const RecordImage& image) {
-  const auto layout = field_layout(dirfmt).value();
+  const auto layout = field_layout(dirfmt7).value();
   Directory d;
   for (int r = 1; r <= 2; ++r) {
     auto rec = image.record(r);
     if (!rec) return std::unexpected(rec.error());
-    std::array<int, 6>& v = r == 1 ? d.count : d.first;
-    auto ok = read_fields(*rec, layout, {v[0], v[1], v[2], v[3], v[4], v[5]});
+    std::array<int, NCLASS>& v = r == 1 ? d.count : d.first;
+    auto ok = read_fields(*rec, layout, {v[0], v[1], v[2], v[3], v[4], v[5], v[6]});
     if (!ok) return std::unexpected("record " + std::to_string(r) + ": " + ok.error());
   }
   return d;
@@ -289,11 +329,11 @@ SpeciesTable direct_access_table(const RecordImage& image, const Directory& dir)
   return t;
 }
 
-SpeciesTable entry_at(const RecordImage& image, int rec, SpeciesClass cls, int ntr) {
+SpeciesTable entry_at(const RecordImage& image, int rec, SpeciesClass cls, int ntr, bool ordered) {
   const Layouts L;
   SpeciesTable t;
   EntryLines lines = recordlines(image, rec);
-  const int k = cls == SpeciesClass::mineral ? ntr : cls == SpeciesClass::gas ? 4 : 5;
+  const int k = cls == SpeciesClass::mineral ? (ordered ? ORDCLS : ntr) : cls == SpeciesClass::gas ? 4 : 5;
   addentry(t, L, lines, k, rec);
   indexnames(t);
   return t;
@@ -305,7 +345,13 @@ std::expected<SpeciesTable, std::string> text_database_table(std::string_view te
   if (nlines < TRLLIN) return std::unexpected("text database without its trailer of 11 lines");
   const int trl = nlines - TRLLIN;  // index of the first trailer line
   Directory d;
-  for (int k = 0; k < NCLASS; ++k) {
+  // Line 7 of the trailer counts the minerals with an ordering term, whose section follows the
+  // aqueous species; a file without them has a free line there.
+  const std::optional<int> nord = ordering_count(lines[static_cast<std::size_t>(trl + TRLORD)]);
+  if (nord && (*nord < 0 || *nord > DBDIRF))
+    return std::unexpected("trailer counts give a directory beyond its four-digit fields (0 to 9999)");
+  d.count[ORDCLS] = nord.value_or(0);
+  for (int k = 0; k < ORDCLS; ++k) {
     auto n = firstint(lines[static_cast<std::size_t>(trl + k)], trl + k + 1);
     if (!n) return std::unexpected(n.error());
     if (*n < 0 || *n > DBDIRF)
@@ -316,13 +362,15 @@ std::expected<SpeciesTable, std::string> text_database_table(std::string_view te
   if (!lskip) return std::unexpected(lskip.error());
   d.first[0] = REC1M1;
   for (int k = 1; k < NCLASS; ++k) d.first[k] = d.first[k - 1] + entryrecs(k - 1) * d.count[k - 1];
-  if (d.first[5] > DBDIRF)
+  if (d.count[ORDCLS] == 0) d.first[ORDCLS] = 0;  // as the directory without the seventh class reads
+  if (d.first[5] > DBDIRF || (d.count[ORDCLS] > 0 && d.first[ORDCLS] > DBDIRF))
     return std::unexpected("trailer counts give a directory beyond its four-digit fields (0 to 9999)");
   const Layouts L;
   SpeciesTable t;
   t.directory = d;
   int next = std::max(*lskip, 0);  // index of the next line to read
   for (int k = 0; k < NCLASS; ++k) {
+    if (k == ORDCLS && !nord) break;  // no section of minerals with an ordering term
     next += HEADLN;
     for (int j = 0; j < d.count[k]; ++j) {
       const int rec = d.first[k] + j * entryrecs(k);
@@ -340,6 +388,12 @@ std::expected<SpeciesTable, std::string> text_database_table(std::string_view te
       next += entryrecs(k);
     }
   }
+  // The sections end where the trailer begins: else a count disagrees with its entries, and
+  // an entry would be lost (or a heading read as one).
+  if (next != trl)
+    return std::unexpected("the species counts of the trailer do not match the entries: the sections they give end "
+                           "at line " + std::to_string(next) + ", the trailer begins at line " +
+                           std::to_string(trl + 1));
   indexnames(t);
   return t;
 }
@@ -349,10 +403,45 @@ bool is_direct_access(std::string_view content) {
   return first.find_first_of("\r\n") == std::string_view::npos;
 }
 
+namespace {
+
+// The first n bytes of a file (fewer when it is shorter; empty when it cannot be read).
+std::string file_head(const std::filesystem::path& path, std::size_t n) {
+  std::ifstream f(path, std::ios::binary);
+  std::string head(n, '\0');
+  f.read(head.data(), static_cast<std::streamsize>(n));
+  head.resize(f ? n : static_cast<std::size_t>(std::max<std::streamsize>(f.gcount(), 0)));
+  return head;
+}
+
+// Why the directory of a direct-access database cannot be walked; empty when it can.
+std::string bad_directory(const Directory& d) {
+  for (int k = 0; k < NCLASS; ++k)
+    if (d.count[static_cast<std::size_t>(k)] < 0)
+      return "record 1: the count of class " + std::to_string(k + 1) + " is negative (" +
+             std::to_string(d.count[static_cast<std::size_t>(k)]) + ")";
+  return {};
+}
+
+}  // namespace
+
 std::expected<SpeciesTable, std::string> read_species_file(const std::filesystem::path& path) {
+  const std::string where = path.string() + ": ";
+  // A folder, a file too large for a database and a bad directory are refused before the file
+  // is read into memory.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return std::unexpected(where + "a folder, not a database file");
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > MAXFILE)
+    return std::unexpected(where + std::to_string(size) + " bytes, larger than any database (at most " +
+                           std::to_string(MAXFILE >> 20) + " MB)");
+  if (const std::string head = file_head(path, 2 * DBRECL); head.size() == 2 * DBRECL && is_direct_access(head)) {
+    auto dir = read_directory(RecordImage{head});
+    if (!dir) return std::unexpected(where + dir.error());
+    if (const std::string why = bad_directory(*dir); !why.empty()) return std::unexpected(where + why);
+  }
   auto content = read_file(path);
   if (!content) return std::unexpected(content.error());
-  const std::string where = path.string() + ": ";
   if (!is_direct_access(*content)) {
     auto t = text_database_table(*content);
     if (!t) return std::unexpected(where + t.error());
@@ -361,6 +450,7 @@ std::expected<SpeciesTable, std::string> read_species_file(const std::filesystem
   RecordImage image{std::move(*content)};
   auto dir = read_directory(image);
   if (!dir) return std::unexpected(where + dir.error());
+  if (const std::string why = bad_directory(*dir); !why.empty()) return std::unexpected(where + why);
   SpeciesTable t = direct_access_table(image, *dir);
   if (auto f = t.first_fault()) return std::unexpected(where + faultmsg(*f, "record"));
   return t;

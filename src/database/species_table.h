@@ -22,12 +22,15 @@ namespace thermo {
 
 enum class SpeciesClass { mineral, gas, aqueous };
 
-// The database directory: the species counts of the six classes (minerals with 0..3
-// transitions, gases, aqueous species) and the first record of each.
+// The database directory: the species counts of the seven classes (minerals with 0..3
+// transitions, gases, aqueous species, minerals with an ordering term) and the first record of
+// each.  Files without the seventh class have count[6] = 0.
+inline constexpr int NCLASS = 7;
+inline constexpr int ORDCLS = 6;  // the class of minerals with an ordering term
 struct Directory {
-  std::array<int, 6> count{};
-  std::array<int, 6> first{};
-  int minerals() const { return count[0] + count[1] + count[2] + count[3]; }
+  std::array<int, NCLASS> count{};
+  std::array<int, NCLASS> first{};
+  int minerals() const { return count[0] + count[1] + count[2] + count[3] + count[ORDCLS]; }
   int species() const { return minerals() + count[4] + count[5]; }
 };
 
@@ -45,7 +48,8 @@ struct StoredMineral {
   double alpha = 0;
 };
 
-// One entry of the table.  cls and ntr (transitions of a mineral) from the directory class;
+// One entry of the table.  cls and ntr (transitions of a mineral) from the directory class,
+// ordered for a mineral of the class with an ordering term (record+7);
 // record, its first record (as the converter numbers them, also for a text database); index,
 // its position in the vector of its class.  fault: the first record that cannot be read among
 // those that hold the name and the data (in the order the calculator loads them: record,
@@ -54,6 +58,7 @@ struct StoredMineral {
 struct TableEntry {
   SpeciesClass cls = SpeciesClass::mineral;
   int ntr = 0;
+  bool ordered = false;
   int record = 0;
   int index = 0;
   std::optional<RecordFault> fault;
@@ -96,19 +101,30 @@ std::expected<Directory, std::string> read_directory(const RecordImage& image);
 // cannot be read are kept with their fault (see TableEntry).
 SpeciesTable direct_access_table(const RecordImage& image, const Directory& dir);
 
-// Entry of class cls (ntr transitions) beginning at record rec of the image, read alone into a
-// table of that one entry; for records the directory walk does not reach.
-SpeciesTable entry_at(const RecordImage& image, int rec, SpeciesClass cls, int ntr);
+// Entry of class cls (ntr transitions; ordered, a mineral with an ordering term) beginning at
+// record rec of the image, read alone into a table of that one entry; for records the
+// directory walk does not reach.
+SpeciesTable entry_at(const RecordImage& image, int rec, SpeciesClass cls, int ntr, bool ordered = false);
+
+// The ordering term of a model word (ordlan, ordbw of record_layout.h; trailing blanks ignored)
+// and the six numbers of its record.  Error: an unknown word, or a term the equations cannot
+// take (says why).
+std::expected<OrderingTerm, std::string> ordering_term(std::string_view word, const std::array<double, 6>& v);
+
+
 
 // The table of a sequential text database (header lines, six class sections, trailer).
-// Error: the trailer, a count or an entry line cannot be read (names the line).
+// Error: the trailer, a count or an entry line cannot be read (names the line); the counts do
+// not match the entries (the sections they give do not end where the trailer begins).
 std::expected<SpeciesTable, std::string> text_database_table(std::string_view text);
 
 // True when the content is a direct-access database: no line break within its first record.
 bool is_direct_access(std::string_view content);
 
 // The table of the database file at path, direct-access or text (from its content).  Error:
-// the file cannot be read, or a record of it (names the file and the record).
+// the file cannot be read, or a record of it (names the file and the record); refused unread:
+// a folder, a file above 64 MB, a direct-access directory that cannot be read or holds a
+// negative count.  A text database whose trailer counts do not match its entries is refused.
 std::expected<SpeciesTable, std::string> read_species_file(const std::filesystem::path& path);
 
 }  // namespace thermo

@@ -97,7 +97,9 @@ void addspc(int reac, double coeff, const Text<20>& specie, Arr1<Text<20>, MAXBA
   const int nmga = nm1234 + rlimit.ngas + rlimit.naqs;
   Text<30> form;
   int rec = 0;
-  if (match(specie, form, rec, rlimit.rec1m1, 1, nmga, nm1234))
+  // Minerals first (those with an ordering term follow the aqueous species in the file).
+  if (matchmin(specie, form, rec) ||
+      match(specie, form, rec, rlimit.rec1g, nm1234 + 1, nmga, nm1234))
     umaker(reac, coeff, specie, form, rec);
   else if (ibad < MAXBAD)
     sbad(++ibad) = specie;
@@ -275,7 +277,7 @@ bool parse(const Text<80>& string, double& coeff, Text<20>& specie, int chrlen, 
 }
 
 bool umaker(int reac, double coeff, const Text<20>& specie, const Text<30>& form, int rec) {
-  const int k = rec < rlimit.rec1g ? MINCLS : rec < rlimit.rec1a ? GASCLS : AQSCLS;
+  const int k = rec < rlimit.rec1g || rlimit.ordrec(rec) ? MINCLS : rec < rlimit.rec1a ? GASCLS : AQSCLS;
   const Spcls x = spcls(k);
   const int n = x.n(reac) + 1;
   if (n > MAXSPC) {
@@ -287,7 +289,7 @@ bool umaker(int reac, double coeff, const Text<20>& specie, const Text<30>& form
   x.rec(reac, n) = rec;
   x.name(reac, n) = specie;
   x.form(reac, n) = form;
-  if (k == MINCLS && rec >= rlimit.rec1m2) reac2.trnrxn(reac) = 1;
+  if (k == MINCLS && rec >= rlimit.rec1m2 && !rlimit.ordrec(rec)) reac2.trnrxn(reac) = 1;
   return true;
 }
 

@@ -16,6 +16,7 @@ namespace {
 // Species index range and first record of one class of the database.
 struct Clsrng {
   int firstrec, first, last;
+  bool minerals = false;  // the mineral range, also searched among the minerals with an ordering term
 };
 
 // Ask for the name of a reaction file until it opens on rfunit.
@@ -64,7 +65,9 @@ void rdspc(int r, const Clsrng& k, int nm1234, double& coef, int& rec) {
   Text<20> name;
   Text<30> form;
   fmtrd(io.rfunit, "(1x,f9.3,2x,a20,2x,a30)", {coef, name});
-  if (!match(name, form, rec, k.firstrec, k.first, k.last, nm1234)) notfnd(r, name);
+  const bool found = k.minerals ? matchmin(name, form, rec)
+                                 : match(name, form, rec, k.firstrec, k.first, k.last, nm1234);
+  if (!found) notfnd(r, name);
 }
 
 // Read block r of the reaction file: title, counts, species lines and the H2O line.
@@ -78,7 +81,7 @@ void rdrxn(int r, const Clsrng& mins, const Clsrng& aqs, const Clsrng& gas, int 
   reac2.trnrxn(r) = 0;
   for (int i = 1; i <= reac2.nm(r); ++i) {
     rdspc(r, mins, nm1234, reac2.cmin(r, i), reac2.rmin(r, i));
-    if (reac2.rmin(r, i) >= rlimit.rec1m2) reac2.trnrxn(r) = 1;
+    if (reac2.rmin(r, i) >= rlimit.rec1m2 && !rlimit.ordrec(reac2.rmin(r, i))) reac2.trnrxn(r) = 1;
   }
   for (int i = 1; i <= reac2.na(r); ++i) rdspc(r, aqs, nm1234, reac2.caqs(r, i), reac2.raqs(r, i));
   for (int i = 1; i <= reac2.ng(r); ++i) rdspc(r, gas, nm1234, reac2.cgas(r, i), reac2.rgas(r, i));
@@ -108,7 +111,7 @@ void getrxn(int& nreac, int& wetrxn) {
 void readrf(int& nreac, int& wetrxn) {
   const int nm1234 = rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4;
   const int nmga = nm1234 + rlimit.ngas + rlimit.naqs;
-  const Clsrng mins{rlimit.rec1m1, 1, nm1234};
+  const Clsrng mins{rlimit.rec1m1, 1, nm1234, true};
   const Clsrng gas{rlimit.rec1g, nm1234 + 1, nm1234 + rlimit.ngas};
   const Clsrng aqs{rlimit.rec1a, nm1234 + rlimit.ngas + 1, nmga};
   openrf();

@@ -37,10 +37,15 @@ struct Saveif {
 };
 inline Saveif saveif;
 
-// Database directory: species counts (record 1) and first records (record 2) of the six classes.
+// Database directory: species counts (record 1) and first records (record 2) of the six classes
+// and of the seventh, the minerals with an ordering term after the aqueous species (nordm 0 in
+// a file without them).
 struct Rlimit {
   int nmin1 = 0, nmin2 = 0, nmin3 = 0, nmin4 = 0, ngas = 0, naqs = 0;
   int rec1m1 = 0, rec1m2 = 0, rec1m3 = 0, rec1m4 = 0, rec1g = 0, rec1a = 0;
+  int nordm = 0, rec1o = 0;
+  // True when record rec begins an entry of the seventh class.
+  bool ordrec(int rec) const { return nordm > 0 && rec >= rec1o; }
 };
 inline Rlimit rlimit;
 

@@ -16,8 +16,8 @@ void loaddb(std::string_view path) {
   dbmem.path = path;
   dbmem.image = thermo::RecordImage{std::move(*bytes)};
   const Rlimit& d = rlimit;
-  thermo::Directory dir{{d.nmin1, d.nmin2, d.nmin3, d.nmin4, d.ngas, d.naqs},
-                        {d.rec1m1, d.rec1m2, d.rec1m3, d.rec1m4, d.rec1g, d.rec1a}};
+  thermo::Directory dir{{d.nmin1, d.nmin2, d.nmin3, d.nmin4, d.ngas, d.naqs, d.nordm},
+                        {d.rec1m1, d.rec1m2, d.rec1m3, d.rec1m4, d.rec1g, d.rec1a, d.rec1o}};
   dbmem.table = thermo::direct_access_table(dbmem.image, dir);
 }
 
@@ -27,6 +27,8 @@ int nxtrec(int irec, int mga, int nm1234) {
   const int n1 = rlimit.nmin1;
   const int n12 = n1 + rlimit.nmin2;
   const int n123 = n12 + rlimit.nmin3;
+  if (rlimit.nordm > 0 && mga > nm1234 + rlimit.ngas + rlimit.naqs)
+    return irec + ORDREC;  // minerals with an ordering term
   if (mga > nm1234) return irec + GASREC;  // gases and aqueous species alike
   if (mga <= n1) return irec + MINREC;
   if (mga <= n12) return irec + MINREC + 1;
@@ -54,6 +56,13 @@ bool match(const Text<20>& name, Text<30>& formula, int& recno, int firstrec, in
     if (mga == last) return false;
     irec = nxtrec(irec, mga, nm1234);
   }
+}
+
+bool matchmin(const Text<20>& name, Text<30>& formula, int& recno) {
+  const int nm1234 = rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4;
+  const int nmga = nm1234 + rlimit.ngas + rlimit.naqs;
+  return match(name, formula, recno, rlimit.rec1m1, 1, nm1234, nm1234) ||
+         match(name, formula, recno, rlimit.rec1o, nmga + 1, nmga + rlimit.nordm, nm1234);
 }
 
 }  // namespace veltraq

@@ -18,7 +18,11 @@ void loaddb(std::string_view path);
 // end of the file stops the run with the diagnostic naming it.
 bool match(const Text<20>& name, Text<30>& formula, int& recno, int firstrec, int first, int last,
            int nm1234);
-// First record of the entry after the one beginning at irec with species index mga.
+// Search the minerals for name: the four classes by transitions, then those with an ordering
+// term.  Returned as for match.
+bool matchmin(const Text<20>& name, Text<30>& formula, int& recno);
+// First record of the entry after the one beginning at irec with species index mga (indices
+// beyond the aqueous species are the minerals with an ordering term).
 int nxtrec(int irec, int mga, int nm1234);
 // Load every species of reaction reac into the per-reaction species records.
 void getmgi(int reac);

@@ -32,6 +32,7 @@ void slotmineral(int i, thermo::MineralData& d) {
     d.transition[j - 1] = {m.Ttr(j, i), m.Htr(j, i), m.Vtr(j, i), m.dPdTtr(j, i)};
   d.alpha = m.alpha(i), d.kappa = m.kappa(i), d.kappap = m.kappap(i);
   d.kappadp = m.kappadp(i), d.numatoms = m.numatoms(i), d.tmax = m.tmaxm(i);
+  d.ordering = m.ordering(i);
 }
 
 void slotgas(int i, thermo::GasData& d) {

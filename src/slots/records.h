@@ -51,6 +51,7 @@ struct Minref {
   Arr1<double, NSLOT> tmaxm;
   Arr1<int, NSLOT> ntr;
   Arr1<double, NSLOT> alpha, kappa, kappap, kappadp, numatoms;
+  Arr1<thermo::OrderingTerm, NSLOT> ordering;  // the ordering term, if any
 };
 inline Minref minref;
 

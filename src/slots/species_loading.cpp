@@ -19,9 +19,10 @@ constexpr const char* volecho =
 constexpr const char* trnecho = "(4x,3(2x,f12.6),2x,f7.2,2x,f8.1,2(2x,f10.3))";
 constexpr const char* cpecho = "(4x,3(2x,f12.6))";
 
-// Number of phase transitions of the mineral entry beginning at record rec.
+// Number of phase transitions of the mineral entry beginning at record rec (none for the
+// minerals with an ordering term, after the aqueous species).
 int ntrans(int rec) {
-  if (rec < rlimit.rec1m2) return 0;
+  if (rec < rlimit.rec1m2 || rlimit.ordrec(rec)) return 0;
   if (rec < rlimit.rec1m3) return 1;
   if (rec < rlimit.rec1m4) return 2;
   return 3;
@@ -32,11 +33,12 @@ int ntrans(int rec) {
 const thermo::TableEntry& entryat(int rec, thermo::SpeciesClass cls, int ntr,
                                   thermo::SpeciesTable& own, const thermo::SpeciesTable*& from) {
   const thermo::TableEntry* e = dbmem.table.at_record(rec);
-  if (e && e->cls == cls && e->ntr == ntr) {
+  const bool ordered = cls == thermo::SpeciesClass::mineral && rlimit.ordrec(rec);
+  if (e && e->cls == cls && e->ntr == ntr && e->ordered == ordered) {
     from = &dbmem.table;
     return *e;
   }
-  own = thermo::entry_at(dbmem.image, rec, cls, ntr);
+  own = thermo::entry_at(dbmem.image, rec, cls, ntr, ordered);
   from = &own;
   return own.entries.front();
 }
@@ -73,6 +75,7 @@ void putmin0(int i, int rec, const thermo::TableEntry& e, const thermo::MineralD
   minref.alpha(i) = m.alpha;
   take(e, rec + 6);
   minref.tmaxm(i) = m.tmax;
+  if (e.ordered) take(e, rec + MINREC);
 }
 
 // Mineral slot i with n transitions: a, b, c of phases 1..n+1, the transitions (one
@@ -126,6 +129,7 @@ void getmin(int i, int rec) {
   fmtwrt(io.conout, namfmt, {mnames.mname(i), mnames.mform(i)});
   take(e, rec + 3);
   minref.Gfmin(i) = m.G, minref.Hfmin(i) = m.H, minref.SPrTrm(i) = m.S, minref.VPrTrm(i) = m.V;
+  minref.ordering(i) = m.ordering;  // none but for the minerals with an ordering term
   if (n == 0)
     putmin0(i, rec, e, m, t->stored_minerals[k]);
   else

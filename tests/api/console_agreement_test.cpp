@@ -68,6 +68,10 @@ const std::vector<ConsoleRun> runs = {
     // (the console reads it converted to the direct-access form, the library reads the text).
     {"missing", Layout::isobars, {"0 2 1 0 0", "500 1000 500", "300 700 20"},
      {"NODATA + THREETRANS = HTRMISS + NOACOEF + H2O"}, "missing.txt"},
+    // Minerals with an ordering term (a Landau and a Bragg-Williams one), across the lambda
+    // transition of quartz and the steep ordering of sanidine, from a text database.
+    {"ordering", Layout::isobars, {"0 2 1 0 0", "1 10001 5000", "300 1100 50"},
+     {"QUARTZ_HP11 = QUARTZ", "SANIDINE + QUARTZ = ALBITE + QUARTZ_HP11"}, "ordered.txt"},
 };
 
 // Writes the console's reaction file for the equations (the species classes from the library).

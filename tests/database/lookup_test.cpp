@@ -90,6 +90,14 @@ TEST(Nxtrec, StepIsTheLengthOfTheEntryOfTheIndex) {
   rlimit.nmin4 = 1;
   EXPECT_EQ(nxtrec(100, 4, nm), 109);
   EXPECT_EQ(nxtrec(100, 5, nm), 110);
+  // Beyond the aqueous species: the minerals with an ordering term, of eight records.
+  rlimit.ngas = 1;
+  rlimit.naqs = 1;
+  rlimit.nordm = 2;
+  EXPECT_EQ(nxtrec(100, 6, nm), 106);
+  EXPECT_EQ(nxtrec(100, 7, nm), 106);
+  EXPECT_EQ(nxtrec(100, 8, nm), 108);
+  rlimit.ngas = rlimit.naqs = rlimit.nordm = 0;
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST(TextDatabase, EntriesAndDamagedTexts) {
   auto t = thermo::text_database_table(text);
   ASSERT_TRUE(t) << t.error();
   ASSERT_EQ(t->entries.size(), 4u);
-  EXPECT_EQ(t->directory.first, (std::array<int, 6>{3, 10, 18, 18, 18, 24}));
+  EXPECT_EQ(t->directory.first, (std::array<int, 7>{3, 10, 18, 18, 18, 24, 0}));
   const auto* q = t->find("QUARTZ");
   ASSERT_TRUE(q);
   EXPECT_EQ(q->record, 10);
