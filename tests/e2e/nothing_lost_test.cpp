@@ -4,6 +4,7 @@
 // an existing output name is named as existing.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,46 @@ TEST_F(NothingLost, AnExistingOutputNameIsSaidToExist) {
                             (prefix / "share/veltraq/kelvahp.txt").string() + "\nold.tab\nnew.dat\n");
   EXPECT_EQ(c.status, 0) << c.err;
   EXPECT_EQ(countof(c.out, "\n file exists: old.tab ... try again\n\n"), 1) << c.out;
+}
+
+}  // namespace
+
+namespace {
+
+// The mineral trace lines of a console text removed: each is a line of its own between empty
+// lines (an empty line, the line, an empty line).
+std::string withouttrace(const std::string& console) {
+  static const std::regex trace("\n(Gmin, Gfmin[^\n]*|Old VdP=[^\n]*)\n\n");
+  return std::regex_replace(console, trace, "");
+}
+
+// --quiet leaves the mineral trace lines out of the console text and nothing else; the
+// tabulation, plot and CSV files are byte for byte those of the run without it.
+TEST_F(NothingLost, QuietLeavesOutTheMineralTraceAlone) {
+  const fs::path fixtures = fs::path(VELTRAQ_SOURCE_DIR) / "tests/e2e/fixtures/tabulation";
+  for (const char* f : {"dry.con", "dry.rxn"}) fs::copy_file(fixtures / f, work / f);
+  const std::string answers = "y\n2\ndry.con\n1\ndry.rxn\nloud.tab\n2\nloud\n";
+  const RunResult loud = runin(work, "", program("veltraq") + " --csv", answers);
+  std::string quietanswers = answers;
+  for (std::size_t at; (at = quietanswers.find("loud")) != std::string::npos;) quietanswers.replace(at, 4, "hush");
+  const RunResult quiet = runin(work, "", program("veltraq") + " --csv --quiet", quietanswers);
+  ASSERT_EQ(loud.status, 0) << loud.err;
+  ASSERT_EQ(quiet.status, 0) << quiet.err;
+  EXPECT_GT(countof(loud.out, "\nGmin, Gfmin"), 10);
+  EXPECT_GT(countof(loud.out, "\nOld VdP="), 10);
+  EXPECT_EQ(countof(quiet.out, "Gmin"), 0);
+  EXPECT_EQ(countof(quiet.out, "VdP"), 0);
+  std::string expected = withouttrace(loud.out);
+  for (std::size_t at; (at = expected.find("loud")) != std::string::npos;) expected.replace(at, 4, "hush");
+  EXPECT_EQ(quiet.out, expected);
+  for (const char* ext : {".tab", ".tab.csv", ".kxy", ".gxy", ".hxy", ".sxy", ".cxy", ".vxy", ".dxy"}) {
+    SCOPED_TRACE(ext);
+    std::string a = readfile(work / (std::string("loud") + ext));
+    std::string b = readfile(work / (std::string("hush") + ext));
+    ASSERT_FALSE(a.empty());
+    for (std::size_t at; (at = a.find("loud")) != std::string::npos;) a.replace(at, 4, "hush");
+    EXPECT_EQ(a, b);
+  }
 }
 
 }  // namespace
