@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,48 @@ TEST_F(NothingLost, QuietLeavesOutTheMineralTraceAlone) {
     ASSERT_FALSE(a.empty());
     for (std::size_t at; (at = a.find("loud")) != std::string::npos;) a.replace(at, 4, "hush");
     EXPECT_EQ(a, b);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct IcritCase {
+  std::string request;
+  int icrit;
+  double P;  // bar, the state's pressure
+};
+
+// h2oprops' icrit names the equation that computed the state.  At 386.85 °C and 240.6 bar the
+// critical-region equation has no density within its bounds and HGK computes the state; the
+// critical-region equation at HGK's density gives another pressure (240.795 bar), so the two
+// equations are told apart by the state, and icrit must say which one it is.
+TEST_F(NothingLost, IcritNamesTheEquationThatComputedTheState) {
+  const RunResult hgk = runin(work, "", program("h2oprops"), "0 2 386.85 240.6 0\n");
+  ASSERT_EQ(hgk.status, 0) << hgk.err;
+  std::istringstream first(hgk.out);
+  std::string w[6];
+  for (std::string& x : w) first >> x;
+  const std::string density = w[5];
+  const IcritCase cases[] = {
+      {"0 2 386.85 240.6 0", 0, 240.6},                  // HGK: the region's solve ends on its bound
+      {"0 2 386.85 240.6 0 0", 0, 240.6},                // HGK asked for
+      {"0 1 386.85 0 " + density, 1, 240.795},  // the region's equation at that density
+      {"0 2 376.85 230 0", 1, 230.0},                    // the region's equation
+      {"0 2 25 1 0", 0, 1.0},                            // far from the region
+  };
+  for (const IcritCase& c : cases) {
+    SCOPED_TRACE(c.request);
+    const RunResult r = runin(work, "", program("h2oprops"), c.request + "\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream in(r.out);
+    int error = -1, isat = -1, icrit = -1;
+    double T = 0.0, P = 0.0;
+    in >> error >> isat >> icrit >> T >> P;
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(icrit, c.icrit);
+    EXPECT_NEAR(P, c.P, 5e-4);
   }
 }
 
