@@ -286,3 +286,48 @@ TEST_F(NothingLost, IcritNamesTheEquationThatComputedTheState) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string isobarscue = " specify ISOBARS(bars)  \n min, max, increment\n\n";
+const std::string illdefined = "\n Ill-defined  min,max,increment  trio\n Revise specifications.\n";
+
+// At a terminal an ill-defined trio is explained, and the end of the input says that the
+// dialogue ended early; from a script both keep the console text they always had.
+TEST_F(NothingLost, ATerminalHearsWhyAndWhenTheDialogueEnds) {
+  const std::string veltraq = (prefix / "bin" / "veltraq").string();
+  const std::vector<TerminalStep> toisobars = {{"(y/n)\n\n", "y"},
+                                               {"3 = build a new file:\n\n", "3"},
+                                               {"2 = liq-vap saturation curve:\n\n", "1"},
+                                               {"pressure (bars)\n\n", "2"},
+                                               {"(y/n)\n\n", "n"},
+                                               {"ISOTHERMAL(P) tables \n\n", "1"},
+                                               {"unequal increments\n\n", "1"}};
+  std::vector<TerminalStep> steps = toisobars;
+  steps.push_back({isobarscue, "100,200,30"});
+  steps.push_back({isobarscue, endofinput});
+  const RunResult r = runterminal(veltraq, work, steps);
+  EXPECT_EQ(r.status, 2) << r.out;
+  EXPECT_NE(r.out.find("100,200,30\n" + illdefined +
+                       " (max - min) must be a whole multiple of the increment, and the increment must\n"
+                       " step from min towards max (an increment of 0 only with min = max).\n\n" + isobarscue),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("veltraq: unit 5: End of file (item 1 of list input): the dialogue ended early, before its "
+                       "last answer\n"),
+            std::string::npos)
+      << r.out;
+  // The same answers from a script.
+  const RunResult piped = runin(work, "", program("veltraq"), "y\n3\n1\n2\nn\n1\n1\n100,200,30\n");
+  EXPECT_EQ(piped.status, 2);
+  EXPECT_TRUE(hastail(piped.out, illdefined + "\n" + isobarscue)) << piped.out;
+  EXPECT_EQ(piped.err, "veltraq: unit 5: End of file (item 1 of list input)\n");
+  // A name question ended at the terminal.
+  const RunResult named = runterminal(veltraq, work, {{"(y/n)\n\n", "n"}, {"database: \n\n", endofinput}});
+  EXPECT_EQ(named.status, 2) << named.out;
+  EXPECT_NE(named.out.find("veltraq: unit 5: End of file: the dialogue ended early, before its last answer\n"),
+            std::string::npos)
+      << named.out;
+}
+
+}  // namespace
