@@ -107,7 +107,7 @@ struct LowestLogKRoot {
   LogKRoot root;
   std::size_t roots = 1;  // roots in the bracket
   std::string caution;    // empty with one root; with several, e.g. "3 roots of log K = -2 at
-                          // 500 bar for 0.01 <= T <= 1000 °C (285.123, 495.456, 730.789); the
+                          // 500 bar for 0.01 <= T <= 1000 °C (285.044, 498.719, 734.836); the
                           // lowest is given"
 };
 

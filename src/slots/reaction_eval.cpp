@@ -128,7 +128,7 @@ void reac92(int reac, double P, double TC, double Dw, double Vw, double betaw, d
     b.cm[k] = reac2.cmin(reac, i);
     b.ms[k] = thermo::mineral_properties(b.md[k], P, tk);
     putmineral(i, b.ms[k]);
-    if (traced) trace(b.ms[k].trace);
+    if (traced && !quiettrace) trace(b.ms[k].trace);
   }
   for (int i = 1; i <= ng; ++i) {
     const std::size_t k = n(i - 1);
