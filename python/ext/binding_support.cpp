@@ -66,6 +66,7 @@ py::array_t<double> matrix(std::size_t rows, std::size_t cols) {
 }
 
 unsigned thread_count(std::size_t n, int threads) {
+  if (n < 512) return 1;  // one thread, without asking for the cores (which costs microseconds)
   unsigned k = threads > 0 ? static_cast<unsigned>(threads) : std::max(1u, std::thread::hardware_concurrency());
   // Below a few hundred states the threads cost more than they save.
   const std::size_t useful = std::max<std::size_t>(1, n / 256);

@@ -15,6 +15,7 @@ namespace veltraq::detail {
 
 // Threads to use for n elements: threads (0 = every core), at most n, at least 1.
 inline std::size_t thread_count(int threads, std::size_t n) {
+  if (n <= 1) return 1;  // without asking for the cores, which costs more than one element
   std::size_t k = threads > 0 ? static_cast<std::size_t>(threads) : std::thread::hardware_concurrency();
   return std::max<std::size_t>(1, std::min(k, n));
 }
