@@ -1,4 +1,4 @@
-// Array, option and thread helpers of the bindings.
+// Array and option helpers of the bindings.
 #include "binding_support.h"
 
 #include <algorithm>
@@ -63,13 +63,6 @@ std::vector<std::string> dielectric_names() {
 
 py::array_t<double> matrix(std::size_t rows, std::size_t cols) {
   return py::array_t<double>({static_cast<py::ssize_t>(rows), static_cast<py::ssize_t>(cols)});
-}
-
-unsigned thread_count(std::size_t n, int threads) {
-  unsigned k = threads > 0 ? static_cast<unsigned>(threads) : std::max(1u, std::thread::hardware_concurrency());
-  // Below a few hundred states the threads cost more than they save.
-  const std::size_t useful = std::max<std::size_t>(1, n / 256);
-  return static_cast<unsigned>(std::min<std::size_t>(k, useful));
 }
 
 }  // namespace vpy

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "api/parallel.h"
 #include "binding_support.h"
 #include "water_fields.h"
 
@@ -142,11 +143,10 @@ py::tuple search_rows(const InArray& K, const InArray& X, int threads, Search se
   const auto k = elements(K, "logK"), x = elements(X, "fixed variable");
   if (k.size() != x.size()) throw py::value_error("logK and the fixed variable differ in length");
   const std::size_t n = k.size();
-  std::vector<veltraq::Result<veltraq::LowestLogKRoot>> r(n, std::unexpected(veltraq::Error{}));
-  {
-    py::gil_scoped_release released;
-    parallel_for(n, threads, [&](std::size_t i) { r[i] = search(k[i], x[i]); });
-  }
+  const auto r = unlocked([&] {
+    return veltraq::detail::map_parallel<veltraq::Result<veltraq::LowestLogKRoot>>(
+        n, threads, [&](std::size_t i) { return search(k[i], x[i]); });
+  });
   py::array_t<double> out(static_cast<py::ssize_t>(n));
   std::vector<std::string> messages(n);
   for (std::size_t i = 0; i < n; ++i) {
