@@ -61,6 +61,16 @@ std::vector<std::string> dielectric_names() {
   return v;
 }
 
+std::vector<std::pair<std::string, std::string>> combination_names() {
+  std::vector<std::pair<std::string, std::string>> v;
+  for (const auto& [model, dielectric] : veltraq::model_combinations()) {
+    auto m = std::find_if(models.begin(), models.end(), [&](const auto& e) { return e.second == model; });
+    auto d = std::find_if(dielectrics.begin(), dielectrics.end(), [&](const auto& e) { return e.second == dielectric; });
+    v.emplace_back(m->first, d->first);
+  }
+  return v;
+}
+
 py::array_t<double> matrix(std::size_t rows, std::size_t cols) {
   return py::array_t<double>({static_cast<py::ssize_t>(rows), static_cast<py::ssize_t>(cols)});
 }

@@ -31,6 +31,10 @@ veltraq::Options options(const std::string& model, const std::string& dielectric
 std::vector<std::string> model_names();
 std::vector<std::string> dielectric_names();
 
+// The keyword names of the library's combinations of model and dielectric, in compare_models'
+// order.
+std::vector<std::pair<std::string, std::string>> combination_names();
+
 // A new two-dimensional array of doubles, rows x cols.
 py::array_t<double> matrix(std::size_t rows, std::size_t cols);
 
