@@ -142,10 +142,13 @@ class Database {
   // Every species name, in database order (minerals, gases, aqueous species).
   std::vector<std::string> names() const;
 
-  // Names containing text, case-insensitive, in database order.
+  // The names of the species whose name, formula or element formula contains text,
+  // case-insensitive, in database order ("KAlSi3O8" finds MICROCLINE; "" finds every species).
   std::vector<std::string> search(std::string_view text) const;
 
-  // Up to n names closest to a name: case-insensitive matches first, then by edit distance.
+  // Up to n names closest to a name: the name but for case first, then the species whose formula
+  // or element formula is the name given ("KAlSi3O8") or whose formula is that of a mineral
+  // known by that other name ("K_FELDSPAR": MICROCLINE), then the others by edit distance.
   std::vector<std::string> closest(std::string_view name, std::size_t n = 5) const;
 
   // The species of that exact name (trailing blanks ignored).  Errors: no such species (the

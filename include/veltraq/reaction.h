@@ -101,7 +101,7 @@ struct LowestLogKRoot {
   LogKRoot root;
   std::size_t roots = 1;  // roots in the bracket
   std::string caution;    // empty with one root; with several, e.g. "3 roots of log K = -2 at
-                          // 500 bar for 0.01 <= T <= 1000 °C (285.123, 495.456, 730.789); the
+                          // 500 bar for 0.01 <= T <= 1000 °C (285.044, 498.719, 734.836); the
                           // lowest is given"
 };
 
@@ -118,6 +118,12 @@ class Reaction {
   // The same from (coefficient, name) pairs, negative coefficients for reactants.  Errors: as
   // for parse (a coefficient 0, not finite or of magnitude above 1e6), and no species at all.
   static Result<Reaction> from(const Database& db, const std::vector<std::pair<double, std::string>>& terms);
+
+  // One species alone, as the reaction forming it (coefficient 1): species[0] of its properties
+  // are the species' own at the state, dG is its apparent Gibbs energy and logK = -G/(RT ln 10);
+  // equation() and the messages name the species alone.  Errors: no such species (the message
+  // gives the closest names).
+  static Result<Reaction> species_alone(const Database& db, std::string_view name);
 
   // The species terms in the order given (H2O excluded), and the coefficient of H2O (0 when
   // absent).
@@ -224,6 +230,7 @@ class Reaction {
   Reaction() = default;
   std::vector<Term> terms_;
   double water_ = 0.0;
+  bool alone_ = false;  // made by species_alone
   std::shared_ptr<const Core> core_;
 };
 

@@ -218,10 +218,33 @@ double Database::covariance(std::string_view a, std::string_view b) const {
 
 std::vector<std::string> Database::names() const { return data_->names; }
 
-std::vector<std::string> Database::search(std::string_view text) const { return names_containing(text, data_->names); }
+std::vector<std::string> Database::search(std::string_view text) const {
+  std::vector<std::string> hits;
+  for (const Species& s : data_->species)
+    if (contains_folded(s.name, text) || contains_folded(s.formula, text) || contains_folded(s.element_formula, text))
+      hits.push_back(s.name);
+  return hits;
+}
 
 std::vector<std::string> Database::closest(std::string_view name, std::size_t n) const {
-  return closest_names(key(name), data_->names, n);
+  const std::string_view k = key(name);
+  const std::vector<std::string> near = closest_names(k, data_->names, n);
+  std::vector<std::string> out;
+  auto add = [&](const std::string& s) {
+    if (out.size() < n && std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+  };
+  // The name itself but for case; then the species whose formula is the name (a formula given
+  // for a name) or the formula of a mineral of that other name; then the closest names.
+  if (!near.empty() && equal_folded(near.front(), k)) add(near.front());
+  const std::string_view other = formula_of_mineral_name(k);
+  auto formula_match = [&](const Species& s) {
+    return equal_folded(s.formula, k) || equal_folded(s.element_formula, k) || (!other.empty() && s.formula == other);
+  };
+  if (!k.empty())
+    for (const Species& s : data_->species)
+      if (formula_match(s)) add(s.name);
+  for (const std::string& s : near) add(s);
+  return out;
 }
 
 // By the table's index of names, the one the calculator's lookup uses (the first entry of a

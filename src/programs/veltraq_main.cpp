@@ -5,10 +5,12 @@
 
 #include "programs/standard_output.h"
 #include "programs/veltraq_options.h"
+#include "report/tabulation.h"
 #include "run/csv_output.h"
 #include "run/default_database.h"
 #include "run/run_sequence.h"
 #include "run/species_list.h"
+#include "slots/records.h"
 #include "textio/units.h"
 #include "veltraq/version.h"
 
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
       break;
   }
   dbchoice = opts.database;
+  csvwanted = tabcautions.keep = opts.csv;
+  quiettrace = opts.quiet;
   runveltraq();
   stoprun(opts.csv ? writecsv() : RUNDONE);
 }

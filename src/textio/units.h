@@ -55,6 +55,9 @@ inline constexpr int RUNFATAL = 2;
 // status other than RUNDONE (an output that a failed run must not leave behind).  Every new
 // file still open when the program ends with RUNFATAL is removed in any case.
 void dropiffail(int unit);
+// The files now open are complete: a later stop with RUNFATAL keeps those not marked by
+// dropiffail.
+void keepoutputs();
 // Name used at the start of diagnostics ("veltraq", "kelvaconv").
 void setprogname(std::string_view name);
 
@@ -78,5 +81,8 @@ void numberlines(int unit);
 // True when the unit reads the console and the console is a terminal (a person answering,
 // not a script or a pipe).
 bool isterminal(int unit);
+// The end of the input met on unit: fatal, with "End of file" and what (empty, or the item),
+// and at a terminal the words that the dialogue ended before its last answer.
+[[noreturn]] void endofinput(int unit, std::string_view what = {});
 
 }  // namespace veltraq

@@ -1,5 +1,6 @@
-# Installs the build into a scratch prefix, then configures, builds and runs the C++ example
-# against that prefix alone (shared and static), and checks what it prints.
+# Installs the build into a scratch prefix, then configures, builds and runs the C++ example as
+# installed there (share/doc/veltraq/examples/cpp) against that prefix alone (shared and static),
+# and checks what it prints.
 # Given: BUILD_DIR, EXAMPLE_DIR, WORK_DIR, CXX, BUILD_TYPE, LINK_STATIC.
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
@@ -16,7 +17,19 @@ foreach(f include/veltraq/veltraq.h share/veltraq/dkelvahp.dat)
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
-run(${CMAKE_COMMAND} -S ${EXAMPLE_DIR} -B ${WORK_DIR}/build -DCMAKE_CXX_COMPILER=${CXX}
+# The example is built from its installed copy, which must be the source's.
+set(installed_example ${prefix}/share/doc/veltraq/examples/cpp)
+foreach(f CMakeLists.txt logk.cpp)
+  file(READ ${EXAMPLE_DIR}/${f} source_text)
+  if(NOT EXISTS ${installed_example}/${f})
+    message(FATAL_ERROR "not installed: share/doc/veltraq/examples/cpp/${f}")
+  endif()
+  file(READ ${installed_example}/${f} installed_text)
+  if(NOT source_text STREQUAL installed_text)
+    message(FATAL_ERROR "the installed ${f} differs from examples/cpp/${f}")
+  endif()
+endforeach()
+run(${CMAKE_COMMAND} -S ${installed_example} -B ${WORK_DIR}/build -DCMAKE_CXX_COMPILER=${CXX}
     -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_PREFIX_PATH=${prefix} -DLINK_STATIC=${LINK_STATIC}
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)

@@ -125,6 +125,37 @@ TEST(Database, SearchAndSuggestions) {
       << missing.error().message;
 }
 
+// The search reads formulas and element formulas too; suggestions for a formula or another name
+// of a mineral come from the formulas.
+TEST(Database, SearchAndSuggestionsReadFormulas) {
+  auto has = [](const std::vector<std::string>& v, const char* name) {
+    return std::find(v.begin(), v.end(), name) != v.end();
+  };
+  const auto feldspar = shipped().search("kalsi3o8");
+  EXPECT_TRUE(has(feldspar, "MICROCLINE") && has(feldspar, "K_HOLLANDITE") && has(feldspar, "K_CYMRITE"));
+  EXPECT_FALSE(has(feldspar, "ALBITE"));
+  EXPECT_TRUE(has(shipped().search("HCO3(-1)"), "HCO3-"));  // the element formula alone carries "(-1)"
+  EXPECT_EQ(shipped().search("").size(), shipped().size());
+  EXPECT_TRUE(shipped().search("no such thing").empty());
+  struct Case {
+    const char* given;
+    std::vector<std::string> first;
+  };
+  for (const Case& c : {Case{"K_FELDSPAR", {"MICROCLINE", "K_HOLLANDITE"}}, Case{"k-feldspar", {"MICROCLINE"}},
+                        Case{"Orthoclase", {"MICROCLINE"}}, Case{"KAlSi3O8", {"MICROCLINE", "K_HOLLANDITE"}},
+                        Case{"caco3", {"ARAGONITE", "CALCITE"}}, Case{"quartz", {"QUARTZ"}}}) {
+    const auto near = shipped().closest(c.given, 5);
+    ASSERT_GE(near.size(), c.first.size()) << c.given;
+    EXPECT_EQ(std::vector<std::string>(near.begin(), near.begin() + static_cast<long>(c.first.size())), c.first)
+        << c.given;
+  }
+  const auto unknown = veltraq::Reaction::parse(shipped(), "K_FELDSPAR + 4 H+ = K+ + Al+3 + 3 SiO2,aq + 2 H2O");
+  ASSERT_FALSE(unknown.has_value());
+  EXPECT_NE(unknown.error().message.find("\"K_FELDSPAR\" is not in the database (closest: MICROCLINE"),
+            std::string::npos)
+      << unknown.error().message;
+}
+
 TEST(Database, UnreadableFilesAreErrorsNamingThem) {
   const fs::path dir = scratchdir("db");
   writefile(dir / "garbage.dat", std::string(300, 'x'));
@@ -314,6 +345,40 @@ TEST(Reaction, StatesBeyondTheRangesAreErrorsSayingWhich) {
   EXPECT_TRUE(hot->cautions.beyond_T_limit);
   EXPECT_TRUE(dry.at(500, 12000)->cautions.beyond_P_limit);
   EXPECT_TRUE(reaction("QUARTZ = COESITE").at(575.0 + 4.0, 1.0)->cautions.near_transition);
+}
+
+// A species alone gives the properties it has in any reaction, and its messages name it alone.
+TEST(Reaction, SpeciesAloneIsTheReactionFormingIt) {
+  const auto rx = reaction("QUARTZ = SiO2,aq");
+  for (const char* name : {"QUARTZ", "SiO2,aq"}) {
+    auto alone = veltraq::Reaction::species_alone(shipped(), name);
+    ASSERT_TRUE(alone.has_value()) << alone.error().message;
+    EXPECT_EQ(alone->equation(), name);
+    for (auto [T, P] : {std::pair{25.0, 1.0}, {300.0, 1000.0}, {600.0, 2000.0}}) {
+      const auto one = alone->at(T, P);
+      const auto both = rx.at(T, P);
+      ASSERT_TRUE(one && both);
+      const auto& s = one->species.at(0);
+      const auto& t = both->species.at(name == std::string("QUARTZ") ? 0 : 1);
+      EXPECT_EQ(s.G, t.G);
+      EXPECT_EQ(s.H, t.H);
+      EXPECT_EQ(s.S, t.S);
+      EXPECT_EQ(s.V, t.V);
+      EXPECT_EQ(s.Cp, t.Cp);
+      EXPECT_EQ(s.phase, t.phase);
+      EXPECT_EQ(one->dG, s.G);
+      EXPECT_EQ(one->dH, s.H);
+    }
+  }
+  const auto ion = veltraq::Reaction::species_alone(shipped(), "Ca+2")->at(375.0, 300.0);
+  ASSERT_FALSE(ion.has_value());
+  EXPECT_EQ(ion.error().message.find("Ca+2 at 375 °C"), 0u) << ion.error().message;
+  const auto water = veltraq::Reaction::species_alone(shipped(), "H2O");
+  ASSERT_FALSE(water.has_value());
+  EXPECT_NE(water.error().message.find("solvent"), std::string::npos);
+  const auto typo = veltraq::Reaction::species_alone(shipped(), "QUARZ");
+  ASSERT_FALSE(typo.has_value());
+  EXPECT_NE(typo.error().message.find("closest: QUARTZ"), std::string::npos) << typo.error().message;
 }
 
 // Each limit of the aqueous species equations and each caution, just inside and just outside.
