@@ -128,3 +128,14 @@ def test_the_scalar_path_equals_a_one_element_array(call):
 def test_integers_take_the_scalar_path_as_floats():
     same_record(veltraq.water(25, 1000), veltraq.water(np.array([25.0]), np.array([1000.0])))
     same_record(veltraq.saturation(T=100), veltraq.saturation(T=np.array([100.0])))
+
+
+def test_far_more_threads_than_cores_give_every_element():
+    # The thread count is capped at a few per core; the searches run on the same pool.
+    T = np.linspace(100.0, 600.0, 3000)
+    w = veltraq.water(T, 1000.0, threads=100000)
+    assert np.array_equal(w.density, veltraq.water(T, 1000.0, threads=1).density)
+    rx = veltraq.Reaction(RX)
+    k = rx.properties(T[:600], 1000.0).logK
+    found = rx.temperature_at(k, 1000.0, threads=100000)
+    assert np.allclose(found, T[:600], atol=0.01)
