@@ -69,7 +69,9 @@ struct Saturation {
   WaterState vapour;
 };
 
-// T and P (or D) come back exactly as given.
+// Every call below returns the state as given: T and P (or D; the saturation T or P) are the
+// caller's numbers to the last bit.  With IAPWS-95, a pressure or density below 1e-100 and the
+// critical point itself (where the equation has no finite value) are errors too.
 //
 // Water at temperature T (°C) and pressure P (bar), one phase.  Errors: a state beyond the
 // limits of the water equations; a state on the saturation curve (use saturation_T or

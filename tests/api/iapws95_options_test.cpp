@@ -71,6 +71,29 @@ TEST(WaterModelOption, IapwsWaterThroughTheLibrary) {
       << far.error().message;
 }
 
+// The edge of the dome in (T, density) is the solved saturation curve's, whether or not a
+// request is near enough to it for the solve: densities just inside the saturated ones are
+// refused, just outside computed, from the triple point to near the critical point.
+TEST(WaterModelOption, IapwsDomeEdgeIsTheSolvedCurve) {
+  for (double t : {0.02, 25.0, 150.0, 300.0, 356.0, 357.0, 370.0}) {
+    const auto sat = iapws95::saturation95t(t + 273.15);
+    ASSERT_TRUE(sat) << t;
+    for (double rho : {sat->rhol, sat->rhov})
+      for (double f : {1e-9, 1e-3, 0.02, 0.2}) {
+        const bool liquid = rho == sat->rhol;
+        const double in = rho * (liquid ? 1.0 - f : 1.0 + f), out = rho * (liquid ? 1.0 + f : 1.0 - f);
+        if (in > sat->rhov && in < sat->rhol) {
+          EXPECT_FALSE(veltraq::water_density(t, in / 1000.0, i95)) << t << " " << in;
+        }
+        const auto w = veltraq::water_density(t, out / 1000.0, i95);
+        if (liquid && f > 0.1) continue;  // beyond the pressure range of the equation
+        ASSERT_TRUE(w) << t << " " << out << ": " << w.error().message;
+        const double p = 10.0 * iapws95::state95(t + 273.15, out)->p;
+        EXPECT_NEAR(w->P, p, 1e-9 * std::fabs(p)) << t << " " << out;
+      }
+  }
+}
+
 TEST(WaterModelOption, IapwsSaturationCurve) {
   const auto s = veltraq::saturation_T(300.0, i95);
   ASSERT_TRUE(s) << s.error().message;
