@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "api/parallel.h"
 #include "binding_support.h"
 #include "water_fields.h"
 
@@ -135,43 +136,63 @@ py::dict at_sat(const veltraq::Reaction& rx, const InArray& T, int threads, cons
   return reaction_rows(rx, unlocked([&] { return rx.at_saturation(t, c.threads, c.o); }));
 }
 
-// The lowest-root searches over arrays of targets: (found values, messages), NaN with the
-// error where the bracket holds no root, the caution where it holds several ("" for one).
+// The lowest-root searches over arrays of targets: (found values, their standard deviations,
+// messages), NaN with the error where the bracket holds no root, the caution where it holds
+// several ("" for one).
 template <class Search>
 py::tuple search_rows(const InArray& K, const InArray& X, int threads, Search search) {
   const auto k = elements(K, "logK"), x = elements(X, "fixed variable");
   if (k.size() != x.size()) throw py::value_error("logK and the fixed variable differ in length");
   const std::size_t n = k.size();
-  std::vector<veltraq::Result<veltraq::LowestLogKRoot>> r(n, std::unexpected(veltraq::Error{}));
-  {
-    py::gil_scoped_release released;
-    parallel_for(n, threads, [&](std::size_t i) { r[i] = search(k[i], x[i]); });
-  }
-  py::array_t<double> out(static_cast<py::ssize_t>(n));
+  const auto r = unlocked([&] {
+    return veltraq::detail::map_parallel<veltraq::Result<veltraq::LowestLogKRoot>>(
+        n, threads, [&](std::size_t i) { return search(k[i], x[i]); });
+  });
+  py::array_t<double> out(static_cast<py::ssize_t>(n)), sigma(static_cast<py::ssize_t>(n));
   std::vector<std::string> messages(n);
   for (std::size_t i = 0; i < n; ++i) {
     if (r[i]) {
       out.mutable_data()[i] = r[i]->root.value;
+      sigma.mutable_data()[i] = r[i]->root.sigma;
       messages[i] = r[i]->caution;
     } else {
-      out.mutable_data()[i] = std::numeric_limits<double>::quiet_NaN();
+      out.mutable_data()[i] = sigma.mutable_data()[i] = std::numeric_limits<double>::quiet_NaN();
       messages[i] = r[i].error().message;
     }
   }
-  return py::make_tuple(out, messages);
+  return py::make_tuple(out, sigma, messages);
 }
 
-// Every root of one search, ascending, as an array; ValueError for a search that cannot be made.
-py::array_t<double> root_array(veltraq::Result<std::vector<veltraq::LogKRoot>>&& r) {
+// Every root of one search, ascending, and their standard deviations, as two arrays;
+// ValueError for a search that cannot be made.
+py::tuple root_array(veltraq::Result<std::vector<veltraq::LogKRoot>>&& r) {
   if (!r) throw py::value_error(r.error().message);
-  py::array_t<double> out(static_cast<py::ssize_t>(r->size()));
-  for (std::size_t i = 0; i < r->size(); ++i) out.mutable_data()[i] = (*r)[i].value;
-  return out;
+  py::array_t<double> out(static_cast<py::ssize_t>(r->size())), sigma(static_cast<py::ssize_t>(r->size()));
+  for (std::size_t i = 0; i < r->size(); ++i) {
+    out.mutable_data()[i] = (*r)[i].value;
+    sigma.mutable_data()[i] = (*r)[i].sigma;
+  }
+  return py::make_tuple(out, sigma);
 }
 
 }  // namespace
 
+// The spread of log K (the library's logK_spread) at each point: logK holds one row per
+// combination (model_combinations' order), one column per point.
+py::array_t<double> spread_array(const py::array_t<double, py::array::c_style | py::array::forcecast>& logK) {
+  if (logK.ndim() != 2) throw py::value_error("logK: a two-dimensional array (combinations, points) is expected");
+  const std::size_t rows = static_cast<std::size_t>(logK.shape(0)), cols = static_cast<std::size_t>(logK.shape(1));
+  py::array_t<double> out(static_cast<py::ssize_t>(cols));
+  std::vector<double> column(rows);
+  for (std::size_t j = 0; j < cols; ++j) {
+    for (std::size_t i = 0; i < rows; ++i) column[i] = logK.data()[i * cols + j];
+    out.mutable_data()[j] = veltraq::logK_spread(column);
+  }
+  return out;
+}
+
 void bind_reaction(py::module_& m) {
+  m.def("logK_spread", &spread_array, py::arg("logK"));
   m.attr("REACTION_FIELDS") = py::cast(std::vector<std::string>(reaction_fields.begin(), reaction_fields.end()));
   m.attr("CAUTION_FIELDS") = py::cast(std::vector<std::string>(caution_fields.begin(), caution_fields.end()));
   m.attr("SPECIES_FIELDS") = py::cast(std::vector<std::string>(species_fields.begin(), species_fields.end()));
