@@ -92,8 +92,9 @@ Result<Saturation> saturation_P(double P, const Options& options = {});
 
 // Many states at once, element by element: T[i] with P[i] (or D[i]).  An array of length 1 is
 // taken for every element of the other; arrays of other different lengths give an error in every
-// element.  threads: number of threads to use, 0 = all cores.  Each element is exactly what the
-// single-state call gives.
+// element.  threads: number of threads to use, 0 = all cores, at most four per core (threads the
+// system refuses to start leave the work to those that started).  Each element is exactly what
+// the single-state call gives.
 std::vector<Result<WaterState>> water(std::span<const double> T, std::span<const double> P, int threads = 0,
                                       const Options& options = {});
 std::vector<Result<WaterState>> water_density(std::span<const double> T, std::span<const double> D,

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -229,6 +230,31 @@ TEST(WaterModelOption, SteamTakesTheWaterEquationAskedFor) {
         EXPECT_EQ(cmp->cases[2].logK, cmp->cases[3].logK);
       }
     }
+  }
+}
+
+// The spread is the one definition the Python package calls too: largest less smallest, NaN
+// when a combination has no value; the combinations in the order of the cases.
+TEST(ModelComparison, TheSpreadAndTheCombinations) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    std::vector<double> logK;
+    double spread;
+  };
+  const Case cases[] = {{{-8.5, -8.4, -8.6, -8.45}, -8.4 - -8.6}, {{3.0}, 0.0}, {{1.0, nan, 2.0}, nan}, {{}, nan}};
+  for (const Case& c : cases) {
+    const double s = veltraq::logK_spread(c.logK);
+    if (std::isnan(c.spread))
+      EXPECT_TRUE(std::isnan(s)) << c.logK.size();
+    else
+      EXPECT_EQ(s, c.spread) << c.logK.size();
+  }
+  const auto combos = veltraq::model_combinations();
+  const Options each[] = {hgk, hgke, i95, i95e};
+  ASSERT_EQ(combos.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(combos[i].first, each[i].model);
+    EXPECT_EQ(combos[i].second, each[i].dielectric);
   }
 }
 
