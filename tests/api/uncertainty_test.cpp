@@ -159,12 +159,16 @@ TEST(Uncertainty, ReverseDoubleAndSumOfReactions) {
   }
 }
 
+// The covariance covers the ordering minerals by the names of their table: the two FeS
+// end-members the database does not ship are the only ones it has and the database lacks.
 TEST(Uncertainty, TheShippedDatabaseReadsItsCovarianceAndIgnoresOrderingMineralsItLacks) {
   EXPECT_EQ(shipped().covariance_path(), shipped().path().parent_path() / "ds62_covariance.csv");
   const auto ignored = shipped().covariance_ignored();
-  EXPECT_EQ(ignored.size(), 20u);
-  for (const char* n : {"SPINEL", "ILMENITE", "QUARTZ_HP11", "CALCITE_HP11"})
+  EXPECT_EQ(ignored.size(), 2u);
+  for (const char* n : {"TROILITE", "LOW_TROILITE"})
     EXPECT_NE(std::find(ignored.begin(), ignored.end(), n), ignored.end()) << n;
+  for (const char* n : {"SPINEL", "ILMENITE", "QUARTZ_HP11", "CALCITE_HP11", "TROILITE_2"})
+    EXPECT_GT(veltraq::Reaction::from(shipped(), {{1.0, n}})->at(500, 4000)->sigma_dG, 0.0) << n;
   // Without a covariance every species is named.
   auto plain = veltraq::Database::open(DEFAULT_DB);
   ASSERT_TRUE(plain.has_value());

@@ -155,9 +155,9 @@ TEST_F(Installed, UnivariantCsvHasTheColumnsOfItsTables) {
   ASSERT_GT(lines.size(), 2u);
   EXPECT_EQ(lines[0], "reaction,title,logK,P_bar,T_C,density,status,sigma_logK");
   // A curve point found, with sigma_logK from the installed covariance (17.23 cal/mol at
-  // 376.830 °C), and one whose log K lies outside the bounding range.
+  // 376.626 °C), and one whose log K lies outside the bounding range.
   const std::vector<std::string> want = {
-      "1,KYANITE = SILLIMANITE,-0.000,1000.000,376.830,0.000,ok,0.005795",
+      "1,KYANITE = SILLIMANITE,-0.000,1000.000,376.626,0.000,ok,0.005796",
       "2,\"QUARTZ = SiO2,aq\",-3.000,1000.000,,,LOG K NOT FOUND: 200.000 <= T <= 1200.000,"};
   for (const std::string& w : want) EXPECT_NE(std::find(lines.begin(), lines.end(), w), lines.end()) << w;
 }
@@ -172,7 +172,7 @@ TEST_F(Installed, TheCovarianceBesideTheDatabaseGivesSigmaLogK) {
   const RunResult r = run("--csv", answers);
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   const std::string csv = readfile(work / "u.tab.csv");
-  EXPECT_NE(csv.find("\n1,KYANITE = SILLIMANITE,-0.000,1000.000,376.830,0.000,ok,\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n1,KYANITE = SILLIMANITE,-0.000,1000.000,376.626,0.000,ok,\n"), std::string::npos) << csv;
   fs::remove(work / "u.tab.csv");
   fs::remove(work / "u.tab");
   writefile(work / "ds62_covariance.csv", "name_i,name_j,cov_cal2\nKYANITE,KYANITE,-1\n");
@@ -220,8 +220,8 @@ TEST_F(Installed, SpeciesNotFoundListsTheClosestNames) {
   RunResult r = run("", toreaction + "r.rxn\n");
   EXPECT_NE(r.out.find(" Reaction  1 species Calcite             \n not found in database"), std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find("\n closest names in the database: CALCITE (mineral), ALBITE (mineral), HALITE (mineral), "
-                      "BRUCITE (mineral), COESITE (mineral)\n"),
+  EXPECT_NE(r.out.find("\n closest names in the database: CALCITE (mineral), CALCITE_HP11 (mineral), HALITE (mineral), "
+                      "ALBITE (mineral), BRUCITE (mineral)\n"),
             std::string::npos)
       << r.out;
 

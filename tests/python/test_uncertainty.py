@@ -60,7 +60,7 @@ def test_a_users_own_covariance_file(tmp_path):
     p = veltraq.Reaction("QUARTZ = SiO2,aq", db=db).properties(300.0, 1000.0)
     assert p.sigma_dG == pytest.approx(math.sqrt(100 + 400 - 300))
     assert veltraq.Database(db_path).covariance_path is None
-    assert veltraq.Database().covariance_ignored()[:1] and "SPINEL" in veltraq.Database().covariance_ignored()
+    assert sorted(veltraq.Database().covariance_ignored()) == ["LOW_TROILITE", "TROILITE"]
     own.write_text("QUARTZ,QUARTZ,-1\n")
     with pytest.raises(ValueError, match="variance of QUARTZ is negative"):
         veltraq.Database(db_path, covariance=own)
