@@ -192,6 +192,8 @@ struct ListCase {
 TEST_F(Installed, ListPrintsTheMatchingSpecies) {
   const ListCase cases[] = {
       {"--list calc", {"mineral  CALCITE               CaCO3"}, {"QUARTZ", "DOLOMITE"}},
+      // The minerals with an ordering term, after the aqueous species in the file, are minerals.
+      {"--list _hp11", {"mineral  QUARTZ_HP11           SiO2", "mineral  CALCITE_HP11          CaCO3"}, {"QUARTZ  "}},
       {"--list CO3", {"CALCITE", "DOLOMITE", "CO3-2", "HCO3-"}, {"QUARTZ"}},  // formulas count too
       {"--list", {"QUARTZ", "CO2,g", "SiO2,aq", "gas      ", "aqueous  "}, {}},
       {"--list nosuchthing", {}, {"mineral", "gas ", "aqueous"}},
