@@ -114,10 +114,16 @@ class Database {
   // file and line or species).
   static Result<Database> open(const std::filesystem::path& path, const std::filesystem::path& covariance_path);
 
-  // Opens the shipped database with its covariance: share/veltraq/dkelvahp.dat and
-  // ds62_covariance.csv beside it, beside the installed library, then those of the build tree
-  // the library was built in.  Errors: no database is found, or the covariance is missing from
-  // beside it or cannot be read.
+  // Opens the default database dkelvahp.dat from the first of the folders the programs search
+  // (README, "Where the default database is looked for"): the working folder; the folder named
+  // by VELTRAQ_DATA (when set and not empty); share/veltraq beside the installed library (or
+  // beside the folder of the program it is linked into); share/veltraq of the install prefix
+  // (for the installed static library, the prefix it was installed to); the data folder of the
+  // build tree the library was built in (not for the installed static library).  The
+  // covariance ds62_covariance.csv beside it is read with it; a database of one's own in the
+  // working folder or VELTRAQ_DATA may come without one (its uncertainties are then NaN).
+  // Errors: no database is found (the message lists the folders looked in), the shipped
+  // database lacks its covariance, or either cannot be read.
   static Result<Database> open_default();
 
   // The file the database was read from.
@@ -136,10 +142,13 @@ class Database {
   // Every species name, in database order (minerals, gases, aqueous species).
   std::vector<std::string> names() const;
 
-  // Names containing text, case-insensitive, in database order.
+  // The names of the species whose name, formula or element formula contains text,
+  // case-insensitive, in database order ("KAlSi3O8" finds MICROCLINE; "" finds every species).
   std::vector<std::string> search(std::string_view text) const;
 
-  // Up to n names closest to a name: case-insensitive matches first, then by edit distance.
+  // Up to n names closest to a name: the name but for case first, then the species whose formula
+  // or element formula is the name given ("KAlSi3O8") or whose formula is that of a mineral
+  // known by that other name ("K_FELDSPAR": MICROCLINE), then the others by edit distance.
   std::vector<std::string> closest(std::string_view name, std::size_t n = 5) const;
 
   // The species of that exact name (trailing blanks ignored).  Errors: no such species (the

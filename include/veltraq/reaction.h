@@ -119,6 +119,12 @@ class Reaction {
   // for parse (a coefficient 0, not finite or of magnitude above 1e6), and no species at all.
   static Result<Reaction> from(const Database& db, const std::vector<std::pair<double, std::string>>& terms);
 
+  // One species alone, as the reaction forming it (coefficient 1): species[0] of its properties
+  // are the species' own at the state, dG is its apparent Gibbs energy and logK = -G/(RT ln 10);
+  // equation() and the messages name the species alone.  Errors: no such species (the message
+  // gives the closest names).
+  static Result<Reaction> species_alone(const Database& db, std::string_view name);
+
   // The species terms in the order given (H2O excluded), and the coefficient of H2O (0 when
   // absent).
   const std::vector<Term>& terms() const { return terms_; }
@@ -223,6 +229,7 @@ class Reaction {
   Reaction() = default;
   std::vector<Term> terms_;
   double water_ = 0.0;
+  bool alone_ = false;  // made by species_alone
   std::shared_ptr<const Core> core_;
 };
 

@@ -188,6 +188,12 @@ void bind_reaction(py::module_& m) {
             return reaction_or_raise(veltraq::Reaction::from(db, terms));
           },
           py::arg("db"), py::arg("terms"))
+      .def_static(
+          "species_alone",
+          [](const veltraq::Database& db, const std::string& name) {
+            return reaction_or_raise(veltraq::Reaction::species_alone(db, name));
+          },
+          py::arg("db"), py::arg("name"))
       .def("equation", &veltraq::Reaction::equation)
       .def("terms",
            [](const veltraq::Reaction& rx) {

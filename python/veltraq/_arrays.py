@@ -51,7 +51,7 @@ class Broadcast:
 
 
 class Record:
-    """A read-only set of named results."""
+    """A read-only set of named results (names beginning with "_" are kept for the package)."""
 
     __slots__ = ("_values",)
     _kind = "Record"
@@ -68,16 +68,80 @@ class Record:
     def __setattr__(self, name, value):
         raise AttributeError("%s is read-only" % self._kind)
 
+    def _public(self):
+        return {k: v for k, v in self._values.items() if not k.startswith("_")}
+
     def __dir__(self):
-        return list(self._values) + ["as_dict"]
+        return list(self._public()) + ["as_dict"]
 
     def as_dict(self):
         """The values by name."""
-        return dict(self._values)
+        return self._public()
 
     def __repr__(self):
-        shown = ", ".join("%s=%s" % (k, _short(v)) for k, v in list(self._values.items())[:6])
+        shown = ", ".join("%s=%s" % (k, _short(v)) for k, v in list(self._public().items())[:6])
         return "%s(%s, ...)" % (self._kind, shown)
+
+
+class Table(Record):
+    """Results at states that read as a table: one row per state, the states of a grid in C
+    order (numpy's reshape(-1)).  as_dict(flat=True) gives the columns as one-dimensional
+    arrays; to_dataframe() the same as a pandas DataFrame (pandas is imported then).  T, P and
+    the density of a state without a value are those asked for, where it was asked for them."""
+
+    __slots__ = ()
+    _kind = "Table"
+
+    def _columns(self):
+        """The table's columns by name (floats or arrays of the broadcast shape)."""
+        raise NotImplementedError
+
+    def _filled(self, name, value):
+        given = self._values.get("_given", {}).get(name)
+        if given is None:
+            return value
+        value = np.asarray(value, dtype=float)
+        return np.where(np.isnan(value), given, value)
+
+    @property
+    def units(self):
+        """The units of the values: "classic" or "SI"."""
+        return self._values.get("_units", "classic")
+
+    def __dir__(self):
+        return super().__dir__() + ["to_dataframe", "units"]
+
+    def as_dict(self, flat=False):
+        """The values by name; flat=True: the table's columns, each a one-dimensional array with
+        one element per state (a scalar call gives one element)."""
+        if not flat:
+            return super().as_dict()
+        return {name: flatten(self._filled(name, v)) for name, v in self._columns().items()}
+
+    def to_dataframe(self):
+        """The table as a pandas DataFrame: one row per state, one column per value."""
+        import pandas as pd
+
+        return pd.DataFrame(self.as_dict(flat=True))
+
+
+def flatten(value):
+    """A value of a result as a one-dimensional array (strings as dtype object)."""
+    if isinstance(value, str):
+        out = np.empty(1, dtype=object)
+        out[0] = value
+        return out
+    return np.asarray(value).reshape(-1)
+
+
+def merged(result, given):
+    """The library's values of a quantity the caller gave (T, P, density), with the caller's own
+    numbers where they agree to rounding, so that converted units return the numbers given."""
+    result = np.asarray(result, dtype=float)
+    given = np.broadcast_to(np.asarray(given, dtype=float), result.shape)
+    close = np.abs(result - given) <= 1e-9 * np.maximum(1.0, np.abs(given))
+    out = np.where(close, given, result)
+    return out.item() if out.ndim == 0 else out
 
 
 def _short(v):

@@ -6,6 +6,7 @@ import types
 
 from . import _core
 from ._arrays import Record
+from ._units import is_si, to_si
 
 __all__ = ["Database", "Species", "UnknownSpeciesError", "default_database"]
 
@@ -25,27 +26,60 @@ class Species(Record):
     """One species as the database holds it (read-only): kind ("mineral", "gas", "aqueous"),
     name, formula, abbreviation, element_formula, reference, date, G, H (cal/mol), S
     (cal/(mol K)), V (cm3/mol) at 25 °C and 1 bar (aqueous species: the standard partial molal
-    volume from their HKF equations with the default water, NaN without a1..a4); minerals and gases: cp (a, b, c, d per
-    phase, Cp = a + bT + c/T^2 + d/T^0.5, T in K), transitions (T in K, dH, dV, dPdT), Tmax (K);
-    minerals: alpha, kappa, kappap, kappadp, numatoms, and ordering: None, or the ordering term
-    added to G (model "landau" with Tc0 (K), Smax (cal/(mol K)), Vmax (cm3/mol); or model
-    "bragg_williams" with dH (cal/mol), dV (cm3/mol), W (cal/mol), Wv (cm3/mol), n, factor);
-    aqueous species: a1..a4, c1, c2, omega, charge.  reference is the source reference code of
-    the values (HP11, HDNB78, SH88, ...; the database's header names each source)."""
+    volume from their HKF equations with the default water, NaN without a1..a4); minerals and
+    gases: cp (a, b, c, d per phase, Cp = a + bT + c/T^2 + d/T^0.5, T in K), transitions (T in
+    K, dH, dV, dPdT), Tmax (K); minerals: alpha, kappa, kappap, kappadp, numatoms, and ordering:
+    None, or the ordering term added to G (model "landau" with Tc0 (K), Smax (cal/(mol K)), Vmax
+    (cm3/mol); or model "bragg_williams" with dH (cal/mol), dV (cm3/mol), W (cal/mol), Wv
+    (cm3/mol), n, factor); aqueous species: a1..a4, c1, c2, omega, charge.  reference is the
+    source reference code of the values (HP11, HDNB78, SH88, ...; the database's header names
+    each source).  These data are in the database's own units whatever the calls use.
 
-    __slots__ = ()
+    properties(T, P), at_saturation(T), at_density(T, D): the species alone at states (a
+    SpeciesProperties, the same numbers as the species has in any reaction)."""
+
+    __slots__ = ("_db",)
     _kind = "Species"
 
-    def __init__(self, values):
+    def __init__(self, values, db=None):
         values = dict(values)
         if "transitions" in values:
             values["transitions"] = tuple(types.MappingProxyType(dict(t)) for t in values["transitions"])
         if values.get("ordering") is not None:
             values["ordering"] = types.MappingProxyType(dict(values["ordering"]))
         super().__init__(values)
+        object.__setattr__(self, "_db", db)
+
+    def __dir__(self):
+        return super().__dir__() + ["properties", "at_saturation", "at_density"]
 
     def __repr__(self):
         return "Species(%r, %s, %s)" % (self.name, self.kind, self.formula)
+
+    def _alone(self):
+        db = self._db if self._db is not None else default_database()
+        return _core.Reaction.species_alone(db._db, self.name)
+
+    def properties(self, T, P=None, *, D=None, model="HGK", dielectric="JN91", critical_region=True, threads=0,
+                   units="classic"):
+        """The species at temperature T (°C) and pressure P (bar; "Psat" for the liquid on the
+        saturation curve, as Reaction.properties takes it) or density D (g/cm3) of H2O;
+        units="SI": T in K, P in Pa, D in kg/m3 and the results in SI.  A SpeciesProperties: T,
+        P, density, G, H (cal/mol / J/mol), S, Cp (cal/(mol K) / J/(mol K)), V (cm3/mol /
+        m3/mol), phase (minerals), status, cautions, water; floats for scalar input, arrays of
+        the broadcast shape otherwise.  The keywords are those of Reaction.properties."""
+        from ._reaction import species_properties
+
+        return species_properties(self._alone(), T, P, D, model, dielectric, critical_region, threads, units,
+                                  with_phase=self.kind == "mineral")
+
+    def at_saturation(self, T, **keywords):
+        """The species on the liquid side of the saturation curve at T: properties(T, "Psat")."""
+        return self.properties(T, "Psat", **keywords)
+
+    def at_density(self, T, D, **keywords):
+        """The species at T and density D of H2O: properties(T, D=D)."""
+        return self.properties(T, D=D, **keywords)
 
 
 class Database:
@@ -54,7 +88,8 @@ class Database:
     Database(path, covariance=file) with the covariance of its species' enthalpies of formation
     (cal²/mol², lines name_i,name_j,value as the shipped ds62_covariance.csv) that the
     reactions' sigma_logK and sigma_dG come from (ValueError with the reason when either cannot
-    be read).  db.names(), db.search(text), db["QUARTZ"], "QUARTZ" in db, len(db),
+    be read).  db.names(), db.search(text), db.closest(name), db["QUARTZ"] (a Species, whose
+    properties(T, P) give it at states), "QUARTZ" in db, len(db), db.to_dataframe(),
     db.covariance("KYANITE", "SILLIMANITE")."""
 
     def __init__(self, path=None, covariance=None):
@@ -95,12 +130,43 @@ class Database:
         return list(self._db.names())
 
     def search(self, text):
-        """The names containing text, case-insensitive."""
+        """The names of the species whose name, formula or element formula contains text,
+        case-insensitive, in database order, as veltraq --list finds them: search("KAlSi3O8")
+        gives MICROCLINE among others; search("") every name."""
         return list(self._db.search(str(text)))
+
+    def closest(self, name, n=5):
+        """Up to n names closest to a name: the name but for case, then the species whose
+        formula is the name given or that of a mineral known by that other name
+        ("K_FELDSPAR": MICROCLINE), then by edit distance.  The names an unknown name's error
+        suggests."""
+        return list(self._db.closest(str(name), int(n)))
+
+    def to_dataframe(self, units="classic"):
+        """The species data as a pandas DataFrame, one row per species in database order: name,
+        class ("mineral", "gas", "aqueous"), formula, element_formula, G, H (cal/mol / J/mol
+        with units="SI"), S (cal/(mol K) / J/(mol K)) and V (cm3/mol / m3/mol) at 25 °C and
+        1 bar (V of an aqueous species from its equations there, NaN without a1..a4), reference
+        (the source).  pandas is imported when called."""
+        import pandas as pd
+
+        si = is_si(units)
+        rows = {k: [] for k in ("name", "class", "formula", "element_formula", "G", "H", "S", "V", "reference")}
+        for name in self.names():
+            s = self[name]
+            values = {"G": s.G, "H": s.H, "S": s.S, "V": s.V}
+            if si:
+                values = to_si(values)
+            for key, value in (("name", s.name), ("class", s.kind), ("formula", s.formula),
+                               ("element_formula", s.element_formula), ("reference", s.reference)):
+                rows[key].append(value)
+            for key, value in values.items():
+                rows[key].append(value)
+        return pd.DataFrame(rows)
 
     def __getitem__(self, name):
         try:
-            return Species(self._db.species(str(name)))
+            return Species(self._db.species(str(name)), self)
         except ValueError as e:
             raise UnknownSpeciesError(str(e)) from None
 

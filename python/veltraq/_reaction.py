@@ -5,29 +5,61 @@ import itertools
 import numpy as np
 
 from . import _core
-from ._arrays import Broadcast, Record
+from ._arrays import Broadcast, Record, Table, merged
 from ._database import Database, default_database
+from ._units import KELVIN, PASCAL_PER_BAR, density_in, is_si, pressure_in, temperature_in, to_si
 from ._water import water_record
 
-__all__ = ["Reaction", "ReactionProperties", "Comparison"]
+__all__ = ["Reaction", "ReactionProperties", "SpeciesProperties", "Comparison", "states"]
 
 
-class ReactionProperties(Record):
-    """A reaction at the states asked for: T (°C), P (bar), density of H2O (g/cm3), logK, dG,
-    dH (cal/mol), dS, dCp (cal/(mol K)), dV (cm3/mol), sigma_logK and sigma_dG (cal/mol), the
+class ReactionProperties(Table):
+    """A reaction at the states asked for, with units classic / units="SI": T (°C / K), P (bar
+    / Pa), density of H2O (g/cm3 / kg/m3), logK, dG, dH (cal/mol / J/mol), dS, dCp (cal/(mol K)
+    / J/(mol K)), dV (cm3/mol / m3/mol), sigma_logK and sigma_dG (cal/mol / J/mol), the
     standard deviations from the covariance of the enthalpies of formation (NaN where a species
     has no entry), status ("ok", or why a point has no value; its numbers are NaN), cautions
     (beyond_T_limit, beyond_P_limit, near_transition, delta_G_only, incomplete_data and
     no_covariance as booleans; no_covariance: a species has no entry in the covariance, so that
     sigma_logK and sigma_dG are NaN), species_without_covariance (a tuple of those species'
-    names), species (by name: G, H, S, V, Cp and phase of each species) and water (a
-    WaterState; the liquid on the saturation curve; its own status names the water properties
-    without a value there, and for a reaction that needs no water every water property but T
-    and P is NaN).  Every number but sigma_logK and sigma_dG of a point whose status is "ok" is
-    finite."""
+    names), species (by name: G, H, S, V, Cp and phase of each species, in the same units) and
+    water (a WaterState; the liquid on the saturation curve; its own status names the water
+    properties without a value there, and for a reaction that needs no water every water
+    property but T and P is NaN).  Every number but sigma_logK and sigma_dG of a point whose
+    status is "ok" is finite.  to_dataframe() and as_dict(flat=True): one row per state,
+    columns T, P, density, logK, dG, dH, dS, dV, dCp, sigma_logK, sigma_dG, status and one per
+    caution."""
 
     __slots__ = ()
     _kind = "ReactionProperties"
+
+    def _columns(self):
+        d = {name: self._values[name] for name in _core.REACTION_FIELDS}
+        d["status"] = self._values["status"]
+        d.update(self._values["cautions"].as_dict())
+        return d
+
+
+class SpeciesProperties(Table):
+    """One species at the states asked for, with units classic / units="SI": T (°C / K), P (bar
+    / Pa), density of H2O (g/cm3 / kg/m3), G, H (apparent Gibbs energy and enthalpy of
+    formation, cal/mol / J/mol), S, Cp (cal/(mol K) / J/(mol K)), V (cm3/mol / m3/mol), phase
+    (minerals: the stable phase, 1 to 4), status, cautions and water, as ReactionProperties has
+    them; a mineral or gas at (T, P) needs no water, and has neither density nor water then.
+    to_dataframe() and as_dict(flat=True): one row per state, columns T, P, (density,) G, H, S,
+    V, Cp, (phase,) status and one per caution."""
+
+    __slots__ = ()
+    _kind = "SpeciesProperties"
+
+    def _columns(self):
+        d = {name: self._values[name] for name in ("T", "P", "density") + tuple(_core.SPECIES_FIELDS)
+             if name in self._values}
+        if "phase" in self._values:
+            d["phase"] = self._values["phase"]
+        d["status"] = self._values["status"]
+        d.update(self._values["cautions"].as_dict())
+        return d
 
 
 class Comparison(Record):
@@ -41,6 +73,90 @@ class Comparison(Record):
 
 def _is_psat(P):
     return isinstance(P, str) and P.strip().lower() == "psat"
+
+
+def _t_pair(pair, si):
+    """A temperature bracket given by the caller in °C (K under SI)."""
+    try:
+        return tuple(float(temperature_in(x, si)) for x in pair)
+    except (TypeError, ValueError):
+        raise ValueError("T must be a pair (min, max)") from None
+
+
+def _p_pair(pair, si):
+    """A pressure bracket given by the caller in bar (Pa under SI)."""
+    try:
+        return tuple(float(pressure_in(x, si)) for x in pair)
+    except (TypeError, ValueError):
+        raise ValueError("P must be a pair (min, max)") from None
+
+
+def states(rx, T, P, D, model, dielectric, critical_region, threads, units):
+    """The library's results of a core reaction at the states asked for: (broadcast, results,
+    the caller's T, P or density by column, si)."""
+    si = is_si(units)
+    kw = dict(threads=int(threads), model=str(model), dielectric=str(dielectric),
+              critical_region=bool(critical_region))
+    if (P is None) == (D is None):
+        raise ValueError("properties: give either P (%s or \"Psat\") or D (%s)"
+                         % (("Pa", "kg/m3") if si else ("bar", "g/cm3")))
+    if D is not None:
+        b = Broadcast(T=temperature_in(T, si), D=density_in(D, si))
+        g = Broadcast(T=T, D=D)
+        return b, rx.at_density(b["T"], b["D"], **kw), {"T": g["T"], "density": g["D"]}, si
+    if _is_psat(P):
+        b = Broadcast(T=temperature_in(T, si))
+        return b, rx.at_saturation(b["T"], **kw), {"T": Broadcast(T=T)["T"]}, si
+    if isinstance(P, str):
+        raise ValueError("P: a pressure or \"Psat\" is expected, not %r" % P)
+    b = Broadcast(T=temperature_in(T, si), P=pressure_in(P, si))
+    g = Broadcast(T=T, P=P)
+    return b, rx.at(b["T"], b["P"], **kw), {"T": g["T"], "P": g["P"]}, si
+
+
+def table_values(b, r, given, si):
+    """The values of a reaction's results as a ReactionProperties holds them (without species),
+    and the cautions, water, units and given states (by name) to add to any such record."""
+    d = b.columns(r["values"], _core.REACTION_FIELDS)
+    if si:
+        d = to_si(d)
+    given = {k: b.out(v) for k, v in given.items()}
+    if si:
+        for name, value in given.items():
+            d[name] = merged(d[name], value)
+    d["status"] = b.status(r["messages"])
+    extra = {
+        "cautions": Record(b.columns(r["cautions"], _core.CAUTION_FIELDS)),
+        "water": water_record(b, r["water"], r["water_critical"], r["water_messages"], si),
+        "_units": "SI" if si else "classic",
+        "_given": given,
+    }
+    return d, extra
+
+
+def species_properties(rx, T, P, D, model, dielectric, critical_region, threads, units, with_phase):
+    """A SpeciesProperties of a species alone (a core reaction made by species_alone)."""
+    b, r, given, si = states(rx, T, P, D, model, dielectric, critical_region, threads, units)
+    d, extra = table_values(b, r, given, si)
+    # A mineral or gas at (T, P) needs no water: the state has no density of H2O then.
+    dry = not rx.needs_water() and "P" in given
+    out = {name: d[name] for name in (("T", "P") if dry else ("T", "P", "density"))}
+    out.update(species_values(b, r, 0, si, with_phase))
+    out["status"] = d["status"]
+    out.update(extra)
+    if dry:
+        del out["water"]
+    return SpeciesProperties(out)
+
+
+def species_values(b, r, k, si, with_phase):
+    """G, H, S, V, Cp (and phase) of the k-th species of a reaction's results."""
+    s = b.columns(r["species"][:, k, :], _core.SPECIES_FIELDS)
+    if si:
+        s = to_si(s)
+    if with_phase:
+        s["phase"] = b.out(r["phase"][:, k])
+    return s
 
 
 class Reaction:
@@ -81,49 +197,33 @@ class Reaction:
         return "Reaction(%r)" % self.equation
 
     def properties(self, T, P=None, *, D=None, model="HGK", dielectric="JN91", critical_region=True,
-                   threads=0, compare=False):
+                   threads=0, compare=False, units="classic"):
         """The reaction at temperature T (°C) with pressure P (bar; "Psat" for the liquid on
         the saturation curve, 1 bar at and below 100 °C, as the console's saturation runs take
-        it) or with density D (g/cm3) of H2O.  Arguments broadcast; floats for scalar input.
+        it) or with density D (g/cm3) of H2O; units="SI": T in K, P in Pa, D in kg/m3, and the
+        results in SI (J/mol, J/(mol K), m3/mol).  Arguments broadcast; floats for scalar input.
         model ("HGK", "IAPWS95") and dielectric ("JN91", "IAPWS") choose the water equation and
         the dielectric constant; compare=True gives a Comparison over every combination."""
         if compare:
-            return self._compare(T, P, D, critical_region, threads)
-        kw = dict(threads=int(threads), model=str(model), dielectric=str(dielectric),
-                  critical_region=bool(critical_region))
-        if (P is None) == (D is None):
-            raise ValueError("properties: give either P (bar or \"Psat\") or D (g/cm3)")
-        if D is not None:
-            b = Broadcast(T=T, D=D)
-            r = self._rx.at_density(b["T"], b["D"], **kw)
-        elif _is_psat(P):
-            b = Broadcast(T=T)
-            r = self._rx.at_saturation(b["T"], **kw)
-        else:
-            b = Broadcast(T=T, P=P)
-            r = self._rx.at(b["T"], b["P"], **kw)
-        return self._record(b, r)
+            return self._compare(T, P, D, critical_region, threads, units)
+        b, r, given, si = states(self._rx, T, P, D, model, dielectric, critical_region, threads, units)
+        return self._record(b, r, given, si)
 
-    def _record(self, b, r):
-        values, messages = r["values"], r["messages"]
-        d = b.columns(values, _core.REACTION_FIELDS)
-        d["status"] = b.status(messages)
-        d["cautions"] = Record(b.columns(r["cautions"], _core.CAUTION_FIELDS))
+    def _record(self, b, r, given, si):
+        d, extra = table_values(b, r, given, si)
         d["species_without_covariance"] = tuple(r["no_covariance"])
         species = {}
         for k, (_, name) in enumerate(self._rx.terms()):
-            s = b.columns(r["species"][:, k, :], _core.SPECIES_FIELDS)
-            s["phase"] = b.out(r["phase"][:, k])
-            species[name] = Record(s)
+            species[name] = Record(species_values(b, r, k, si, with_phase=True))
         d["species"] = species
-        d["water"] = water_record(b, r["water"], r["water_critical"], r["water_messages"])
+        d.update(extra)
         return ReactionProperties(d)
 
-    def _compare(self, T, P, D, critical_region, threads):
+    def _compare(self, T, P, D, critical_region, threads, units):
         results = {}
         for model, diel in itertools.product(_core.WATER_MODELS, _core.DIELECTRICS):
             results[(model, diel)] = self.properties(T, P, D=D, model=model, dielectric=diel,
-                                                     critical_region=critical_region, threads=threads)
+                                                     critical_region=critical_region, threads=threads, units=units)
         logk = {k: v.logK for k, v in results.items()}
         stack = np.stack([np.asarray(v, dtype=float) for v in logk.values()])
         spread = stack.max(axis=0) - stack.min(axis=0)
@@ -132,62 +232,78 @@ class Reaction:
         return Comparison({"results": results, "logK": logk, "spread": spread})
 
     def temperature_at(self, logK, P, T=None, *, model="HGK", dielectric="JN91", critical_region=True,
-                       threads=0, return_status=False):
+                       threads=0, return_status=False, units="classic"):
         """The lowest temperature (°C) within T = (Tmin, Tmax) at which log K takes the given
         value at pressure P (bar); logK and P broadcast.  T defaults to the whole range of the
         reaction's equations (temperature_bracket(): 0.01 to 1000 °C).  Where the bracket holds
         no root the value is NaN; where it holds several, the lowest is given and its status
         says how many there are (temperatures_at gives them all).  Trial states beyond the
         water or aqueous species equations are skipped.  return_status=True gives (values,
-        status): status "ok", the caution naming the roots, or why there is no value."""
-        tmin, tmax = self._bracket(self._rx.temperature_bracket() if T is None else T, "T")
-        b = Broadcast(logK=logK, P=P)
+        status): status "ok", the caution naming the roots, or why there is no value.
+        units="SI": P, T and the result in Pa and K."""
+        si = is_si(units)
+        tmin, tmax = self._bracket(self._rx.temperature_bracket() if T is None else _t_pair(T, si), "T")
+        b = Broadcast(logK=logK, P=pressure_in(P, si))
         found, messages = self._rx.temperature_at(b["logK"], b["P"], tmin, tmax, threads=int(threads),
                                                   model=str(model), dielectric=str(dielectric),
                                                   critical_region=bool(critical_region))
+        found = found + KELVIN if si else found
         return (b.out(found), b.status(messages)) if return_status else b.out(found)
 
     def pressure_at(self, logK, T, P=None, *, model="HGK", dielectric="JN91", critical_region=True,
-                    threads=0, return_status=False):
+                    threads=0, return_status=False, units="classic"):
         """The lowest pressure (bar) within P = (Pmin, Pmax) at which log K takes the given value
         at temperature T (°C); logK and T broadcast.  P defaults to the whole range of the
         reaction's equations (pressure_bracket(): 1 bar to 5000 bar with aqueous species, 10000
         bar with minerals or gases alone).  No root: NaN; several: the lowest, its status
-        naming them all (pressures_at gives them all).  return_status as for temperature_at."""
-        pmin, pmax = self._bracket(self._rx.pressure_bracket() if P is None else P, "P")
-        b = Broadcast(logK=logK, T=T)
+        naming them all (pressures_at gives them all).  return_status as for temperature_at.
+        units="SI": T, P and the result in K and Pa."""
+        si = is_si(units)
+        pmin, pmax = self._bracket(self._rx.pressure_bracket() if P is None else _p_pair(P, si), "P")
+        b = Broadcast(logK=logK, T=temperature_in(T, si))
         found, messages = self._rx.pressure_at(b["logK"], b["T"], pmin, pmax, threads=int(threads),
                                                model=str(model), dielectric=str(dielectric),
                                                critical_region=bool(critical_region))
+        found = found * PASCAL_PER_BAR if si else found
         return (b.out(found), b.status(messages)) if return_status else b.out(found)
 
-    def temperatures_at(self, logK, P, T=None, *, model="HGK", dielectric="JN91", critical_region=True):
+    def temperatures_at(self, logK, P, T=None, *, model="HGK", dielectric="JN91", critical_region=True,
+                        units="classic"):
         """Every temperature (°C) within T = (Tmin, Tmax) (default temperature_bracket()) at which
         log K takes the given value at pressure P (bar), ascending, as a numpy array: empty
         when there is none, several where log K rises and falls.  logK and P are numbers.
-        Trial states beyond the water or aqueous species equations are skipped."""
-        tmin, tmax = self._bracket(self._rx.temperature_bracket() if T is None else T, "T")
-        return self._rx.temperatures_at(self._number(logK, "logK"), self._number(P, "P"), tmin, tmax,
-                                        model=str(model), dielectric=str(dielectric),
-                                        critical_region=bool(critical_region))
+        Trial states beyond the water or aqueous species equations are skipped.  units="SI": P,
+        T and the result in Pa and K."""
+        si = is_si(units)
+        tmin, tmax = self._bracket(self._rx.temperature_bracket() if T is None else _t_pair(T, si), "T")
+        found = self._rx.temperatures_at(self._number(logK, "logK"), float(pressure_in(self._number(P, "P"), si)),
+                                         tmin, tmax, model=str(model), dielectric=str(dielectric),
+                                         critical_region=bool(critical_region))
+        return np.asarray(found) + KELVIN if si else found
 
-    def pressures_at(self, logK, T, P=None, *, model="HGK", dielectric="JN91", critical_region=True):
+    def pressures_at(self, logK, T, P=None, *, model="HGK", dielectric="JN91", critical_region=True,
+                     units="classic"):
         """Every pressure (bar) within P = (Pmin, Pmax) (default pressure_bracket()) at which log K
         takes the given value at temperature T (°C), ascending, as a numpy array (empty when
-        there is none).  logK and T are numbers."""
-        pmin, pmax = self._bracket(self._rx.pressure_bracket() if P is None else P, "P")
-        return self._rx.pressures_at(self._number(logK, "logK"), self._number(T, "T"), pmin, pmax,
-                                     model=str(model), dielectric=str(dielectric),
-                                     critical_region=bool(critical_region))
+        there is none).  logK and T are numbers.  units="SI": T, P and the result in K and Pa."""
+        si = is_si(units)
+        pmin, pmax = self._bracket(self._rx.pressure_bracket() if P is None else _p_pair(P, si), "P")
+        found = self._rx.pressures_at(self._number(logK, "logK"), float(temperature_in(self._number(T, "T"), si)),
+                                      pmin, pmax, model=str(model), dielectric=str(dielectric),
+                                      critical_region=bool(critical_region))
+        return np.asarray(found) * PASCAL_PER_BAR if si else found
 
-    def temperature_bracket(self):
-        """The default bracket of the temperature searches, (Tmin, Tmax) in °C."""
-        return tuple(self._rx.temperature_bracket())
+    def temperature_bracket(self, units="classic"):
+        """The default bracket of the temperature searches, (Tmin, Tmax) in °C (K with
+        units="SI")."""
+        lo, hi = self._rx.temperature_bracket()
+        return (lo + KELVIN, hi + KELVIN) if is_si(units) else (lo, hi)
 
-    def pressure_bracket(self):
-        """The default bracket of the pressure searches, (Pmin, Pmax) in bar: up to the highest
-        pressure the reaction's species allow."""
-        return tuple(self._rx.pressure_bracket())
+    def pressure_bracket(self, units="classic"):
+        """The default bracket of the pressure searches, (Pmin, Pmax) in bar (Pa with
+        units="SI"): up to the highest pressure the reaction's species allow."""
+        lo, hi = self._rx.pressure_bracket()
+        return (lo * PASCAL_PER_BAR, hi * PASCAL_PER_BAR) if is_si(units) else (lo, hi)
 
     @staticmethod
     def _number(x, name):

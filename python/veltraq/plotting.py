@@ -1,30 +1,43 @@
-"""Curves of reaction properties with matplotlib."""
+"""Curves of reaction properties with matplotlib, marking the states whose values carry a caution
+and shading those without a value."""
+
+import textwrap
 
 import numpy as np
 
-__all__ = ["plot", "QUANTITIES"]
+from ._units import is_si, label as unit_label
 
-# Axis titles of the properties a curve can show.
+__all__ = ["plot", "QUANTITIES", "CAUTION_MARKS"]
+
+# Axis titles of the properties a curve can show: (title, kind of unit).
 QUANTITIES = {
-    "logK": "log K",
-    "dG": "ΔG (cal/mol)",
-    "dH": "ΔH (cal/mol)",
-    "dS": "ΔS (cal/(mol K))",
-    "dV": "ΔV (cm³/mol)",
-    "dCp": "ΔCp (cal/(mol K))",
+    "logK": ("log K", None),
+    "dG": ("ΔG", "energy"),
+    "dH": ("ΔH", "energy"),
+    "dS": ("ΔS", "entropy"),
+    "dV": ("ΔV", "volume"),
+    "dCp": ("ΔCp", "entropy"),
 }
 
-
-def _isobar_label(P):
-    if isinstance(P, str):
-        return "Psat"
-    return "%g bar" % P
-
+# How each caution is marked (an open marker on the curve), its legend text, and the quantities
+# it bears on: log K and ΔG hold where only those are reliable, and ΔCp alone loses its meaning
+# near a phase transition.
+CAUTION_MARKS = {
+    "delta_G_only": ("o", "caution: only log K and ΔG hold (charged species, > 350 °C, < 1000 bar)",
+                     ("dH", "dS", "dV", "dCp")),
+    "near_transition": ("D", "caution: within 25 K of a phase transition", ("dCp",)),
+    "beyond_T_limit": ("^", "caution: above the Cp limit of a mineral or gas", tuple(QUANTITIES)),
+    "beyond_P_limit": ("v", "caution: above 10 kbar", tuple(QUANTITIES)),
+    "incomplete_data": ("s", "caution: species data incomplete (taken as 0)", tuple(QUANTITIES)),
+}
 
 # The properties whose standard deviation a band can show: the field of each.
 _SIGMAS = {"logK": "sigma_logK", "dG": "sigma_dG", "dH": "sigma_dG"}
 # Opacity of a band of one standard deviation about its curve.
 _BAND_ALPHA = 0.25
+
+PSAT_TEXT = "Psat: the liquid on the saturation curve, 1 bar up to 100 °C"
+LEGEND_WIDTH = 34  # characters of a line of the explanations
 
 
 def _band(ax, x, y, s, line, horizontal=False):
@@ -36,45 +49,151 @@ def _band(ax, x, y, s, line, horizontal=False):
         ax.fill_between(x, lo, hi, color=line.get_color(), alpha=_BAND_ALPHA, linewidth=0)
 
 
-def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, **style):
-    """Draw quantity of one reaction or a list of them against temperature T (°C, an array),
-    one labelled curve per reaction and per isobar.  P is a pressure (bar), "Psat" or a list of
-    them.  Reactions may be Reaction objects or equations.  sigma=True shades a band of one
-    standard deviation about each curve of logK, dG or dH (from the covariance of the enthalpies
-    of formation; none where a species has no entry).  Extra keywords go to ax.plot.  Returns
-    the axes (a new figure's when ax is None)."""
+def _is_psat(P):
+    return isinstance(P, str) and P.strip().lower() == "psat"
+
+
+def _isobar_label(P, si):
+    if _is_psat(P):
+        return "Psat"
+    return "%g %s" % (P, unit_label("P", si))
+
+
+def _runs(mask):
+    """(first, last) index of each run of True in a boolean array."""
+    edges = np.flatnonzero(np.diff(np.concatenate(([0], mask.astype(np.int8), [0]))))
+    return list(zip(edges[::2], edges[1::2] - 1))
+
+
+def _span(T, i, j):
+    """The temperature span of points i..j, reaching half way to their neighbours."""
+    lo = T[i] - (T[i] - T[i - 1]) / 2 if i > 0 else T[i]
+    hi = T[j] + (T[j + 1] - T[j]) / 2 if j + 1 < len(T) else T[j]
+    if lo == hi:  # a lone point
+        step = (T[-1] - T[0]) / max(len(T) - 1, 1) / 2 or 0.5
+        lo, hi = lo - step, hi + step
+    return lo, hi
+
+
+def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, *, units="classic", **style):
+    """Draw quantity of one reaction or a list of them against temperature T (°C, or K with
+    units="SI"; an increasing array), one labelled curve per reaction and per isobar.  P is a
+    pressure (bar, or Pa with units="SI"), "Psat" or a list of them.  Reactions may be
+    Reaction objects or equations.  States without a value are shaded in the curve's colour,
+    states whose value carries a caution bearing on the quantity are marked with open markers,
+    each with a legend entry.  A curve without a value at any of its states raises ValueError
+    with the reason.  sigma=True shades a band of one standard deviation about each curve of
+    logK, dG or dH (from the covariance of the enthalpies of formation; none where a species
+    has no entry).  Extra keywords go to ax.plot.  Returns the axes (a new figure's, with a
+    layout that keeps every label inside, when ax is None)."""
     from ._reaction import Reaction
 
     if quantity not in QUANTITIES:
         raise ValueError("quantity must be one of %s, not %r" % (", ".join(QUANTITIES), quantity))
     if sigma and quantity not in _SIGMAS:
         raise ValueError("sigma: a band is drawn for %s, not %s" % (", ".join(_SIGMAS), quantity))
+    si = is_si(units)
     if isinstance(reactions, (Reaction, str)):
         reactions = [reactions]
     reactions = [r if isinstance(r, Reaction) else Reaction(r) for r in reactions]
     if not reactions:
         raise ValueError("plot: no reaction given")
     isobars = [P] if isinstance(P, str) or np.ndim(P) == 0 else list(P)
-    T = np.asarray(T, dtype=float)
+    T = np.asarray(T, dtype=float).reshape(-1)
+    if T.size == 0:
+        raise ValueError("plot: no temperature given")
+    if T.size > 1 and np.any(np.diff(T) <= 0):
+        raise ValueError("plot: the temperatures must increase")
+
+    # Compute every curve first, so that a curve without any value draws nothing.
+    curves = []
+    for r in reactions:
+        for p in isobars:
+            props = r.properties(T, p, units=units)
+            status = np.asarray(props.status, dtype=object).reshape(-1)
+            ok = status == "ok"
+            if not ok.any():
+                raise ValueError("plot: %s at %s has no value from %g to %g %s: %s" % (
+                    r.equation, _isobar_label(p, si), T[0], T[-1], unit_label("T", si), status[0]))
+            curves.append((r, p, props, ok))
+
     if ax is None:
         import matplotlib.pyplot as plt
 
-        _, ax = plt.subplots()
-    for r in reactions:
-        for p in isobars:
-            props = r.properties(T, p)
-            if len(reactions) > 1 and len(isobars) > 1:
-                label = "%s, %s" % (r.equation, _isobar_label(p))
-            elif len(reactions) > 1:
-                label = r.equation
-            else:
-                label = _isobar_label(p)
-            (line,) = ax.plot(T, getattr(props, quantity), label=label, **style)
-            if sigma:
-                _band(ax, T, np.asarray(getattr(props, quantity)), np.asarray(getattr(props, _SIGMAS[quantity])), line)
-    ax.set_xlabel("T (°C)")
-    ax.set_ylabel(QUANTITIES[quantity])
+        _, ax = plt.subplots(layout="constrained")
+    elif ax.figure.get_layout_engine() is None:
+        ax.figure.set_layout_engine("constrained")
+
+    missing = False
+    cautions = set()
+    for r, p, props, ok in curves:
+        if len(reactions) > 1 and len(isobars) > 1:
+            label = "%s, %s" % (r.equation, _isobar_label(p, si))
+        elif len(reactions) > 1:
+            label = r.equation
+        else:
+            label = _isobar_label(p, si)
+        y = np.asarray(getattr(props, quantity), dtype=float).reshape(-1)
+        line = ax.plot(T, y, label=label, **style)[0]
+        colour = line.get_color()
+        if sigma:
+            _band(ax, T, y, np.asarray(getattr(props, _SIGMAS[quantity]), dtype=float).reshape(-1), line)
+        for i, j in _runs(~ok):
+            ax.axvspan(*_span(T, i, j), color=colour, alpha=0.12, linewidth=0)
+            missing = True
+        lone = [i for i, j in _runs(ok) if i == j]  # a value between states without one: a dot
+        if lone:
+            ax.plot(T[lone], y[lone], linestyle="none", marker=".", color=colour)
+        for name, (marker, _, bears_on) in CAUTION_MARKS.items():
+            if quantity not in bears_on:
+                continue
+            flagged = ok & np.asarray(getattr(props.cautions, name), dtype=bool).reshape(-1)
+            if flagged.any():
+                ax.plot(T[flagged], y[flagged], linestyle="none", marker=marker, markersize=5, color=colour,
+                        markerfacecolor="none", markeredgecolor=colour)
+                cautions.add(name)
+
+    ax.set_xlabel("T (%s)" % unit_label("T", si))
+    title, kind = QUANTITIES[quantity]
+    ax.set_ylabel(title if kind is None else "%s (%s)" % (title, unit_label(kind, si)))
+    heading = []
     if len(reactions) == 1:
-        ax.set_title(reactions[0].equation)
-    ax.legend()
+        heading.append(reactions[0].equation)
+    if len(isobars) == 1:
+        heading.append("at " + _isobar_label(isobars[0], si))
+    if heading:
+        title_artist = ax.set_title(", ".join(heading), fontsize="medium")
+        # Wrapped to the width of the axes (a character is about 0.6 of the font size wide).
+        inches = ax.get_position().width * ax.figure.get_figwidth()
+        width = max(20, int(inches * 72 / (0.6 * title_artist.get_fontsize())))
+        title_artist.set_text("\n".join(textwrap.wrap(", ".join(heading), width)))
+
+    # The entries of the marks, kept with the axes so that later curves on them keep them.
+    from matplotlib.lines import Line2D
+    from matplotlib.patches import Patch
+
+    shown = getattr(ax, "_veltraq_marks", set())
+    if missing:
+        shown.add("missing")
+    shown.update(cautions)
+    if any(_is_psat(p) for p in isobars):
+        shown.add("psat")
+    ax._veltraq_marks = shown
+    extra = []
+    if "missing" in shown:
+        extra.append(Patch(facecolor="0.5", alpha=0.3, label="no value (see the status)"))
+    for name, (marker, text, _) in CAUTION_MARKS.items():
+        if name in shown:
+            extra.append(Line2D([], [], linestyle="none", marker=marker, markerfacecolor="none",
+                                markeredgecolor="0.3", label=text))
+    if "psat" in shown:
+        extra.append(Line2D([], [], linestyle="none", label=PSAT_TEXT))
+    handles, labels = ax.get_legend_handles_labels()
+    if extra:
+        # The explanations beside the axes, so that they hide no curve; the layout makes room.
+        texts = labels + ["\n".join(textwrap.wrap(h.get_label(), LEGEND_WIDTH)) for h in extra]
+        ax.legend(handles + extra, texts, fontsize="small", loc="upper left", bbox_to_anchor=(1.02, 1.0),
+                  borderaxespad=0.0)
+    else:
+        ax.legend(handles, labels, fontsize="small")
     return ax

@@ -3,10 +3,13 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <limits>
 #include <unordered_map>
 
 #include "api/database_data.h"
+#include "api/recorded_folders.h"
+#include "database/default_search.h"
 #include "database/name_search.h"
 #include "species/conversions.h"
 #include "species/species_props.h"
@@ -154,34 +157,45 @@ Result<Database> Database::open(const std::filesystem::path& path, const std::fi
 }
 
 Result<Database> Database::open_default() {
-  std::vector<std::filesystem::path> tried;
-  // Beside the installed library: PREFIX/lib/libveltraq.so or PREFIX/bin/program, and
-  // PREFIX/lib/<multiarch>/libveltraq.so, with the database in PREFIX/share/veltraq.
+  namespace fs = std::filesystem;
+  // The installed folders: beside the library's file (PREFIX/lib/libveltraq.so, or the program
+  // the static library is linked into, PREFIX/bin/program; PREFIX/lib/<multiarch>/libveltraq.so),
+  // then the install prefix recorded for the library.
+  std::vector<fs::path> installed;
   const auto self = own_file();
   if (!self.empty()) {
     auto dir = self.parent_path();
     for (int up = 0; up < 2 && !dir.empty(); ++up) {
       dir = dir.parent_path();
-      tried.push_back(dir / VELTRAQ_DATADIR_RELATIVE / "dkelvahp.dat");
+      installed.push_back(dir / VELTRAQ_DATADIR_RELATIVE);
     }
   }
-  tried.emplace_back(VELTRAQ_INSTALL_DATABASE);
-  tried.emplace_back(VELTRAQ_BUILD_DATABASE);
-  std::string where;
-  for (const auto& p : tried) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(p, ec)) {
-      where.append(where.empty() ? "" : ", ").append(p.string());
-      continue;
-    }
-    const auto cov = p.parent_path() / SHIPPED_COVARIANCE;
-    if (!std::filesystem::is_regular_file(cov, ec))
-      return std::unexpected(Error{"the shipped database " + p.string() + " was found without its covariance " +
-                                   cov.string()});
-    return open(p, cov);
-  }
-  return std::unexpected(Error{"the shipped database dkelvahp.dat was not found (looked for " + where + ")"});
+  installed.emplace_back(detail::recorded_install_data());
+  const fs::path built = detail::recorded_build_data();
+  const std::vector<fs::path> folders = default_db_folders(installed, built);
+  const auto dir = first_holding_db(folders);
+  if (!dir)
+    return std::unexpected(
+        Error{std::string("the default database ") + defaultdb + " was not found (looked in " + folder_list(folders) + ")"});
+  const fs::path p = *dir / defaultdb, cov = *dir / SHIPPED_COVARIANCE;
+  std::error_code ec;
+  if (fs::is_regular_file(cov, ec)) return open(p, cov);
+  // A database of one's own (in the working folder or VELTRAQ_DATA) may come without a
+  // covariance; the shipped one, installed or in the build tree, never does.
+  const bool shipped = *dir == built || std::find(installed.begin(), installed.end(), *dir) != installed.end();
+  if (!shipped) return open(p);
+  return std::unexpected(Error{"the shipped database " + p.string() + " was found without its covariance " +
+                               cov.string()});
 }
+
+namespace detail {
+
+// The folders of this library's build; a program linked to the installed static library
+// compiles the definitions its CMake package installs in their place.
+[[gnu::weak]] const char* recorded_install_data() { return VELTRAQ_INSTALL_DATA; }
+[[gnu::weak]] const char* recorded_build_data() { return VELTRAQ_BUILD_DATA; }
+
+}  // namespace detail
 
 const std::filesystem::path& Database::path() const { return data_->path; }
 
@@ -208,10 +222,33 @@ double Database::covariance(std::string_view a, std::string_view b) const {
 
 std::vector<std::string> Database::names() const { return data_->names; }
 
-std::vector<std::string> Database::search(std::string_view text) const { return names_containing(text, data_->names); }
+std::vector<std::string> Database::search(std::string_view text) const {
+  std::vector<std::string> hits;
+  for (const Species& s : data_->species)
+    if (contains_folded(s.name, text) || contains_folded(s.formula, text) || contains_folded(s.element_formula, text))
+      hits.push_back(s.name);
+  return hits;
+}
 
 std::vector<std::string> Database::closest(std::string_view name, std::size_t n) const {
-  return closest_names(key(name), data_->names, n);
+  const std::string_view k = key(name);
+  const std::vector<std::string> near = closest_names(k, data_->names, n);
+  std::vector<std::string> out;
+  auto add = [&](const std::string& s) {
+    if (out.size() < n && std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+  };
+  // The name itself but for case; then the species whose formula is the name (a formula given
+  // for a name) or the formula of a mineral of that other name; then the closest names.
+  if (!near.empty() && equal_folded(near.front(), k)) add(near.front());
+  const std::string_view other = formula_of_mineral_name(k);
+  auto formula_match = [&](const Species& s) {
+    return equal_folded(s.formula, k) || equal_folded(s.element_formula, k) || (!other.empty() && s.formula == other);
+  };
+  if (!k.empty())
+    for (const Species& s : data_->species)
+      if (formula_match(s)) add(s.name);
+  for (const std::string& s : near) add(s);
+  return out;
 }
 
 const Species* Database::find(std::string_view name) const {

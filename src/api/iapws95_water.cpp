@@ -194,6 +194,9 @@ Result<Saturation> iapws95_saturation(int iopt, double x, const Options& options
                 " to " + show(phi) + " bar)");
   const auto s = iapws95::saturation95(x, iopt == 1);
   if (!s) return fail("saturation at " + show(x) + (iopt == 1 ? " °C: " : " bar: ") + s.error());
+  if (!finite95(s->liquid) || !finite95(s->vapour))
+    return fail("saturation at " + show(x) + (iopt == 1 ? " °C" : " bar") +
+                ": IAPWS-95 gives no finite value there (the critical point)");
   Saturation r;
   r.T = iopt == 1 ? x : s->liquid.t;
   r.P = iopt == 2 ? x : s->liquid.p;

@@ -91,7 +91,16 @@ Result<Reaction> Reaction::parse(const Database& db, std::string_view equation) 
   return r;
 }
 
+Result<Reaction> Reaction::species_alone(const Database& db, std::string_view name) {
+  auto r = from(db, {{1.0, std::string(name)}});
+  if (r && r->terms_.empty())
+    return fail(std::string(SOLVENT) + " is the solvent, not a species of the database (water() gives its properties)");
+  if (r) r->alone_ = true;
+  return r;
+}
+
 std::string Reaction::equation() const {
+  if (alone_) return terms_.front().species.name;
   std::vector<std::pair<double, std::string>> t;
   for (const Term& x : terms_) t.emplace_back(x.coefficient, x.species.name);
   if (water_ != 0.0) t.emplace_back(water_, SOLVENT);

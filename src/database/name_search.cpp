@@ -2,6 +2,7 @@
 #include "database/name_search.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <tuple>
 #include <utility>
@@ -9,6 +10,25 @@
 namespace veltraq {
 
 namespace {
+
+// Other names of minerals the shipped data keep under their own names, with their formulas.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> mineral_names{{
+    {"K_FELDSPAR", "KAlSi3O8"},
+    {"KFELDSPAR", "KAlSi3O8"},
+    {"POTASSIUM_FELDSPAR", "KAlSi3O8"},
+    {"ORTHOCLASE", "KAlSi3O8"},
+    {"SANIDINE", "KAlSi3O8"},
+    {"ADULARIA", "KAlSi3O8"},
+    {"NA_FELDSPAR", "NaAlSi3O8"},
+    {"LOW_ALBITE", "NaAlSi3O8"},
+    {"HIGH_ALBITE", "NaAlSi3O8"},
+    {"CA_FELDSPAR", "CaAl2Si2O8"},
+    {"ROCK_SALT", "NaCl"},
+    {"ROCKSALT", "NaCl"},
+}};
+
+// The most characters of a name that the suggestions compare.
+constexpr std::size_t COMPARED = 256;
 
 // The name without trailing blanks, upper-cased.
 std::string folded(std::string_view s) {
@@ -35,6 +55,23 @@ std::size_t levenshtein(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+bool contains_folded(std::string_view s, std::string_view text) {
+  return folded(s).find(folded(text)) != std::string::npos;
+}
+
+bool equal_folded(std::string_view a, std::string_view b) { return folded(a) == folded(b); }
+
+std::string_view formula_of_mineral_name(std::string_view name) {
+  std::string key = folded(name);
+  const std::size_t start = key.find_first_not_of(' ');
+  key.erase(0, start == std::string::npos ? key.size() : start);
+  for (char& c : key)
+    if (c == ' ' || c == '-') c = '_';
+  for (const auto& [other, formula] : mineral_names)
+    if (key == other) return formula;
+  return {};
+}
+
 std::size_t name_distance(std::string_view a, std::string_view b) { return levenshtein(folded(a), folded(b)); }
 
 std::vector<std::string> names_containing(std::string_view text, std::span<const std::string> names) {
@@ -47,7 +84,9 @@ std::vector<std::string> names_containing(std::string_view text, std::span<const
 
 std::vector<std::string> closest_names(std::string_view name, std::span<const std::string> names, std::size_t n,
                                        std::size_t max_distance) {
-  const std::string want = folded(name);
+  // A name this long is no misspelling of any: its beginning alone is compared, so that the
+  // time stays bounded whatever its length.
+  const std::string want = folded(name.substr(0, std::min(name.size(), COMPARED)));
   // (tier, edit distance, list index): tier 0 equal but for case, 1 beginning with the name,
   // 2 containing it, 3 the others within max_distance edits.
   std::vector<std::tuple<int, std::size_t, std::size_t>> ranked;

@@ -3,6 +3,8 @@
 #include "database/species_table.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -20,6 +22,9 @@ namespace thermo {
 namespace {
 
 constexpr int HEADLN = 3;  // heading lines of each class section of a text database
+// The largest file taken for a database, bytes: far above any that the directory's four-digit
+// fields can describe (about 12 MB of records), so that a file beyond it is refused unread.
+constexpr std::uintmax_t MAXFILE = 64u << 20;
 
 // Line k (from 0) of an entry with its record (or line) number, or why it cannot be read.
 using EntryLines =
@@ -383,6 +388,12 @@ std::expected<SpeciesTable, std::string> text_database_table(std::string_view te
       next += entryrecs(k);
     }
   }
+  // The sections end where the trailer begins: else a count disagrees with its entries, and
+  // an entry would be lost (or a heading read as one).
+  if (next != trl)
+    return std::unexpected("the species counts of the trailer do not match the entries: the sections they give end "
+                           "at line " + std::to_string(next) + ", the trailer begins at line " +
+                           std::to_string(trl + 1));
   indexnames(t);
   return t;
 }
@@ -392,10 +403,45 @@ bool is_direct_access(std::string_view content) {
   return first.find_first_of("\r\n") == std::string_view::npos;
 }
 
+namespace {
+
+// The first n bytes of a file (fewer when it is shorter; empty when it cannot be read).
+std::string file_head(const std::filesystem::path& path, std::size_t n) {
+  std::ifstream f(path, std::ios::binary);
+  std::string head(n, '\0');
+  f.read(head.data(), static_cast<std::streamsize>(n));
+  head.resize(f ? n : static_cast<std::size_t>(std::max<std::streamsize>(f.gcount(), 0)));
+  return head;
+}
+
+// Why the directory of a direct-access database cannot be walked; empty when it can.
+std::string bad_directory(const Directory& d) {
+  for (int k = 0; k < NCLASS; ++k)
+    if (d.count[static_cast<std::size_t>(k)] < 0)
+      return "record 1: the count of class " + std::to_string(k + 1) + " is negative (" +
+             std::to_string(d.count[static_cast<std::size_t>(k)]) + ")";
+  return {};
+}
+
+}  // namespace
+
 std::expected<SpeciesTable, std::string> read_species_file(const std::filesystem::path& path) {
+  const std::string where = path.string() + ": ";
+  // A folder, a file too large for a database and a bad directory are refused before the file
+  // is read into memory.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return std::unexpected(where + "a folder, not a database file");
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > MAXFILE)
+    return std::unexpected(where + std::to_string(size) + " bytes, larger than any database (at most " +
+                           std::to_string(MAXFILE >> 20) + " MB)");
+  if (const std::string head = file_head(path, 2 * DBRECL); head.size() == 2 * DBRECL && is_direct_access(head)) {
+    auto dir = read_directory(RecordImage{head});
+    if (!dir) return std::unexpected(where + dir.error());
+    if (const std::string why = bad_directory(*dir); !why.empty()) return std::unexpected(where + why);
+  }
   auto content = read_file(path);
   if (!content) return std::unexpected(content.error());
-  const std::string where = path.string() + ": ";
   if (!is_direct_access(*content)) {
     auto t = text_database_table(*content);
     if (!t) return std::unexpected(where + t.error());
@@ -404,6 +450,7 @@ std::expected<SpeciesTable, std::string> read_species_file(const std::filesystem
   RecordImage image{std::move(*content)};
   auto dir = read_directory(image);
   if (!dir) return std::unexpected(where + dir.error());
+  if (const std::string why = bad_directory(*dir); !why.empty()) return std::unexpected(where + why);
   SpeciesTable t = direct_access_table(image, *dir);
   if (auto f = t.first_fault()) return std::unexpected(where + faultmsg(*f, "record"));
   return t;

@@ -114,14 +114,17 @@ std::expected<OrderingTerm, std::string> ordering_term(std::string_view word, co
 
 
 // The table of a sequential text database (header lines, six class sections, trailer).
-// Error: the trailer, a count or an entry line cannot be read (names the line).
+// Error: the trailer, a count or an entry line cannot be read (names the line); the counts do
+// not match the entries (the sections they give do not end where the trailer begins).
 std::expected<SpeciesTable, std::string> text_database_table(std::string_view text);
 
 // True when the content is a direct-access database: no line break within its first record.
 bool is_direct_access(std::string_view content);
 
 // The table of the database file at path, direct-access or text (from its content).  Error:
-// the file cannot be read, or a record of it (names the file and the record).
+// the file cannot be read, or a record of it (names the file and the record); refused unread:
+// a folder, a file above 64 MB, a direct-access directory that cannot be read or holds a
+// negative count.  A text database whose trailer counts do not match its entries is refused.
 std::expected<SpeciesTable, std::string> read_species_file(const std::filesystem::path& path);
 
 }  // namespace thermo

@@ -5,6 +5,7 @@
 
 #include "programs/standard_output.h"
 #include "programs/veltraq_options.h"
+#include "report/tabulation.h"
 #include "run/csv_output.h"
 #include "run/default_database.h"
 #include "run/run_sequence.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
       break;
   }
   dbchoice = opts.database;
+  csvwanted = tabcautions.keep = opts.csv;
   runveltraq();
   stoprun(opts.csv ? writecsv() : RUNDONE);
 }

@@ -118,33 +118,62 @@ std::string sigmacell(std::string_view logk, std::string_view tc, std::string_vi
   return buf.data();
 }
 
+// The status of a row: its marker text and the cautions of the mask, separated by "; "; "ok"
+// for none.
+std::string statusof(const std::string& marker, int cautions) {
+  std::string s = marker;
+  auto add = [&s](std::string_view part) {
+    if (!s.empty()) s += "; ";
+    s += part;
+  };
+  if (cautions & cautiontlimit) add(cautiontlimittext);
+  if (cautions & cautionplimit) add(cautionplimittext);
+  return s.empty() ? "ok" : s;
+}
+
+// The caution bit of a caution line's text; 0 for another text.
+int cautionbit(std::string_view text) {
+  return text == cautiontlimittext ? cautiontlimit : text == cautionplimittext ? cautionplimit : 0;
+}
+
 // One table of reaction number reac, its rows from lines[from] on, appended to out; sigma, the
-// standard deviation of the reaction's dG (cal/mol, NaN for none).
+// standard deviation of the reaction's dG (cal/mol, NaN for none); cautions, those of its rows
+// (nullptr: a caution line goes into the row after it).
 void table(const std::vector<std::string_view>& lines, std::size_t from, std::size_t to, int reac,
-           const std::string& title, bool univariant, double sigma, std::string& out) {
+           const std::string& title, bool univariant, double sigma, const RowCautions* cautions,
+           std::string& out) {
   std::size_t h = from;
   while (h < to && lines[h].find("LOG K") == std::string_view::npos) ++h;
   if (h + 1 >= to) return;
   const auto idx = statecolumns(lines[h]);
-  std::string pending;  // a caution for the next row at the same state
+  int pending = 0;  // cautions for the next row at the same state
   std::array<std::string, nstate> pendstate;
   for (std::size_t i = h + 2; i < to; ++i) {
     if (trim(lines[i]).empty()) continue;
     Row r = cutrow(lines[i]);
     std::array<std::string, nstate> state{r.cell[0], r.cell[1], r.cell[2]};
     if (r.status.starts_with(cautionword) && r.cell[3].empty()) {
-      pending = r.status;
+      if (state != pendstate) pending = 0;
+      pending |= cautionbit(r.status);
       pendstate = state;
       continue;
     }
-    if (!pending.empty() && state == pendstate && r.status.empty()) r.status = pending;
-    pending.clear();
+    int rowcautions = 0;
+    if (cautions != nullptr) {
+      const auto at = cautions->find(std::string(lines[i].substr(0, statewidth)));
+      if (at != cautions->end()) rowcautions = at->second;
+    } else if (state == pendstate && r.status.empty()) {
+      rowcautions = pending;
+    }
+    pending = 0;
+    pendstate = {};
     std::array<std::string, nstate> bystate;  // T, P, density
     for (std::size_t k = 0; k < nstate; ++k)
       if (idx[k] < nstate) bystate[idx[k]] = r.cell[k];
     std::vector<std::string_view> cells;
     if (univariant) {
       cells = {r.cell[3], r.cell[0], r.cell[1], bystate[2]};
+      cells.insert(cells.end(), r.cell.begin() + nstate + 1, r.cell.end());
     } else {
       cells.assign(bystate.begin(), bystate.end());
       cells.insert(cells.end(), r.cell.begin() + nstate, r.cell.end());
@@ -157,7 +186,7 @@ void table(const std::vector<std::string_view>& lines, std::size_t from, std::si
       out += c;
     }
     out += ',';
-    out += csvfield(r.status.empty() ? "ok" : r.status);
+    out += csvfield(statusof(r.status, rowcautions));
     out += ',';
     out += sigmacell(r.cell[nstate], bystate[0], bystate[1], sigma);
     out += '\n';
@@ -177,7 +206,7 @@ std::string csvfield(std::string_view s) {
 }
 
 std::string tabcsv(std::string_view tab, std::span<const std::string> titles, bool univariant,
-                   std::span<const double> sigma_dG) {
+                   std::span<const double> sigma_dG, std::span<const RowCautions> cautions) {
   const std::vector<std::string_view> lines = splitlines(tab);
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < lines.size(); ++i)
@@ -193,14 +222,15 @@ std::string tabcsv(std::string_view tab, std::span<const std::string> titles, bo
       while (h < end && lines[h].find("LOG K") == std::string_view::npos) ++h;
       const auto idx = statecolumns(h < end ? lines[h] : std::string_view());
       out = "reaction,title,logK," + std::string(columnname(idx[0])) + "," + std::string(columnname(idx[1])) +
-            ",density,status,sigma_logK\n";
+            ",density,dG,dH,dS,dV,dCp,status,sigma_logK\n";
     }
     const std::string title = b < titles.size() ? titles[b] : std::string();
     const double sigma = b < sigma_dG.size() ? sigma_dG[b] : std::numeric_limits<double>::quiet_NaN();
-    table(lines, t, end, static_cast<int>(b + 1), title, univariant, sigma, out);
+    const RowCautions* rc = b < cautions.size() ? &cautions[b] : nullptr;
+    table(lines, t, end, static_cast<int>(b + 1), title, univariant, sigma, rc, out);
   }
   if (out.empty() || !univariant) {
-    const std::string head = univariant ? "reaction,title,logK,P_bar,T_C,density,status,sigma_logK\n"
+    const std::string head = univariant ? "reaction,title,logK,P_bar,T_C,density,dG,dH,dS,dV,dCp,status,sigma_logK\n"
                                         : "reaction,title,T_C,P_bar,density,logK,dG,dH,dS,dV,dCp,status,sigma_logK\n";
     if (out.empty()) return head;
     return head + out;

@@ -1,27 +1,42 @@
 // The reaction property tables of a tabulation file as comma-separated values.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace veltraq {
 
+// The range cautions of one reaction's table rows, as the tabulation writes the rows: keyed by
+// a row's three state columns as printed (its first statewidth characters), the cautions that
+// hold there (cautiontlimit, cautionplimit, or both).  The tabulation prints a caution once, above
+// the first row beyond its limit; these name every row beyond it.
+using RowCautions = std::unordered_map<std::string, int>;
+inline constexpr std::size_t statewidth = 36;
+inline constexpr int cautiontlimit = 1;  // beyond the temperature limit of the Cp coefficients
+inline constexpr int cautionplimit = 2;  // beyond the pressure limit of the mineral and gas equations
+// The cautions in the words of the tabulation's caution lines.
+inline constexpr std::string_view cautiontlimittext = "CAUTION: BEYOND T LIMIT OF CP COEFFS FOR A MINERAL OR GAS";
+inline constexpr std::string_view cautionplimittext = "CAUTION: BEYOND P LIMIT OF APPROXIMATIONS IN MINERAL/GAS EQNS";
+
 // Given: tab, the text of a tabulation file (CR LF or LF line ends); titles, the reaction
 // titles in the order of the file's reactions (a missing one is left empty); univariant, true
 // for a run of univariant curves; sigma_dG, the standard deviation of dG of each reaction in
-// the same order, cal/mol (NaN, or missing, where there is none).
+// the same order, cal/mol (NaN, or missing, where there is none); cautions, the range cautions
+// of each reaction's rows in the same order (missing: each caution line of the table goes into
+// the row after it alone).
 // Returned: the CSV text, LF line ends: a header line, then one line per row of every
 // reaction's table at elevated temperatures and pressures.  Grid runs have the columns
 //   reaction,title,T_C,P_bar,density,logK,dG,dH,dS,dV,dCp,status,sigma_logK
 // univariant runs reaction,title,logK, the fixed and the found state variable (T_C or P_bar),
-// density,status,sigma_logK.  A cell without a value is empty; status is "ok" or the row's
-// marker text, and a caution row goes into the status of the row that follows it at the same
-// state; sigma_logK, sigma_dG / (R T ln 10) at the row's temperature to four significant
+// density,dG,dH,dS,dV,dCp,status,sigma_logK.  A cell without a value is empty; status is "ok",
+// or the row's marker text and its cautions, separated by "; "; sigma_logK, sigma_dG / (R T ln 10) at the row's temperature to four significant
 // digits, is empty where the row has no log K or the reaction no sigma_dG.
 std::string tabcsv(std::string_view tab, std::span<const std::string> titles, bool univariant,
-                   std::span<const double> sigma_dG = {});
+                   std::span<const double> sigma_dG = {}, std::span<const RowCautions> cautions = {});
 
 // One field quoted as RFC 4180 asks: in double quotes (inner ones doubled) when it holds a
 // comma, a double quote or a line end, else as it is.

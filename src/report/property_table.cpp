@@ -2,6 +2,7 @@
 // phase-transition rows, range cautions, and the properties that hold at the point.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "drivers/records.h"
 #include "report/plots.h"
@@ -34,6 +35,21 @@ constexpr const char* H2OMRK =
 int mkdone = 0, pdone = 0;
 // Phase of each mineral slot at the previous row, to number the transitions crossed since.
 Arr1<int, NSLOT> phprev;
+
+// Keep the cautions of a row of reaction ireac with state columns c1, c2, c3 for the CSV form.
+void notecautions(int ireac, double c1, double c2, double c3, int mkwarn, int pwarn) {
+  if (!tabcautions.keep || (mkwarn != 1 && pwarn != 1)) return;
+  std::string key;
+  for (double c : {c1, c2, c3}) {  // as the rows print them: 3(2x,f9.3,1x)
+    key += "  ";
+    editfreal(key, 9, 3, c);
+    key += ' ';
+  }
+  auto& rows = tabcautions.rows;
+  if (rows.size() < static_cast<std::size_t>(ireac)) rows.resize(static_cast<std::size_t>(ireac));
+  rows[static_cast<std::size_t>(ireac - 1)][key] =
+      (mkwarn == 1 ? cautiontlimit : 0) | (pwarn == 1 ? cautionplimit : 0);
+}
 
 // Value of state code code (1 T, 2 P, 3 density) of a row; code 4 stands for no value.
 double tpdval(const Arr1<double, 3>& tpd, int code) { return code <= 3 ? tpd(code) : 0.0; }
@@ -173,10 +189,12 @@ void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const Tr
     fmtwrt(tf, "(3(2x,f9.3,1x),2x,' *** BEYOND RANGE OF', ' APPLICABILITY OF AQUEOUS SPECIES EQNS ***',/)",
            {c1, c2, c3});
   } else if (xhsvcp == 1) {
+    notecautions(ireac, c1, c2, c3, mkwarn, pwarn);
     fmtwrt(tf,
            "(3(2x,f9.3,1x), 1x,f10.3,1x, 1x,f10.0,3x, '*** DELTA G ONLY (CHARGED AQUEOUS SPECIES) ***',/)",
            {c1, c2, c3, logKr, dGr});
   } else {
+    notecautions(ireac, c1, c2, c3, mkwarn, pwarn);
     if (mkwarn == 1 && mkdone == 0) {
       mkdone = 1;
       fmtwrt(tf, "(3(2x,f9.3,1x),2x,' *** CAUTION: BEYOND T LIMIT', ' OF CP COEFFS FOR A MINERAL OR GAS ***',/)",

@@ -1,9 +1,20 @@
 // The tabulation file: header, per-reaction block and property table rows.
 #pragma once
 
+#include <vector>
+
 #include "common/arrays.h"
+#include "report/csv_table.h"
 
 namespace veltraq {
+
+// The range cautions of the table rows written, per reaction (index ireac - 1), for the CSV
+// form; collected only when keep is set.
+struct TableCautions {
+  bool keep = false;
+  std::vector<RowCautions> rows;
+};
+inline TableCautions tabcautions;
 
 using TransitionPoints = Arr3<double, 10, 3, 3>;  // (mineral slot, crossing, T/P/D)
 using TransitionCounts = Arr1<int, 10>;

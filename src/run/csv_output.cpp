@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <expected>
 #include <filesystem>
@@ -18,6 +19,7 @@
 
 #include "database/covariance.h"
 #include "report/csv_table.h"
+#include "report/tabulation.h"
 #include "run/records.h"
 #include "slots/records.h"
 #include "textio/format.h"
@@ -99,12 +101,16 @@ int writecsv() {
   tab << in.rdbuf();
   std::vector<std::string> titles;
   for (int r = 1; r <= MAXRXN; ++r) titles.emplace_back(reac1.rtitle(r).trimmed());
-  const std::string path = tabpath + ".csv";
+  const std::string path = tabpath + csvsuffix;
   const auto sigma = reactionsigmas();
-  if (in && sigma && writenew(path, tabcsv(tab.str(), titles, icon.univar == 1, *sigma))) return 0;
-  const std::string why = !in ? "the tabulation file cannot be read" : !sigma ? sigma.error() : std::strerror(errno);
-  fmtwrt(io.conout, "(/,' cannot write ',a,': ',a,/)", {std::string_view(path), std::string_view(why)});
-  return 1;
+  keepoutputs();
+  if (in && sigma && writenew(path, tabcsv(tab.str(), titles, icon.univar == 1, *sigma, tabcautions.rows))) return RUNDONE;
+  const int err = errno;
+  const bool written = in && sigma;  // the write itself failed
+  const std::string why = !in ? "the tabulation file cannot be read" : !sigma ? sigma.error() : std::strerror(err);
+  const int status = written && err != EEXIST ? RUNFATAL : RUNSTOP;
+  std::fprintf(stderr, "veltraq: cannot write %s: %s\n", path.c_str(), why.c_str());
+  return status;
 }
 
 }  // namespace veltraq

@@ -2,7 +2,6 @@
 // beside the program, the build tree's data folder.
 #include "run/default_database.h"
 
-#include <cstdlib>
 #include <system_error>
 
 namespace veltraq {
@@ -10,14 +9,9 @@ namespace veltraq {
 namespace fs = std::filesystem;
 
 std::vector<fs::path> dbfolders(const fs::path& exedir) {
-  std::vector<fs::path> dirs{fs::path(".")};
-  const char* env = std::getenv(dataenv);
-  if (env != nullptr && *env != '\0') dirs.emplace_back(env);
-  if (!exedir.empty()) {
-    dirs.push_back(exedir.parent_path() / "share" / "veltraq");
-    dirs.push_back(exedir / "data");
-  }
-  return dirs;
+  if (exedir.empty()) return default_db_folders({}, {});
+  const fs::path installed[] = {exedir.parent_path() / "share" / "veltraq"};
+  return default_db_folders(installed, exedir / "data");
 }
 
 fs::path programdir() {
@@ -27,12 +21,9 @@ fs::path programdir() {
 }
 
 std::string finddefaultdb() {
-  for (const fs::path& dir : dbfolders(programdir())) {
-    std::error_code ec;
-    const fs::path p = dir / defaultdb;
-    if (fs::is_regular_file(p, ec)) return dir == fs::path(".") ? std::string(defaultdb) : p.string();
-  }
-  return defaultdb;
+  const auto dir = first_holding_db(dbfolders(programdir()));
+  if (!dir || *dir == fs::path(".")) return defaultdb;
+  return (*dir / defaultdb).string();
 }
 
 }  // namespace veltraq

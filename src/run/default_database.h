@@ -1,16 +1,13 @@
-// Where the calculator looks for its default database.
+// Where the calculator looks for its default database (database/default_search.h).
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-namespace veltraq {
+#include "database/default_search.h"
 
-// Name of the default database.
-inline constexpr const char* defaultdb = "dkelvahp.dat";
-// Environment variable naming a folder that holds the default database.
-inline constexpr const char* dataenv = "VELTRAQ_DATA";
+namespace veltraq {
 
 // Folders searched for the default database, in order: the working folder, the folder named by
 // VELTRAQ_DATA (when set and not empty), the installed share/veltraq beside the program's

@@ -1,10 +1,13 @@
 // Output options of a run: the tabulation file, the choice of x-y plot files and their names,
 // built from a user prefix and fixed suffixes.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "run/csv_output.h"
 #include "run/questions.h"
 #include "run/records.h"
 #include "run/setup.h"
@@ -28,11 +31,29 @@ constexpr const char* unisfx = ".uxy";  // univariant-curve plot file
 constexpr const char* satsfx = ".axy";  // KaleidaGraph file of the saturation curve or EQ3/6 grid
 constexpr const char* gridtx = ".[d,[2],k,g,h,s,c,v]xy";  // suffix text of a grid's files
 
-// Ask for the tabulation-file name until a new file opens on tfunit.
+// With --csv, true when the CSV name beside the tabulation name can be made: not longer than a
+// file name, not an existing file (else the message of a refused name).
+bool csvnameok(const Fname& tabnam) {
+  if (!csvwanted) return true;
+  const std::string csv = std::string(tabnam.trimmed()) + csvsuffix;
+  if (csv.size() > MAXFNAME) {
+    fmtwrt(io.conout, "(/,' with --csv the name may have ',i3,' bytes at most ... try again',/)",
+           {static_cast<std::int32_t>(MAXFNAME - std::string_view(csvsuffix).size())});
+    return false;
+  }
+  struct stat st;
+  if (::lstat(csv.c_str(), &st) != 0) return true;
+  fmtwrt(io.conout, "(/,' file exists: ',a,' ... try again',/)", {std::string_view(csv)});
+  return false;
+}
+
+// Ask for the tabulation-file name until a new file opens on tfunit (and, with --csv, its CSV
+// name is free).
 void opentf() {
   for (;;) {
     fmtwrt(io.conout, "(/,' specify name for tabulated output file:',/)");
-    if (readfname(io.conin, io.conout, fnames.tabnam) && openf(io.conout, io.tfunit, fnames.tabnam, 2, 1, 1, 0))
+    if (readfname(io.conin, io.conout, fnames.tabnam) && csvnameok(fnames.tabnam) &&
+        openf(io.conout, io.tfunit, fnames.tabnam, 2, 1, 1, 0))
       return;
   }
 }

@@ -206,6 +206,10 @@ std::string takestring(int unit) {
 
 void dropiffail(int unit) { unitref(unit).dropfail = true; }
 
+void keepoutputs() {
+  for (auto& p : table()) p->created = false;
+}
+
 void dropfailed(int status) {
   for (auto& p : table()) {
     Unit& u = *p;

@@ -55,6 +55,9 @@ inline constexpr int RUNFATAL = 2;
 // status other than RUNDONE (an output that a failed run must not leave behind).  Every new
 // file still open when the program ends with RUNFATAL is removed in any case.
 void dropiffail(int unit);
+// The files now open are complete: a later stop with RUNFATAL keeps those not marked by
+// dropiffail.
+void keepoutputs();
 // Name used at the start of diagnostics ("veltraq", "kelvaconv").
 void setprogname(std::string_view name);
 

@@ -1,5 +1,6 @@
-# Installs the build into a scratch prefix, then configures, builds and runs the C++ example
-# against that prefix alone (shared and static), and checks what it prints.
+# Installs the build into a scratch prefix, then configures, builds and runs the C++ example as
+# installed there (share/doc/veltraq/examples/cpp) against that prefix alone (shared and static),
+# and checks what it prints.
 # Given: BUILD_DIR, EXAMPLE_DIR, WORK_DIR, CXX, BUILD_TYPE, LINK_STATIC.
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
@@ -16,7 +17,19 @@ foreach(f include/veltraq/veltraq.h share/veltraq/dkelvahp.dat)
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
-run(${CMAKE_COMMAND} -S ${EXAMPLE_DIR} -B ${WORK_DIR}/build -DCMAKE_CXX_COMPILER=${CXX}
+# The example is built from its installed copy, which must be the source's.
+set(installed_example ${prefix}/share/doc/veltraq/examples/cpp)
+foreach(f CMakeLists.txt logk.cpp)
+  file(READ ${EXAMPLE_DIR}/${f} source_text)
+  if(NOT EXISTS ${installed_example}/${f})
+    message(FATAL_ERROR "not installed: share/doc/veltraq/examples/cpp/${f}")
+  endif()
+  file(READ ${installed_example}/${f} installed_text)
+  if(NOT source_text STREQUAL installed_text)
+    message(FATAL_ERROR "the installed ${f} differs from examples/cpp/${f}")
+  endif()
+endforeach()
+run(${CMAKE_COMMAND} -S ${installed_example} -B ${WORK_DIR}/build -DCMAKE_CXX_COMPILER=${CXX}
     -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_PREFIX_PATH=${prefix} -DLINK_STATIC=${LINK_STATIC}
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
@@ -32,7 +45,39 @@ foreach(want "database: ${realprefix}/share/veltraq/dkelvahp.dat"
     message(FATAL_ERROR "the example's output lacks \"${want}\"")
   endif()
 endforeach()
-if(NOT LINK_STATIC)
+# VELTRAQ_DATA comes before the installed folder.
+file(MAKE_DIRECTORY ${WORK_DIR}/own)
+file(COPY ${prefix}/share/veltraq/dkelvahp.dat ${prefix}/share/veltraq/ds62_covariance.csv DESTINATION ${WORK_DIR}/own)
+run(${CMAKE_COMMAND} -E env VELTRAQ_DATA=${WORK_DIR}/own ${WORK_DIR}/build/logk)
+file(REAL_PATH ${WORK_DIR}/own realown)
+string(FIND "${out}" "database: ${WORK_DIR}/own/dkelvahp.dat" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "VELTRAQ_DATA=${WORK_DIR}/own is not where the database was taken from:\n${out}")
+endif()
+if(LINK_STATIC)
+  # The static library knows the prefix it was installed to and nothing of the build tree: with
+  # the installation moved away the program says where it looked, the recorded prefix among the
+  # places and the build tree not; VELTRAQ_DATA then finds the moved database.
+  file(RENAME ${prefix} ${WORK_DIR}/moved)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=VELTRAQ_DATA ${WORK_DIR}/build/logk
+                  WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "the database was found with the installation moved away:\n${out}")
+  endif()
+  string(FIND "${err}" "dkelvahp.dat was not found (looked in ., " at)
+  string(FIND "${err}" "${prefix}/share/veltraq" atprefix)
+  string(FIND "${err}" "${BUILD_DIR}/data" atbuild)
+  if(at EQUAL -1 OR atprefix EQUAL -1 OR NOT atbuild EQUAL -1)
+    message(FATAL_ERROR "the error does not say where the database was looked for:\n${err}")
+  endif()
+  message("${err}")
+  run(${CMAKE_COMMAND} -E env VELTRAQ_DATA=${WORK_DIR}/moved/share/veltraq ${WORK_DIR}/build/logk)
+  string(FIND "${out}" "database: ${WORK_DIR}/moved/share/veltraq/dkelvahp.dat" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the moved database is not found through VELTRAQ_DATA:\n${out}")
+  endif()
+  file(RENAME ${WORK_DIR}/moved ${prefix})
+else()
   run(ldd ${WORK_DIR}/build/logk)
   string(FIND "${out}" "${realprefix}/lib" at)
   if(at EQUAL -1)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include <veltraq/veltraq.h>
@@ -124,6 +125,37 @@ TEST(Database, SearchAndSuggestions) {
       << missing.error().message;
 }
 
+// The search reads formulas and element formulas too; suggestions for a formula or another name
+// of a mineral come from the formulas.
+TEST(Database, SearchAndSuggestionsReadFormulas) {
+  auto has = [](const std::vector<std::string>& v, const char* name) {
+    return std::find(v.begin(), v.end(), name) != v.end();
+  };
+  const auto feldspar = shipped().search("kalsi3o8");
+  EXPECT_TRUE(has(feldspar, "MICROCLINE") && has(feldspar, "K_HOLLANDITE") && has(feldspar, "K_CYMRITE"));
+  EXPECT_FALSE(has(feldspar, "ALBITE"));
+  EXPECT_TRUE(has(shipped().search("HCO3(-1)"), "HCO3-"));  // the element formula alone carries "(-1)"
+  EXPECT_EQ(shipped().search("").size(), shipped().size());
+  EXPECT_TRUE(shipped().search("no such thing").empty());
+  struct Case {
+    const char* given;
+    std::vector<std::string> first;
+  };
+  for (const Case& c : {Case{"K_FELDSPAR", {"MICROCLINE", "K_HOLLANDITE"}}, Case{"k-feldspar", {"MICROCLINE"}},
+                        Case{"Orthoclase", {"MICROCLINE"}}, Case{"KAlSi3O8", {"MICROCLINE", "K_HOLLANDITE"}},
+                        Case{"caco3", {"ARAGONITE", "CALCITE"}}, Case{"quartz", {"QUARTZ"}}}) {
+    const auto near = shipped().closest(c.given, 5);
+    ASSERT_GE(near.size(), c.first.size()) << c.given;
+    EXPECT_EQ(std::vector<std::string>(near.begin(), near.begin() + static_cast<long>(c.first.size())), c.first)
+        << c.given;
+  }
+  const auto unknown = veltraq::Reaction::parse(shipped(), "K_FELDSPAR + 4 H+ = K+ + Al+3 + 3 SiO2,aq + 2 H2O");
+  ASSERT_FALSE(unknown.has_value());
+  EXPECT_NE(unknown.error().message.find("\"K_FELDSPAR\" is not in the database (closest: MICROCLINE"),
+            std::string::npos)
+      << unknown.error().message;
+}
+
 TEST(Database, UnreadableFilesAreErrorsNamingThem) {
   const fs::path dir = scratchdir("db");
   writefile(dir / "garbage.dat", std::string(300, 'x'));
@@ -139,6 +171,48 @@ TEST(Database, TheShippedDatabaseIsFoundWithoutAPath) {
   auto db = veltraq::Database::open_default();
   ASSERT_TRUE(db.has_value()) << db.error().message;
   EXPECT_EQ(db->names(), shipped().names());
+}
+
+// The default search is the programs': the working folder, then VELTRAQ_DATA (when not empty),
+// then the installed and build-tree folders.  A database of one's own there may come without a
+// covariance; the shipped one is read with its covariance.
+TEST(Database, TheDefaultSearchTakesTheWorkingFolderThenVeltraqData) {
+  const char* was = std::getenv("VELTRAQ_DATA");
+  const std::string saved = was ? was : "";
+  const fs::path home = fs::current_path(), work = scratchdir("work"), env = scratchdir("env");
+  const fs::path shipped_db = DEFAULT_DB, shipped_cov = fs::path(DEFAULT_DB).parent_path() / "ds62_covariance.csv";
+  fs::copy_file(shipped_db, env / "dkelvahp.dat");
+  fs::current_path(work);
+  struct Case {
+    const char* what;
+    const char* data;  // VELTRAQ_DATA, nullptr for unset
+    fs::path path, covariance;
+  };
+  const std::string envs = env.string();
+  const Case cases[] = {
+      {"VELTRAQ_DATA unset: the build tree's, with its covariance", nullptr, shipped_db, shipped_cov},
+      {"VELTRAQ_DATA empty: the same", "", shipped_db, shipped_cov},
+      {"VELTRAQ_DATA's, without a covariance", envs.c_str(), env / "dkelvahp.dat", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.data) setenv("VELTRAQ_DATA", c.data, 1); else unsetenv("VELTRAQ_DATA");
+    auto db = veltraq::Database::open_default();
+    ASSERT_TRUE(db) << db.error().message;
+    EXPECT_EQ(fs::weakly_canonical(db->path()), fs::weakly_canonical(c.path));
+    EXPECT_EQ(db->covariance_path(), c.covariance);
+  }
+  // VELTRAQ_DATA's with the covariance beside it; the working folder's before it.
+  fs::copy_file(shipped_cov, env / "ds62_covariance.csv");
+  auto db = veltraq::Database::open_default();
+  ASSERT_TRUE(db) << db.error().message;
+  EXPECT_EQ(db->covariance_path(), env / "ds62_covariance.csv");
+  fs::copy_file(shipped_db, work / "dkelvahp.dat");
+  db = veltraq::Database::open_default();
+  ASSERT_TRUE(db) << db.error().message;
+  EXPECT_EQ(db->path(), fs::path(".") / "dkelvahp.dat");
+  fs::current_path(home);
+  if (was) setenv("VELTRAQ_DATA", saved.c_str(), 1); else unsetenv("VELTRAQ_DATA");
 }
 
 TEST(Reaction, EquationsParsedIntoTermsAndWrittenBack) {
@@ -271,6 +345,40 @@ TEST(Reaction, StatesBeyondTheRangesAreErrorsSayingWhich) {
   EXPECT_TRUE(hot->cautions.beyond_T_limit);
   EXPECT_TRUE(dry.at(500, 12000)->cautions.beyond_P_limit);
   EXPECT_TRUE(reaction("QUARTZ = COESITE").at(575.0 + 4.0, 1.0)->cautions.near_transition);
+}
+
+// A species alone gives the properties it has in any reaction, and its messages name it alone.
+TEST(Reaction, SpeciesAloneIsTheReactionFormingIt) {
+  const auto rx = reaction("QUARTZ = SiO2,aq");
+  for (const char* name : {"QUARTZ", "SiO2,aq"}) {
+    auto alone = veltraq::Reaction::species_alone(shipped(), name);
+    ASSERT_TRUE(alone.has_value()) << alone.error().message;
+    EXPECT_EQ(alone->equation(), name);
+    for (auto [T, P] : {std::pair{25.0, 1.0}, {300.0, 1000.0}, {600.0, 2000.0}}) {
+      const auto one = alone->at(T, P);
+      const auto both = rx.at(T, P);
+      ASSERT_TRUE(one && both);
+      const auto& s = one->species.at(0);
+      const auto& t = both->species.at(name == std::string("QUARTZ") ? 0 : 1);
+      EXPECT_EQ(s.G, t.G);
+      EXPECT_EQ(s.H, t.H);
+      EXPECT_EQ(s.S, t.S);
+      EXPECT_EQ(s.V, t.V);
+      EXPECT_EQ(s.Cp, t.Cp);
+      EXPECT_EQ(s.phase, t.phase);
+      EXPECT_EQ(one->dG, s.G);
+      EXPECT_EQ(one->dH, s.H);
+    }
+  }
+  const auto ion = veltraq::Reaction::species_alone(shipped(), "Ca+2")->at(375.0, 300.0);
+  ASSERT_FALSE(ion.has_value());
+  EXPECT_EQ(ion.error().message.find("Ca+2 at 375 °C"), 0u) << ion.error().message;
+  const auto water = veltraq::Reaction::species_alone(shipped(), "H2O");
+  ASSERT_FALSE(water.has_value());
+  EXPECT_NE(water.error().message.find("solvent"), std::string::npos);
+  const auto typo = veltraq::Reaction::species_alone(shipped(), "QUARZ");
+  ASSERT_FALSE(typo.has_value());
+  EXPECT_NE(typo.error().message.find("closest: QUARTZ"), std::string::npos) << typo.error().message;
 }
 
 // Each limit of the aqueous species equations and each caution, just inside and just outside.

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include <veltraq/veltraq.h>
+
+#include "support/files.h"
 
 namespace {
 
@@ -387,4 +391,122 @@ TEST(ReferenceState, AqueousVolumesAt25CFromTheirEquations) {
     EXPECT_EQ(std::isnan(s->V), s->a3 == 999.0) << n;
     EXPECT_EQ(s->V, shipped().find(n)->V) << n;
   }
+}
+
+// IAPWS-95 water takes the HGK path's transport correlations and surface tension at its own
+// state, in the same units: the two agree closely where the equations do, and each meets a
+// reference value (IAPWS releases: viscosity R12-08, conductivity R15-11, surface tension
+// R1-76, at 0.1 MPa and on the saturation curve).
+TEST(Iapws95Transport, SameUnitsAsTheHgkPathAndReferenceValues) {
+  const Options i95{WaterModel::IAPWS95, true, Dielectric::JN91};
+  // The check values of the releases at (T, density); the HGK path's older correlations meet
+  // them to within 1 %.
+  struct Case {
+    double T, D;                     // °C, g/cm3
+    double viscosity, conductivity;  // g/(cm s); cal/(cm s K), 0 where the release gives none
+  };
+  const double CAL = 1.0 / 418.4;  // cal/(cm s K) per W/(m K)
+  const Case cases[] = {
+      {25.0, 0.998, 889.735100e-5, 0.607712868 * CAL},
+      {100.0, 1.0, 307.883622e-5, 0.0},
+      {160.0, 1.0, 217.685358e-5, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.T) + " °C, " + std::to_string(c.D) + " g/cm3");
+    const auto w = *veltraq::water_density(c.T, c.D, i95);
+    const auto h = *veltraq::water_density(c.T, c.D);
+    EXPECT_NEAR(w.viscosity, h.viscosity, 2e-3 * h.viscosity);
+    EXPECT_NEAR(w.viscosity, c.viscosity, 0.01 * c.viscosity);
+    // (At 160 °C and 1 g/cm3, above 2000 bar, the conductivity lies beyond its correlation.)
+    EXPECT_EQ(std::isnan(w.thermal_conductivity), std::isnan(h.thermal_conductivity));
+    if (c.conductivity > 0.0) {
+      EXPECT_NEAR(w.thermal_conductivity, h.thermal_conductivity, 2e-3 * h.thermal_conductivity);
+      EXPECT_NEAR(w.thermal_conductivity, c.conductivity, 0.01 * c.conductivity);
+    }
+  }
+  // At 25 °C and 1 bar the two paths agree to about 1e-4.
+  const auto w = *veltraq::water(25.0, 1.0, i95), h = *veltraq::water(25.0, 1.0);
+  EXPECT_NEAR(w.viscosity / h.viscosity, 1.0, 2e-4);
+  EXPECT_NEAR(w.thermal_conductivity / h.thermal_conductivity, 1.0, 2e-4);
+  // The saturated liquid's surface tension, dyn/cm.
+  for (const auto& [T, sigma] : {std::pair{25.0, 71.97}, std::pair{100.0, 58.91}, std::pair{300.0, 14.39}}) {
+    const auto s = *veltraq::saturation_T(T, i95), sh = *veltraq::saturation_T(T);
+    EXPECT_NEAR(s.liquid.surface_tension, sigma, 0.01 * sigma) << T;
+    EXPECT_NEAR(s.liquid.surface_tension, sh.liquid.surface_tension, 1e-3 * sigma) << T;
+  }
+}
+
+// The readers behind Database::open refuse what they cannot read whole, saying what: no species
+// silently dropped, no huge file read into memory, no unbounded suggestion search.
+TEST(Readers, MalformedDatabasesAreRefusedWithAMessage) {
+  namespace fs = std::filesystem;
+  const fs::path dir = scratchdir("databases");
+  const std::string direct = readfile(DEFAULT_DB);
+  const std::string text = readfile(fs::path(VELTRAQ_SOURCE_DIR) / "data" / "kelvahp.txt");
+  ASSERT_FALSE(direct.empty());
+  ASSERT_FALSE(text.empty());
+  auto edited = [](std::string s, const std::string& from, const std::string& to) {
+    const auto at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? s : s.replace(at, from.size(), to);
+  };
+  struct Case {
+    const char* file;
+    std::string content;
+    const char* what;
+  };
+  std::string negative = direct;
+  negative.replace(10, 5, "   -1");  // record 1, the count of minerals with two transitions
+  const Case cases[] = {
+      {"negative.dat", negative, "record 1: the count of class 3 is negative (-1)"},
+      {"fewer.txt", edited(text, "    28    ordering minerals", "    27    ordering minerals"),
+       "the species counts of the trailer do not match the entries"},
+      // One aqueous species fewer: its last entry is read as the first of the next section.
+      {"fewer_aqueous.txt", edited(text, "    24    aqueous species", "    23    aqueous species"), "line"},
+      {"more.txt", edited(text, "     6    gases", "     7    gases"), "line"},
+      {"mineral.txt", edited(text, "   148    min1", "   147    min1"), "line"},
+  };
+  for (const Case& c : cases) {
+    writefile(dir / c.file, c.content);
+    const auto db = veltraq::Database::open(dir / c.file);
+    ASSERT_FALSE(db) << c.file << ": " << db->size() << " species";
+    EXPECT_NE(db.error().message.find(c.what), std::string::npos) << db.error().message;
+    EXPECT_NE(db.error().message.find(c.file), std::string::npos) << db.error().message;
+  }
+  // The unedited copies are read.
+  writefile(dir / "same.dat", direct);
+  writefile(dir / "same.txt", text);
+  EXPECT_TRUE(veltraq::Database::open(dir / "same.dat"));
+  EXPECT_TRUE(veltraq::Database::open(dir / "same.txt"));
+  // A folder says so.
+  const auto folder = veltraq::Database::open(dir);
+  ASSERT_FALSE(folder);
+  EXPECT_NE(folder.error().message.find("a folder, not a database file"), std::string::npos) << folder.error().message;
+  // A 3 GB file of zeros (sparse: it takes no room) is refused from its size, unread.
+  {
+    std::ofstream(dir / "zeros.dat", std::ios::binary).put('\0');
+  }
+  fs::resize_file(dir / "zeros.dat", std::uintmax_t{3} << 30);
+  const auto zeros = veltraq::Database::open(dir / "zeros.dat");
+  ASSERT_FALSE(zeros);
+  EXPECT_NE(zeros.error().message.find("3221225472 bytes, larger than any database"), std::string::npos)
+      << zeros.error().message;
+  fs::remove(dir / "zeros.dat");
+  // A small file of zeros: its directory cannot be read.
+  writefile(dir / "small.dat", std::string(4000, '\0'));
+  const auto small = veltraq::Database::open(dir / "small.dat");
+  ASSERT_FALSE(small);
+  EXPECT_NE(small.error().message.find("record 1"), std::string::npos) << small.error().message;
+}
+
+// Suggestions for a name of 10 MB come from its beginning, at once; an unknown name that long
+// is still an error naming the closest names.
+TEST(Readers, SuggestionsForAVeryLongNameAreBounded) {
+  const std::string longname = "QUARTZ" + std::string(10u << 20, 'X');
+  const auto near = shipped().closest(longname);
+  ASSERT_FALSE(near.empty());
+  EXPECT_EQ(near[0], "QUARTZ");
+  const auto r = veltraq::Reaction::parse(shipped(), longname + " = COESITE");
+  ASSERT_FALSE(r);
+  EXPECT_NE(r.error().message.find("(closest: QUARTZ"), std::string::npos);
 }

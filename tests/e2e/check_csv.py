@@ -5,8 +5,11 @@ Usage: check_csv.py FILE.tab FILE.csv
 
 Every row of the reaction tables at elevated temperatures and pressures must have its line in
 the CSV file: a row of numbers its values (in the columns its table heading names), a marker row
-its state values and its marker text as status.  Caution rows go into the status of the row
-after them.  The last column, sigma_logK, is a positive number or empty, and empty where the row
+its state values and its marker text as status.  A row with values beyond a range limit names
+the caution in its status after its marker, separated by "; ": beyond the pressure limit where
+its pressure exceeds 10000 bar in a reaction whose table has that caution, beyond the
+temperature limit of the Cp coefficients from the lowest temperature at which the table
+prints that caution on.  The last column, sigma_logK, is a positive number or empty, and empty where the row
 has no log K.  Prints what differs and exits 1, else prints the number of rows and exits 0.
 """
 import csv
@@ -16,6 +19,8 @@ import sys
 HEADINGS = {"TEMP(degC)": "T_C", "PRES(bars)": "P_bar", "DH2O(g/cc)": "density"}
 PROPS = ["logK", "dG", "dH", "dS", "dV", "dCp"]
 NUMBER = re.compile(r"^-?\d+\.\d*$")
+TCAUTION = "CAUTION: BEYOND T LIMIT OF CP COEFFS FOR A MINERAL OR GAS"
+PCAUTION = "CAUTION: BEYOND P LIMIT OF APPROXIMATIONS IN MINERAL/GAS EQNS"
 
 
 def table_rows(tab):
@@ -56,11 +61,19 @@ def main():
     if not records or list(records[0].keys()) != want:
         print("header", list(records[0].keys()) if records else None)
         return 1
-    rows, pending, problems = table_rows(tab), None, []
+    rows, problems = table_rows(tab), []
+    # Per reaction: the lowest temperature of a T-limit caution line, whether a P-limit one is.
+    tlimit, plimit = {}, set()
+    for reaction, heading, numbers, marker in rows:
+        if marker.startswith("CAUTION") and len(numbers) == 3:
+            if marker == TCAUTION:
+                t = float(numbers[heading.index("T_C")])
+                tlimit[reaction] = min(t, tlimit.get(reaction, t))
+            elif marker == PCAUTION:
+                plimit.add(reaction)
     lines = iter(records)
     for reaction, heading, numbers, marker in rows:
         if marker.startswith("CAUTION") and len(numbers) == 3:
-            pending = marker
             continue
         rec = next(lines, None)
         if rec is None:
@@ -73,13 +86,18 @@ def main():
         # A marker row leaves out state values it has no value for (a blank pressure column).
         if numbers != given[: len(numbers)] or len(given) != len(numbers):
             problems.append("values %s in the CSV, %s in the table" % (given, numbers))
-        status = marker if marker else (pending or "ok")
-        if rec["status"] != " ".join(status.split()):
+        parts = [marker] if marker else []
+        if len(numbers) > 3:  # a row with values
+            if reaction in tlimit and float(rec["T_C"]) >= tlimit[reaction]:
+                parts.append(TCAUTION)
+            if reaction in plimit and float(rec["P_bar"]) > 10000.0:
+                parts.append(PCAUTION)
+        status = "; ".join(" ".join(p.split()) for p in parts) or "ok"
+        if rec["status"] != status:
             problems.append("status %r in the CSV, %r in the table" % (rec["status"], status))
         sigma = rec["sigma_logK"]
         if sigma and (rec["logK"] == "" or not float(sigma) > 0.0):
             problems.append("sigma_logK %r with log K %r" % (sigma, rec["logK"]))
-        pending = None
     if next(lines, None) is not None:
         problems.append("CSV rows beyond the table rows")
     for p in problems[:10]:

@@ -132,15 +132,26 @@ TEST_F(Installed, CsvFileHoldsTheTabulationRows) {
 #endif
 }
 
-// The CSV file is a new file like every output: an existing one is not replaced, and the run
-// that could not write it ends with status 1 after its tabulation file is complete.
+// The CSV file is a new file like every output: with --csv a tabulation name whose CSV name
+// exists is refused when it is given, like an existing tabulation file, and asked for again;
+// the existing CSV file keeps its bytes and no tabulation file is made of the refused name.
 TEST_F(Installed, AnExistingCsvFileIsNotReplaced) {
   writefile(work / "r.rxn", quartzrxn());
   writefile(work / "out.tab.csv", "mine\n");
-  const RunResult r = run("--csv", toreaction + "r.rxn\nout.tab\n1\n");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(hastail(r.out, completed + "\n cannot write out.tab.csv: File exists\n\n")) << r.out;
+  const RunResult r = run("--csv", toreaction + "r.rxn\nout.tab\nnew.tab\n1\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find("\n specify name for tabulated output file:\n\n\n file exists: out.tab.csv ... try again\n\n"
+                       "\n specify name for tabulated output file:\n\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_TRUE(hastail(r.out, completed)) << r.out;
   EXPECT_EQ(readfile(work / "out.tab.csv"), "mine\n");
+  EXPECT_FALSE(fs::exists(work / "out.tab"));
+  EXPECT_NE(readfile(work / "new.tab.csv").find("QUARTZ = SiO2,aq"), std::string::npos);
+  // Without --csv the name is free to use.
+  const RunResult plain = run("", toreaction + "r.rxn\nout.tab\n1\n");
+  EXPECT_EQ(plain.status, 0) << plain.err;
   EXPECT_NE(readfile(work / "out.tab").find("QUARTZ = SiO2,aq"), std::string::npos);
 }
 
@@ -153,12 +164,12 @@ TEST_F(Installed, UnivariantCsvHasTheColumnsOfItsTables) {
   std::vector<std::string> lines;
   for (std::string l; std::getline(csv, l);) lines.push_back(l);
   ASSERT_GT(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "reaction,title,logK,P_bar,T_C,density,status,sigma_logK");
+  EXPECT_EQ(lines[0], "reaction,title,logK,P_bar,T_C,density,dG,dH,dS,dV,dCp,status,sigma_logK");
   // A curve point found, with sigma_logK from the installed covariance (17.23 cal/mol at
   // 376.626 °C), and one whose log K lies outside the bounding range.
   const std::vector<std::string> want = {
-      "1,KYANITE = SILLIMANITE,-0.000,1000.000,376.626,0.000,ok,0.005796",
-      "2,\"QUARTZ = SiO2,aq\",-3.000,1000.000,,,LOG K NOT FOUND: 200.000 <= T <= 1200.000,"};
+      "1,KYANITE = SILLIMANITE,-0.000,1000.000,376.626,0.000,0.,1799.,2.8,5.6,-0.4,ok,0.005796",
+      "2,\"QUARTZ = SiO2,aq\",-3.000,1000.000,,,,,,,,LOG K NOT FOUND: 200.000 <= T <= 1200.000,"};
   for (const std::string& w : want) EXPECT_NE(std::find(lines.begin(), lines.end(), w), lines.end()) << w;
 }
 
@@ -172,15 +183,13 @@ TEST_F(Installed, TheCovarianceBesideTheDatabaseGivesSigmaLogK) {
   const RunResult r = run("--csv", answers);
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   const std::string csv = readfile(work / "u.tab.csv");
-  EXPECT_NE(csv.find("\n1,KYANITE = SILLIMANITE,-0.000,1000.000,376.626,0.000,ok,\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n1,KYANITE = SILLIMANITE,-0.000,1000.000,376.626,0.000,0.,1799.,2.8,5.6,-0.4,ok,\n"), std::string::npos) << csv;
   fs::remove(work / "u.tab.csv");
   fs::remove(work / "u.tab");
   writefile(work / "ds62_covariance.csv", "name_i,name_j,cov_cal2\nKYANITE,KYANITE,-1\n");
   const RunResult bad = run("--csv", answers);
   EXPECT_EQ(bad.status, 1);
-  EXPECT_NE(bad.out.find(" cannot write u.tab.csv: ds62_covariance.csv: line 2: the variance of KYANITE is negative\n"),
-            std::string::npos)
-      << bad.out;
+  EXPECT_EQ(bad.err, "veltraq: cannot write u.tab.csv: ds62_covariance.csv: line 2: the variance of KYANITE is negative\n");
   EXPECT_FALSE(fs::exists(work / "u.tab.csv"));
 }
 

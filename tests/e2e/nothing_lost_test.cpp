@@ -172,6 +172,14 @@ TEST_F(NothingLost, NamesLongerThan255BytesAreAskedForAgain) {
   // The tabulation header's 20-character field shows the first nine é whole (19 bytes), never
   // the first byte of the tenth.
   EXPECT_NE(readfile(work / utf255).find("(this file): " + utf255.substr(0, 19) + " \r\n"), std::string::npos);
+
+  // With --csv the tabulation name leaves room for ".csv".
+  const std::string tab252 = std::string(248, 'm') + ".tab", tab251 = std::string(247, 'm') + ".tab";
+  const RunResult csv = runin(work, "", program("veltraq") + " --csv", toreaction + "r.rxn\n" + tab252 + "\n" + tab251 + "\n1\n");
+  EXPECT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(countof(csv.out, "\n with --csv the name may have 251 bytes at most ... try again\n\n"), 1) << csv.out;
+  EXPECT_FALSE(fs::exists(work / tab252));
+  EXPECT_TRUE(fs::exists(work / (tab251 + ".csv")));
 }
 
 // An output name that exists is named as existing, in each dialogue that asks for one; a name

@@ -1,10 +1,12 @@
 """The database from Python: names, search, species data, errors."""
 
 import os
+import subprocess
 
 import pytest
 
 import veltraq
+from conftest import program
 
 
 @pytest.fixture(scope="module")
@@ -35,6 +37,30 @@ def test_names_search_and_membership(db):
     assert db.search("quartz") == ["QUARTZ", "QUARTZ_HP11"]
     assert set(db.search("co3")) >= {"CALCITE", "HCO3-", "CO3-2"} - {"CALCITE"}
     assert "QUARTZ" in db and "quartz" not in db and 5 not in db
+
+
+# Texts whose matches in names and formulas veltraq --list prints.
+LIST_TEXTS = ["KAlSi3O8", "kalsi3o8", "co3", "quartz", "(-1)", "Al2SiO5", "(h2o)", "CA"]
+
+
+@pytest.mark.parametrize("text", LIST_TEXTS)
+def test_search_finds_what_the_list_option_prints(db, text):
+    out = subprocess.run([program("VELTRAQ_EXE"), "--list", text, "--database", db.path], capture_output=True,
+                         text=True, check=True).stdout.splitlines()
+    listed = [line.split()[1] for line in out[1:]]
+    assert listed and db.search(text) == listed
+
+
+def test_search_reads_element_formulas_and_suggestions_read_formulas(db):
+    # Mg(OH)2 is MgH2O2 as elements: found by its element formula alone.
+    assert db["BRUCITE"].formula == "Mg(OH)2" and "BRUCITE" in db.search("mgh2o2")
+    assert db.search("") == db.names()
+    assert db.closest("K_FELDSPAR")[:2] == ["MICROCLINE", "K_HOLLANDITE"]
+    assert db.closest("kalsi3o8", 2) == ["MICROCLINE", "K_HOLLANDITE"]
+    with pytest.raises(ValueError, match=r"closest: MICROCLINE, K_HOLLANDITE"):
+        db["K_FELDSPAR"]
+    with pytest.raises(ValueError, match=r"\"K-feldspar\" is not in the database \(closest: MICROCLINE"):
+        veltraq.Reaction("K-feldspar + 4 H+ = K+ + Al+3 + 3 SiO2,aq + 2 H2O")
 
 
 # Species and what their data must hold.

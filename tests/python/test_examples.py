@@ -1,4 +1,6 @@
-"""The example scripts run and write their figures into a scratch folder."""
+"""The examples as installed: the build is installed into a scratch prefix, every script of
+examples/python is there under share/doc/veltraq/examples/python as in the source, and each runs
+from there with the installed package alone (a clean environment) and writes its figures."""
 
 import glob
 import os
@@ -7,17 +9,42 @@ import sys
 
 import pytest
 
-EXAMPLES = sorted(glob.glob(os.path.join(os.environ.get("VELTRAQ_SOURCE_DIR", ""), "examples", "python", "*.py")))
+SOURCE = sorted(glob.glob(os.path.join(os.environ.get("VELTRAQ_SOURCE_DIR", ""), "examples", "python", "*.py")))
 
 
-def test_there_are_examples():
-    assert len(EXAMPLES) >= 2
+@pytest.fixture(scope="module")
+def prefix(tmp_path_factory):
+    where = tmp_path_factory.mktemp("prefix")
+    for variable in ("CMAKE_COMMAND", "VELTRAQ_BUILD_DIR", "VELTRAQ_PYTHON_INSTALL_DIR"):
+        if not os.environ.get(variable):
+            pytest.fail("%s is not set (run the tests through ctest)" % variable)
+    subprocess.run([os.environ["CMAKE_COMMAND"], "--install", os.environ["VELTRAQ_BUILD_DIR"], "--prefix", str(where)],
+                   check=True, capture_output=True)
+    return where
 
 
-@pytest.mark.parametrize("script", EXAMPLES, ids=os.path.basename)
-def test_example_writes_its_figures(script, tmp_path):
-    r = subprocess.run([sys.executable, script, str(tmp_path)], cwd=tmp_path, capture_output=True, text=True)
+def installed(prefix):
+    return sorted(glob.glob(str(prefix / "share" / "doc" / "veltraq" / "examples" / "python" / "*.py")))
+
+
+def test_every_example_is_installed_as_it_stands(prefix):
+    assert len(SOURCE) >= 3
+    copies = installed(prefix)
+    assert [os.path.basename(f) for f in copies] == [os.path.basename(f) for f in SOURCE]
+    for a, b in zip(SOURCE, copies):
+        with open(a, "rb") as x, open(b, "rb") as y:
+            assert x.read() == y.read(), b
+
+
+@pytest.mark.parametrize("name", [os.path.basename(f) for f in SOURCE])
+def test_the_installed_example_runs_and_writes_its_figures(prefix, name, tmp_path):
+    script = prefix / "share" / "doc" / "veltraq" / "examples" / "python" / name
+    env = {"PATH": "/usr/bin:/bin", "PYTHONDONTWRITEBYTECODE": "1",
+           "PYTHONPATH": str(prefix / os.environ["VELTRAQ_PYTHON_INSTALL_DIR"])}
+    r = subprocess.run([sys.executable, str(script), str(tmp_path)], cwd=tmp_path, capture_output=True, text=True,
+                       env=env)
     assert r.returncode == 0, r.stderr
+    assert "wrote" in r.stdout
     figures = list(tmp_path.glob("*.png"))
     assert figures, r.stdout
     for f in figures:

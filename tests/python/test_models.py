@@ -90,3 +90,67 @@ def test_steam_follows_the_water_model_and_compare_tells_the_models_apart():
     c = rx.properties(T, 2000.0, compare=True)
     assert np.all(c.logK[("IAPWS95", "JN91")] == i95.logK)
     assert c.spread[0] == 0.0 and np.all(c.spread[1:] > 1e-6)
+
+
+def both_nan_or_equal(a, b):
+    a, b = np.asarray(a, dtype=float), np.asarray(b, dtype=float)
+    return bool(np.all((a == b) | (np.isnan(a) & np.isnan(b))))
+
+
+# Every call that takes the dielectric keyword, by name: "IAPWS97" is another name of "IAPWS".
+DIELECTRIC_CALLS = [
+    lambda d: veltraq.water([25.0, 300.0, 700.0], [1.0, 1000.0, 8000.0], dielectric=d).Z,
+    lambda d: veltraq.water(400.0, D=[0.3, 0.9], dielectric=d).X,
+    lambda d: veltraq.saturation(T=[50.0, 300.0], dielectric=d).liquid.Y,
+    lambda d: veltraq.saturation(P=[10.0, 200.0], model="IAPWS95", dielectric=d).vapour.Q,
+    lambda d: veltraq.Reaction("CALCITE + H+ = Ca+2 + HCO3-").properties([100.0, 500.0], 2000.0, dielectric=d).logK,
+    lambda d: veltraq.Reaction("QUARTZ = SiO2,aq").properties([100.0, 300.0], "Psat", dielectric=d).dH,
+    lambda d: veltraq.Reaction("QUARTZ = SiO2,aq").properties(400.0, D=0.7, dielectric=d).dCp,
+    lambda d: veltraq.Reaction("QUARTZ = SiO2,aq").temperature_at(-1.417, 2000.0, T=(100.0, 600.0), dielectric=d),
+    lambda d: veltraq.Reaction("QUARTZ = SiO2,aq").pressure_at(-1.417, 400.0, P=(500.0, 5000.0), dielectric=d),
+]
+
+
+@pytest.mark.parametrize("call", DIELECTRIC_CALLS)
+def test_iapws97_is_the_same_dielectric_as_iapws(call):
+    same, other = call("IAPWS97"), call("IAPWS")
+    assert both_nan_or_equal(same, other)
+    assert not both_nan_or_equal(same, call("JN91"))
+
+
+# compare=True with each keyword: every case equals the direct call with the same keywords.
+COMPARE_CALLS = [
+    ("QUARTZ = SiO2,aq", ([380.0, 390.0], [240.0, 250.0]), dict(critical_region=False)),
+    ("QUARTZ = SiO2,aq", ([380.0, 390.0], [240.0, 250.0]), dict(critical_region=True, threads=2)),
+    ("QUARTZ = SiO2,aq", ([380.0, 400.0],), dict(D=0.45, critical_region=False)),
+    ("QUARTZ = SiO2,aq", ([100.0, 370.0], "Psat"), dict(critical_region=False, threads=1)),
+]
+
+
+@pytest.mark.parametrize("eq,args,kw", COMPARE_CALLS)
+def test_compare_keeps_every_keyword(eq, args, kw):
+    rx = veltraq.Reaction(eq)
+    c = rx.properties(*args, compare=True, **kw)
+    for model, dielectric in COMBINATIONS:
+        direct = rx.properties(*args, model=model, dielectric=dielectric, **kw)
+        case = c.results[(model, dielectric)]
+        for f in FIELDS:
+            assert both_nan_or_equal(getattr(case, f), getattr(direct, f)), (model, dielectric, f)
+        assert list(case.status) == list(direct.status)
+        assert both_nan_or_equal(c.logK[(model, dielectric)], direct.logK)
+    # The critical-region switch matters at these states: the comparison took it.
+    if "critical_region" in kw and "D" not in kw and args[1] != "Psat":
+        flipped = rx.properties(*args, compare=True, **dict(kw, critical_region=not kw["critical_region"]))
+        assert not both_nan_or_equal(flipped.logK[("HGK", "JN91")], c.logK[("HGK", "JN91")])
+
+
+def test_spread_is_nan_where_one_case_has_no_value():
+    # On the IAPWS-95 saturation curve at 300 °C: no one-phase IAPWS-95 state there, an HGK one.
+    psat = veltraq.saturation(T=300.0, model="IAPWS95").P
+    rx = veltraq.Reaction("QUARTZ = SiO2,aq")
+    c = rx.properties([300.0, 300.0], [psat, 1000.0], compare=True)
+    assert c.results[("IAPWS95", "JN91")].status[0] != "ok"
+    assert c.results[("HGK", "JN91")].status[0] == "ok"
+    assert math.isnan(c.spread[0]) and math.isfinite(c.spread[1])
+    scalar = rx.properties(300.0, psat, compare=True)
+    assert isinstance(scalar.spread, float) and math.isnan(scalar.spread)

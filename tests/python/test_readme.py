@@ -23,3 +23,4 @@ def test_the_readme_session_gives_the_output_it_shows(tmp_path, monkeypatch):
     runner.run(test, out=failures.append)
     assert runner.failures == 0, "".join(failures)
     assert (tmp_path / "quartz.png").stat().st_size > 5000
+    assert (tmp_path / "calcite_dH.png").stat().st_size > 5000

@@ -75,14 +75,51 @@ TEST(CsvTable, UnivariantRunsHaveTheColumnsOfTheirTables) {
        "    300.000     812.500       0.800      -2.000         10.         20.        1.0         2.0         3.0"});
   // A point not found has no sigma_logK, though its log K and temperature are given.
   EXPECT_EQ(tabcsv(tab, {}, true, std::vector<double>{20.0}),
-            "reaction,title,logK,T_C,P_bar,density,status,sigma_logK\n"
-            "1,,-3.000,300.000,,,LOG K NOT FOUND: 200.000 <= P <= 1200.000,\n"
-            "1,,-2.000,300.000,812.500,0.800,ok,0.007626\n");
+            "reaction,title,logK,T_C,P_bar,density,dG,dH,dS,dV,dCp,status,sigma_logK\n"
+            "1,,-3.000,300.000,,,,,,,,LOG K NOT FOUND: 200.000 <= P <= 1200.000,\n"
+            "1,,-2.000,300.000,812.500,0.800,10.,20.,1.0,2.0,3.0,ok,0.007626\n");
+}
+
+// The tabulation prints each caution once, above the first row beyond its limit; the cautions
+// the tabulation writer kept name every row beyond it, both cautions of a row joined by "; ",
+// after the row's own marker.  Without them a caution line goes into the row after it, and two
+// caution lines above one row both do.
+TEST(CsvTable, EveryRowBeyondALimitCarriesItsCaution) {
+  const std::string tcaution = "CAUTION: BEYOND T LIMIT OF CP COEFFS FOR A MINERAL OR GAS";
+  const std::string pcaution = "CAUTION: BEYOND P LIMIT OF APPROXIMATIONS IN MINERAL/GAS EQNS";
+  const std::string r1 = "  10500.000     900.000       0.000", r2 = "  10500.000    1000.000       0.000",
+                    r3 = "  10500.000    1100.000       0.000";
+  const std::string tab =
+      block(1, gridcols,
+            {r1 + "    *** " + pcaution + " ***", r1 + "       4.958     -26613.      13089.       33.9       -20.2        -3.6",
+             r2 + "    *** " + tcaution + " ***", r2 + "       5.147     -29984.      12711.       33.6       -20.1        -3.9",
+             r3 + "       5.300     -31000.      12300.       33.2       -20.0  TRANSITION"}) +
+      block(2, gridcols,
+            {r2 + "    *** " + tcaution + " ***", r2 + "    *** " + pcaution + " ***",
+             r2 + "       1.000          1.          2.        3.0         4.0         5.0",
+             r3 + "       2.000          1.          2.        3.0         4.0         5.0"});
+  const std::string rows1 = "1,,900.000,10500.000,0.000,4.958,-26613.,13089.,33.9,-20.2,-3.6,",
+                    rows2 = "1,,1000.000,10500.000,0.000,5.147,-29984.,12711.,33.6,-20.1,-3.9,",
+                    rows3 = "1,,1100.000,10500.000,0.000,5.300,-31000.,12300.,33.2,-20.0,,",
+                    rows4 = "2,,1000.000,10500.000,0.000,1.000,1.,2.,3.0,4.0,5.0,",
+                    rows5 = "2,,1100.000,10500.000,0.000,2.000,1.,2.,3.0,4.0,5.0,";
+  const std::string head = "reaction,title,T_C,P_bar,density,logK,dG,dH,dS,dV,dCp,status,sigma_logK\n";
+  const std::string both = tcaution + "; " + pcaution;
+  // Keyed by the three 12-character state columns, the blank after the last one included.
+  const std::vector<RowCautions> kept = {
+      {{r1 + " ", cautionplimit}, {r2 + " ", cautiontlimit | cautionplimit}, {r3 + " ", cautiontlimit | cautionplimit}},
+      {{r2 + " ", cautiontlimit | cautionplimit}, {r3 + " ", cautiontlimit | cautionplimit}}};
+  EXPECT_EQ(tabcsv(tab, {}, false, {}, kept), head + rows1 + pcaution + ",\n" + rows2 + both + ",\n" + rows3 +
+                                                  "TRANSITION; " + both + ",\n" + rows4 + both + ",\n" + rows5 +
+                                                  both + ",\n");
+  EXPECT_EQ(tabcsv(tab, {}, false), head + rows1 + pcaution + ",\n" + rows2 + tcaution + ",\n" + rows3 +
+                                        "TRANSITION,\n" + rows4 + both + ",\n" + rows5 + "ok,\n");
 }
 
 TEST(CsvTable, AFileWithoutTablesGivesTheHeaderAlone) {
   EXPECT_EQ(tabcsv("", {}, false), "reaction,title,T_C,P_bar,density,logK,dG,dH,dS,dV,dCp,status,sigma_logK\n");
-  EXPECT_EQ(tabcsv("no tables\r\n", {}, true), "reaction,title,logK,P_bar,T_C,density,status,sigma_logK\n");
+  EXPECT_EQ(tabcsv("no tables\r\n", {}, true),
+            "reaction,title,logK,P_bar,T_C,density,dG,dH,dS,dV,dCp,status,sigma_logK\n");
 }
 
 TEST(CsvTable, FieldsAreQuotedOnlyWhenTheyMustBe) {
