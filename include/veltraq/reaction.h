@@ -94,6 +94,12 @@ struct ReactionProperties {
 struct LogKRoot {
   double value = 0.0;             // °C (temperature searches) or bar (pressure searches)
   ReactionProperties properties;  // the reaction there
+  // Its standard deviation from the covariance of the enthalpies (properties.sigma_dG), the
+  // shift of the root that an error of sigma_dG in dG makes: pressure searches, bar,
+  // sigma_dG / |dV|; temperature searches, K, sigma_dG / |dS + dG/T| (T in K), which is
+  // sigma_dG / |dS| on a boundary log K = 0.  NaN where sigma_dG is NaN; infinite where log K
+  // does not move with the variable there.
+  double sigma = 0.0;
 };
 
 // The lowest root of a bracket, and how many roots the bracket holds.
@@ -101,7 +107,7 @@ struct LowestLogKRoot {
   LogKRoot root;
   std::size_t roots = 1;  // roots in the bracket
   std::string caution;    // empty with one root; with several, e.g. "3 roots of log K = -2 at
-                          // 500 bar for 0.01 <= T <= 1000 °C (285.123, 495.456, 730.789); the
+                          // 500 bar for 0.01 <= T <= 1000 °C (285.044, 498.719, 734.836); the
                           // lowest is given"
 };
 

@@ -135,8 +135,9 @@ py::dict at_sat(const veltraq::Reaction& rx, const InArray& T, int threads, cons
   return reaction_rows(rx, unlocked([&] { return rx.at_saturation(t, c.threads, c.o); }));
 }
 
-// The lowest-root searches over arrays of targets: (found values, messages), NaN with the
-// error where the bracket holds no root, the caution where it holds several ("" for one).
+// The lowest-root searches over arrays of targets: (found values, their standard deviations,
+// messages), NaN with the error where the bracket holds no root, the caution where it holds
+// several ("" for one).
 template <class Search>
 py::tuple search_rows(const InArray& K, const InArray& X, int threads, Search search) {
   const auto k = elements(K, "logK"), x = elements(X, "fixed variable");
@@ -147,26 +148,31 @@ py::tuple search_rows(const InArray& K, const InArray& X, int threads, Search se
     py::gil_scoped_release released;
     parallel_for(n, threads, [&](std::size_t i) { r[i] = search(k[i], x[i]); });
   }
-  py::array_t<double> out(static_cast<py::ssize_t>(n));
+  py::array_t<double> out(static_cast<py::ssize_t>(n)), sigma(static_cast<py::ssize_t>(n));
   std::vector<std::string> messages(n);
   for (std::size_t i = 0; i < n; ++i) {
     if (r[i]) {
       out.mutable_data()[i] = r[i]->root.value;
+      sigma.mutable_data()[i] = r[i]->root.sigma;
       messages[i] = r[i]->caution;
     } else {
-      out.mutable_data()[i] = std::numeric_limits<double>::quiet_NaN();
+      out.mutable_data()[i] = sigma.mutable_data()[i] = std::numeric_limits<double>::quiet_NaN();
       messages[i] = r[i].error().message;
     }
   }
-  return py::make_tuple(out, messages);
+  return py::make_tuple(out, sigma, messages);
 }
 
-// Every root of one search, ascending, as an array; ValueError for a search that cannot be made.
-py::array_t<double> root_array(veltraq::Result<std::vector<veltraq::LogKRoot>>&& r) {
+// Every root of one search, ascending, and their standard deviations, as two arrays;
+// ValueError for a search that cannot be made.
+py::tuple root_array(veltraq::Result<std::vector<veltraq::LogKRoot>>&& r) {
   if (!r) throw py::value_error(r.error().message);
-  py::array_t<double> out(static_cast<py::ssize_t>(r->size()));
-  for (std::size_t i = 0; i < r->size(); ++i) out.mutable_data()[i] = (*r)[i].value;
-  return out;
+  py::array_t<double> out(static_cast<py::ssize_t>(r->size())), sigma(static_cast<py::ssize_t>(r->size()));
+  for (std::size_t i = 0; i < r->size(); ++i) {
+    out.mutable_data()[i] = (*r)[i].value;
+    sigma.mutable_data()[i] = (*r)[i].sigma;
+  }
+  return py::make_tuple(out, sigma);
 }
 
 }  // namespace

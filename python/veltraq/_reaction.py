@@ -232,7 +232,7 @@ class Reaction:
         return Comparison({"results": results, "logK": logk, "spread": spread})
 
     def temperature_at(self, logK, P, T=None, *, model="HGK", dielectric="JN91", critical_region=True,
-                       threads=0, return_status=False, units="classic"):
+                       threads=0, return_status=False, return_sigma=False, units="classic"):
         """The lowest temperature (°C) within T = (Tmin, Tmax) at which log K takes the given
         value at pressure P (bar); logK and P broadcast.  T defaults to the whole range of the
         reaction's equations (temperature_bracket(): 0.01 to 1000 °C).  Where the bracket holds
@@ -240,58 +240,81 @@ class Reaction:
         says how many there are (temperatures_at gives them all).  Trial states beyond the
         water or aqueous species equations are skipped.  return_status=True gives (values,
         status): status "ok", the caution naming the roots, or why there is no value.
+        return_sigma=True gives (values, sigma) (or (values, sigma, status)): the standard
+        deviation of each root, K, from the covariance of the enthalpies (sigma_dG / |dS + dG/T|
+        at the root, sigma_dG / |dS| where log K = 0; NaN where a species has no entry).
         units="SI": P, T and the result in Pa and K."""
         si = is_si(units)
         tmin, tmax = self._bracket(self._rx.temperature_bracket() if T is None else _t_pair(T, si), "T")
         b = Broadcast(logK=logK, P=pressure_in(P, si))
-        found, messages = self._rx.temperature_at(b["logK"], b["P"], tmin, tmax, threads=int(threads),
-                                                  model=str(model), dielectric=str(dielectric),
-                                                  critical_region=bool(critical_region))
+        found, sigma, messages = self._rx.temperature_at(b["logK"], b["P"], tmin, tmax, threads=int(threads),
+                                                         model=str(model), dielectric=str(dielectric),
+                                                         critical_region=bool(critical_region))
         found = found + KELVIN if si else found
-        return (b.out(found), b.status(messages)) if return_status else b.out(found)
+        return self._found(b, found, sigma, messages, return_status, return_sigma)
 
     def pressure_at(self, logK, T, P=None, *, model="HGK", dielectric="JN91", critical_region=True,
-                    threads=0, return_status=False, units="classic"):
+                    threads=0, return_status=False, return_sigma=False, units="classic"):
         """The lowest pressure (bar) within P = (Pmin, Pmax) at which log K takes the given value
         at temperature T (°C); logK and T broadcast.  P defaults to the whole range of the
         reaction's equations (pressure_bracket(): 1 bar to 5000 bar with aqueous species, 10000
         bar with minerals or gases alone).  No root: NaN; several: the lowest, its status
-        naming them all (pressures_at gives them all).  return_status as for temperature_at.
-        units="SI": T, P and the result in K and Pa."""
+        naming them all (pressures_at gives them all).  return_status as for temperature_at;
+        return_sigma too, the standard deviation in bar (sigma_dG / |dV| at the root).
+        units="SI": T, P and the result (and sigma) in K and Pa."""
         si = is_si(units)
         pmin, pmax = self._bracket(self._rx.pressure_bracket() if P is None else _p_pair(P, si), "P")
         b = Broadcast(logK=logK, T=temperature_in(T, si))
-        found, messages = self._rx.pressure_at(b["logK"], b["T"], pmin, pmax, threads=int(threads),
-                                               model=str(model), dielectric=str(dielectric),
-                                               critical_region=bool(critical_region))
-        found = found * PASCAL_PER_BAR if si else found
-        return (b.out(found), b.status(messages)) if return_status else b.out(found)
+        found, sigma, messages = self._rx.pressure_at(b["logK"], b["T"], pmin, pmax, threads=int(threads),
+                                                      model=str(model), dielectric=str(dielectric),
+                                                      critical_region=bool(critical_region))
+        if si:
+            found, sigma = found * PASCAL_PER_BAR, sigma * PASCAL_PER_BAR
+        return self._found(b, found, sigma, messages, return_status, return_sigma)
+
+    @staticmethod
+    def _found(b, found, sigma, messages, return_status, return_sigma):
+        """The values of a lowest-root search, with their sigma and status as asked for."""
+        out = (b.out(found),)
+        if return_sigma:
+            out += (b.out(sigma),)
+        if return_status:
+            out += (b.status(messages),)
+        return out if len(out) > 1 else out[0]
 
     def temperatures_at(self, logK, P, T=None, *, model="HGK", dielectric="JN91", critical_region=True,
-                        units="classic"):
+                        return_sigma=False, units="classic"):
         """Every temperature (°C) within T = (Tmin, Tmax) (default temperature_bracket()) at which
         log K takes the given value at pressure P (bar), ascending, as a numpy array: empty
         when there is none, several where log K rises and falls.  logK and P are numbers.
-        Trial states beyond the water or aqueous species equations are skipped.  units="SI": P,
-        T and the result in Pa and K."""
+        Trial states beyond the water or aqueous species equations are skipped.
+        return_sigma=True gives (roots, sigma), the standard deviation of each (K) as for
+        temperature_at.  units="SI": P, T and the result in Pa and K."""
         si = is_si(units)
         tmin, tmax = self._bracket(self._rx.temperature_bracket() if T is None else _t_pair(T, si), "T")
-        found = self._rx.temperatures_at(self._number(logK, "logK"), float(pressure_in(self._number(P, "P"), si)),
-                                         tmin, tmax, model=str(model), dielectric=str(dielectric),
-                                         critical_region=bool(critical_region))
-        return np.asarray(found) + KELVIN if si else found
+        found, sigma = self._rx.temperatures_at(self._number(logK, "logK"),
+                                                float(pressure_in(self._number(P, "P"), si)), tmin, tmax,
+                                                model=str(model), dielectric=str(dielectric),
+                                                critical_region=bool(critical_region))
+        found = np.asarray(found) + KELVIN if si else found
+        return (found, sigma) if return_sigma else found
 
     def pressures_at(self, logK, T, P=None, *, model="HGK", dielectric="JN91", critical_region=True,
-                     units="classic"):
+                     return_sigma=False, units="classic"):
         """Every pressure (bar) within P = (Pmin, Pmax) (default pressure_bracket()) at which log K
         takes the given value at temperature T (°C), ascending, as a numpy array (empty when
-        there is none).  logK and T are numbers.  units="SI": T, P and the result in K and Pa."""
+        there is none).  logK and T are numbers.  return_sigma=True gives (roots, sigma), the
+        standard deviation of each (bar) as for pressure_at.  units="SI": T, P and the result (and
+        sigma) in K and Pa."""
         si = is_si(units)
         pmin, pmax = self._bracket(self._rx.pressure_bracket() if P is None else _p_pair(P, si), "P")
-        found = self._rx.pressures_at(self._number(logK, "logK"), float(temperature_in(self._number(T, "T"), si)),
-                                      pmin, pmax, model=str(model), dielectric=str(dielectric),
-                                      critical_region=bool(critical_region))
-        return np.asarray(found) * PASCAL_PER_BAR if si else found
+        found, sigma = self._rx.pressures_at(self._number(logK, "logK"),
+                                             float(temperature_in(self._number(T, "T"), si)), pmin, pmax,
+                                             model=str(model), dielectric=str(dielectric),
+                                             critical_region=bool(critical_region))
+        if si:
+            found, sigma = np.asarray(found) * PASCAL_PER_BAR, np.asarray(sigma) * PASCAL_PER_BAR
+        return (found, sigma) if return_sigma else found
 
     def temperature_bracket(self, units="classic"):
         """The default bracket of the temperature searches, (Tmin, Tmax) in °C (K with

@@ -7,7 +7,7 @@ import numpy as np
 
 from ._units import is_si, label as unit_label
 
-__all__ = ["plot", "QUANTITIES", "CAUTION_MARKS"]
+__all__ = ["plot", "QUANTITIES", "CAUTION_MARKS", "BOUNDARY"]
 
 # Axis titles of the properties a curve can show: (title, kind of unit).
 QUANTITIES = {
@@ -40,13 +40,13 @@ PSAT_TEXT = "Psat: the liquid on the saturation curve, 1 bar up to 100 °C"
 LEGEND_WIDTH = 34  # characters of a line of the explanations
 
 
-def _band(ax, x, y, s, line, horizontal=False):
-    """Shade y ± s about a drawn line in its colour (a band along y(x); horizontal: x(y))."""
-    lo, hi = y - s, y + s
-    if horizontal:
-        ax.fill_betweenx(x, lo, hi, color=line.get_color(), alpha=_BAND_ALPHA, linewidth=0)
-    else:
-        ax.fill_between(x, lo, hi, color=line.get_color(), alpha=_BAND_ALPHA, linewidth=0)
+# The quantity that draws a boundary: the pressure of a given log K against temperature.
+BOUNDARY = "boundary"
+
+
+def _band(ax, x, y, s, line):
+    """Shade y ± s about a drawn line y(x) in its colour."""
+    ax.fill_between(x, y - s, y + s, color=line.get_color(), alpha=_BAND_ALPHA, linewidth=0)
 
 
 def _is_psat(P):
@@ -75,7 +75,7 @@ def _span(T, i, j):
     return lo, hi
 
 
-def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, *, units="classic", **style):
+def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, *, units="classic", logK=0.0, **style):
     """Draw quantity of one reaction or a list of them against temperature T (°C, or K with
     units="SI"; an increasing array), one labelled curve per reaction and per isobar.  P is a
     pressure (bar, or Pa with units="SI"), "Psat" or a list of them.  Reactions may be
@@ -84,12 +84,18 @@ def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, *, units
     each with a legend entry.  A curve without a value at any of its states raises ValueError
     with the reason.  sigma=True shades a band of one standard deviation about each curve of
     logK, dG or dH (from the covariance of the enthalpies of formation; none where a species
-    has no entry).  Extra keywords go to ax.plot.  Returns the axes (a new figure's, with a
-    layout that keeps every label inside, when ax is None)."""
+    has no entry).  quantity="boundary" draws the boundary of each reaction instead: the lowest
+    pressure at which log K = logK (0 by default) at each T, with P the bracket of the search
+    (Pmin, Pmax) (default: the reaction's pressure_bracket()), NaN where there is none; sigma=True
+    shades its band of one standard deviation in pressure.  Extra keywords go to ax.plot.
+    Returns the axes (a new figure's, with a layout that keeps every label inside, when ax is
+    None)."""
     from ._reaction import Reaction
 
+    if quantity == BOUNDARY:
+        return _boundaries(reactions, T, None if isinstance(P, str) else P, logK, ax, sigma, units, style)
     if quantity not in QUANTITIES:
-        raise ValueError("quantity must be one of %s, not %r" % (", ".join(QUANTITIES), quantity))
+        raise ValueError("quantity must be one of %s, not %r" % (", ".join(list(QUANTITIES) + [BOUNDARY]), quantity))
     if sigma and quantity not in _SIGMAS:
         raise ValueError("sigma: a band is drawn for %s, not %s" % (", ".join(_SIGMAS), quantity))
     si = is_si(units)
@@ -196,4 +202,33 @@ def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, *, units
                   borderaxespad=0.0)
     else:
         ax.legend(handles, labels, fontsize="small")
+    return ax
+
+
+def _boundaries(reactions, T, bracket, logK, ax, sigma, units, style):
+    """The boundary log K = logK of each reaction in the P-T plane, with its band if asked."""
+    from ._reaction import Reaction
+
+    si = is_si(units)
+    if isinstance(reactions, (Reaction, str)):
+        reactions = [reactions]
+    reactions = [r if isinstance(r, Reaction) else Reaction(r) for r in reactions]
+    if not reactions:
+        raise ValueError("plot: no reaction given")
+    T = np.asarray(T, dtype=float).reshape(-1)
+    if ax is None:
+        import matplotlib.pyplot as plt
+
+        _, ax = plt.subplots(layout="constrained")
+    for r in reactions:
+        P, s = r.pressure_at(logK, T, P=bracket, return_sigma=True, units=units)
+        label = r.equation if len(reactions) > 1 else "log K = %g" % logK
+        line = ax.plot(T, P, label=label, **style)[0]
+        if sigma:
+            _band(ax, T, np.asarray(P, dtype=float).reshape(-1), np.asarray(s, dtype=float).reshape(-1), line)
+    ax.set_xlabel("T (%s)" % unit_label("T", si))
+    ax.set_ylabel("P (%s)" % unit_label("P", si))
+    if len(reactions) == 1:
+        ax.set_title(reactions[0].equation, fontsize="medium")
+    ax.legend(fontsize="small")
     return ax

@@ -14,6 +14,7 @@
 #include "api/reaction_core.h"
 #include "api/water_core.h"
 #include "database/element_formula.h"
+#include "species/conversions.h"
 #include "species/logk_search.h"
 
 namespace veltraq {
@@ -382,6 +383,15 @@ std::string where(Along along, double fixed, double lo, double hi) {
                                 : "at " + show(fixed) + " °C for " + show(lo) + " <= P <= " + show(hi) + " bar";
 }
 
+// The standard deviation of a root of log K = target at the state of p along an isotherm (bar)
+// or an isobar (K): the shift dx that an error d in dG makes where f = dG + R T ln10 target
+// stays 0, d / |df/dx|: df/dP = dV on an isotherm; df/dT = -dS - dG/T on an isobar (dG = -R T
+// ln10 target at the root), -dS alone on a boundary log K = 0.
+double root_sigma(const ReactionProperties& p, Along along) {
+  if (along == Along::isotherm) return p.sigma_dG * CALBAR_CC / std::fabs(p.dV);
+  return p.sigma_dG / std::fabs(p.dS + p.dG / (p.T + TZERO));
+}
+
 // Every root of log K = target for lo <= x <= hi along the isopleth at fixed.
 // info, when given, gets what the scan met.
 Result<std::vector<LogKRoot>> roots(const Reaction& r, const Reaction::Core& c, double target, Along along,
@@ -411,7 +421,8 @@ Result<std::vector<LogKRoot>> roots(const Reaction& r, const Reaction::Core& c, 
     if (!w) return fail(r.equation() + ": the root at " + state(T, P, "bar") + ": " + w.error().message);
     auto p = finish(r, c, *w, w->density, o);
     if (!p) return std::unexpected(p.error());
-    out.push_back(LogKRoot{x, std::move(*p)});
+    const double sigma = root_sigma(*p, along);
+    out.push_back(LogKRoot{x, std::move(*p), sigma});
   }
   return out;
 }

@@ -1,8 +1,11 @@
 // Univariant curves: along each isobar the temperature, along each isotherm the pressure, at
-// which a reaction's log K takes each requested value (golden-section search).
+// which a reaction's log K takes each requested value (the lowest, where the bounding range
+// holds several), by the log K search of the core.
 #include "drivers/univariant.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "drivers/records.h"
 #include "drivers/runs.h"
@@ -10,6 +13,7 @@
 #include "run/records.h"
 #include "slots/reaction.h"
 #include "slots/records.h"
+#include "species/logk_search.h"
 #include "textio/format.h"
 #include "textio/units.h"
 #include "water/h2o92.h"
@@ -18,88 +22,89 @@ namespace veltraq {
 
 namespace {
 
-constexpr double golden = 0.3819660112501051;  // (3 - sqrt 5) / 2
-constexpr int maxstep = 50;                    // the search gives up when j exceeds this
-constexpr double ktol = 1.0e6;                 // accept |log K - kfind| <= (|kfind| + 1) / ktol
-
-// Stop of a search that reached a state beyond the water equations.
-constexpr const char* beyond =
-    "(/,' State conditions fall beyond validity limits of',/,"
-    "' the Haar et al. (1984) H2O equation of state:',/,"
-    "' T < Tfusion@P; T > 2250 degC; or P > 30kb.',/,"
-    "' VELTRAQ stopped in LOGICAL FUNCTION foundK:',//,"
-    "' T = ',e12.5,/,' P = ',e12.5,/,' D = ',e12.5,/)";
-
-// Message to the console and then to the tabulation file, and the orderly stop.
-// Given: states, the refused state point (°C, bar, g/cm3).
-[[noreturn]] void stopbeyond(const H2oStates& states) {
-  fmtwrt(io.conout, beyond, {states(1), states(2), states(3)});
-  fmtwrt(io.tfunit, beyond, {states(1), states(2), states(3)});
-  stoprun(RUNSTOP);
-}
-
-// Reaction properties at one trial point x along the isopleth isoval (fmeq filled).
-// Given: reac, wetrxn, kfind, isoval as for foundk; x, temperature (°C) or pressure (bar).
-// Returned: |log K - kfind|; states, the point: T (°C), P (bar), density (g/cm3; 1 when
-//           wetrxn = 0).
-double misfit(int reac, int wetrxn, double kfind, double isoval, double x, H2oStates& states) {
-  H2oProps props;
+// The state of trial point x along the isopleth isoval into states: T (°C), P (bar), density
+// 1 g/cm3 until water is computed.
+void trialstate(double isoval, double x, H2oStates& states) {
   states(tpdmap.isoaxis(icon.iopt, icon.iplot)) = isoval;
   states(tpdmap.incaxis(icon.iopt, icon.iplot)) = x;
   states(3) = 1.0;
+}
+
+// log K of reaction reac at trial point x along the isopleth isoval (fmeq filled).  classic:
+// a trial point of the golden-section stage, as the console has always taken them (mineral
+// trace lines on the console, no aqueous-range test); else one of the scan and refinement.
+// Given: reac, wetrxn, isoval as for foundk; x, temperature (°C) or pressure (bar).
+// Returned: log K, none beyond the water equations (wetrxn = 1), where it has no finite value
+//           or (not classic) beyond the range of the aqueous species equations; states, the
+//           point: T (°C), P (bar), density (g/cm3; 1 when wetrxn = 0).
+std::optional<double> trial(int reac, int wetrxn, double isoval, double x, bool classic, H2oStates& states) {
+  H2oProps props;
+  trialstate(isoval, x, states);
   if (wetrxn == 1) {
     H2oSpecs specs{2, 2, 2, 5, 1, 0, 2, icon.lvsopt, icon.epsopt, 0};
     int error = 0;
     h2o92(specs, states, props, error, h2ows);
-    if (error != 0) stopbeyond(states);
+    if (error != 0) return std::nullopt;
   }
   auto one = [&props](int i) { return props(2 * i - 1); };
   reac92(reac, states(2), states(1), states(3), refval.h2omw / states(3), one(bew), one(alw), one(dalwdt),
-         one(sw), one(cpw), one(hw), one(gw), one(zbw), one(qbw), one(ybw), one(xbw), icon.gfnopt);
-  return std::fabs(fmeq.logKr - kfind);
+         one(sw), one(cpw), one(hw), one(gw), one(zbw), one(qbw), one(ybw), one(xbw), icon.gfnopt, classic);
+  if (!std::isfinite(fmeq.logKr)) return std::nullopt;
+  // The scan takes no state beyond the range of the aqueous species equations.
+  if (!classic && reac2.na(reac) > 0) {
+    int xall = 0, xhsvcp = 0, xcp = 0, mkwarn = 0, pwarn = 0;
+    blanks(states(1), states(2), states(3), reac2.trnrxn(reac), reac2.nm(reac), reac2.ng(reac), reac2.na(reac), xall,
+           xhsvcp, xcp, mkwarn, pwarn);
+    if (xall == 1) return std::nullopt;
+  }
+  return fmeq.logKr;
+}
+
+// The knots of the search along the isopleth isoval (where log K has kinks or steps): the
+// phase transitions of the reaction's minerals, and the saturation state of water.
+std::vector<double> knots(int reac, int wetrxn, double isoval) {
+  std::vector<double> k;
+  thermo::MineralData m;
+  for (int i = 1; i <= reac2.nm(reac); ++i) {
+    mineralslot(i, m);
+    if (icon.iplot == 1)
+      logk::transition_temperatures(m, isoval, k);
+    else
+      logk::transition_pressures(m, isoval, k);
+  }
+  if (wetrxn == 1) {
+    // The saturation temperature of the isobar (iopt 2: P given) or pressure of the isotherm.
+    H2oSpecs specs{2, 2, 2, 5, 1, 1, icon.iplot == 1 ? 2 : 1, icon.lvsopt, icon.epsopt, 0};
+    H2oStates states;
+    H2oProps props;
+    states(icon.iplot == 1 ? 2 : 1) = isoval;
+    int error = 0;
+    h2o92(specs, states, props, error, h2ows);
+    if (error == 0) k.push_back(states(icon.iplot == 1 ? 1 : 2));
+  }
+  return k;
 }
 
 }  // namespace
 
-bool foundk(int reac, int wetrxn, double kfind, double isoval, double vmin, double vmax, double& v2val,
-            double& dh2o) {
+int foundk(int reac, int wetrxn, double kfind, double isoval, double vmin, double vmax, double& v2val,
+           double& dh2o, ScanMemo* memo) {
   H2oStates states;
-  double a = vmin, b = vmax;
-  const double major = (b - a) * golden;
-  double c = a + major, d = b - major;
-  const double accept = (std::fabs(kfind) + 1.0) / ktol;
-  double fc = misfit(reac, wetrxn, kfind, isoval, c, states);
-  double fd = misfit(reac, wetrxn, kfind, isoval, d, states);
-  for (int j = 0;; ++j) {
-    // A misfit without finite value: the reaction's equations are beyond their range there.
-    if (!std::isfinite(fc) || !std::isfinite(fd)) {
-      dh2o = (wetrxn == 1) ? states(3) : 0.0;
-      return false;
-    }
-    if (fc <= accept || fd <= accept) {
-      v2val = (fc <= accept) ? c : d;
-      misfit(reac, wetrxn, kfind, isoval, v2val, states);  // leaves the solution's properties in fmeq
-      dh2o = (wetrxn == 1) ? states(3) : 0.0;
-      return true;
-    }
-    if (j > maxstep) {
-      dh2o = (wetrxn == 1) ? states(3) : 0.0;
-      return false;
-    }
-    if (fc < fd) {
-      b = d;
-      d = c;
-      fd = fc;
-      c = a + (b - a) * golden;
-      fc = misfit(reac, wetrxn, kfind, isoval, c, states);
-    } else {
-      a = c;
-      c = d;
-      fc = fd;
-      d = b - (b - a) * golden;
-      fd = misfit(reac, wetrxn, kfind, isoval, d, states);
-    }
+  const logk::LogKAt logk = [&](double x, bool classic) -> std::optional<double> {
+    if (classic || memo == nullptr) return trial(reac, wetrxn, isoval, x, classic, states);
+    const auto [at, added] = memo->try_emplace(x);
+    if (added) at->second = trial(reac, wetrxn, isoval, x, false, states);
+    return at->second;
+  };
+  const logk::Roots found = logk::find_roots(logk, kfind, vmin, vmax, knots(reac, wetrxn, isoval));
+  if (found.x.empty()) {
+    dh2o = (wetrxn == 1) ? states(3) : 0.0;
+    return 0;
   }
+  v2val = found.x.front();
+  trial(reac, wetrxn, isoval, v2val, true, states);  // leaves the solution's properties in fmeq
+  dh2o = (wetrxn == 1) ? states(3) : 0.0;
+  return static_cast<int>(found.x.size());
 }
 
 void rununi(int reac) {
@@ -112,17 +117,19 @@ void rununi(int reac) {
   double v2val = 0.0;
   for (int iso = 1; iso <= grid.niso; ++iso) {
     const double isoval = grid.isomin + (iso - 1) * grid.isoinc;
+    ScanMemo memo;  // the scan of the isopleth serves every log K asked for
     for (int inc = 1; inc <= grid.nlogk; ++inc) {
       const double kfind = grid.Kmin + (inc - 1) * grid.Kinc;
       double dh2o = 0.0;
-      const int kfound = foundk(reac, wetrxn, kfind, isoval, grid.v2min, grid.v2max, v2val, dh2o) ? 1 : 0;
+      const int nroots = foundk(reac, wetrxn, kfind, isoval, grid.v2min, grid.v2max, v2val, dh2o, &memo);
+      const int kfound = nroots > 0 ? 1 : 0;
       if (kfound == 0) fmeq.logKr = kfind;  // the row shows the value asked for
       Arr1<double, 3> tpd;
       tpd(iso_at) = isoval;
       tpd(inc_at) = v2val;
       tpd(3) = dh2o;
       report(reac, iso, inc, tpd, tpdtrn, 0, ptrans, fmeq.dVr, fmeq.dSr, fmeq.dCpr, fmeq.dHr, fmeq.dGr,
-             fmeq.logKr, 0, 0, kfound);
+             fmeq.logKr, 0, 0, kfound, nroots);
     }
   }
 }

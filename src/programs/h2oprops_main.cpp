@@ -54,7 +54,9 @@ void report(const Request& q, WaterWorkspace& ws, StandardOutput& out) {
   int error = 0;
   h2o92(specs, states, props, error, ws);
   char line[h2olinemax];
-  out.put({line, h2oline(line, error, specs(6), specs(10), states, props)});
+  // icrit names the equation that computed the state: 1 the critical-region equation, 0 HGK.
+  const int icrit = specs(10) == 1 && q.lvsopt == 1 ? 1 : 0;
+  out.put({line, h2oline(line, error, specs(6), icrit, states, props)});
 }
 
 bool blank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
@@ -72,7 +74,8 @@ const char* const help =
     "isat 0 one phase, 1 the saturation curve; iopt 1 given T and D, 2 given T and P (on the\n"
     "saturation curve 1 given T, 2 given P); T in degC, P in bar, D in g/cm3 (unused fields may\n"
     "be 0); lvsopt 1 (default) the critical-region equation near the critical point, 0 not.\n"
-    "Each state gives one line of 53 values: error (0 computed, 1 refused), isat, icrit, the\n"
+    "Each state gives one line of 53 values: error (0 computed, 1 refused), isat, icrit (1 the\n"
+    "critical-region equation computed the state, 0 HGK did), the\n"
     "state T P D Dliq and the 23 properties of the phase (or vapour) each followed by that of\n"
     "the saturated liquid, in degC, bar, g/cm3 and cal/mol units.\n"
     "\n"

@@ -10,6 +10,7 @@
 #include "run/default_database.h"
 #include "run/run_sequence.h"
 #include "run/species_list.h"
+#include "slots/records.h"
 #include "textio/units.h"
 #include "veltraq/version.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   }
   dbchoice = opts.database;
   csvwanted = tabcautions.keep = opts.csv;
+  quiettrace = opts.quiet;
   runveltraq();
   stoprun(opts.csv ? writecsv() : RUNDONE);
 }

@@ -9,7 +9,7 @@
 namespace veltraq {
 
 const char* const veltraqhelp =
-    "Usage: veltraq [--csv] [--database PATH]\n"
+    "Usage: veltraq [--csv] [--quiet] [--database PATH]\n"
     "       veltraq --list [TEXT] [--database PATH]\n"
     "       veltraq --help | --version\n"
     "\n"
@@ -20,6 +20,9 @@ const char* const veltraqhelp =
     "Options:\n"
     "  --csv            beside the tabulation file FILE, also write FILE.csv: one line per\n"
     "                   state point per reaction (LF line ends, RFC 4180 quoting)\n"
+    "  --quiet          leave the mineral trace lines (the G terms and \"Old VdP=\" of each\n"
+    "                   mineral at each state) out of the console text; the tabulation,\n"
+    "                   plot and CSV files are the same\n"
     "  --database PATH  the database used when the first question is answered y, and the\n"
     "                   one --list reads (default: dkelvahp.dat, looked for in the working\n"
     "                   folder, in $VELTRAQ_DATA, in share/veltraq beside the program's\n"
@@ -47,6 +50,8 @@ RunOptions parseoptions(std::span<const char* const> args) {
       version = true;
     } else if (a == "--csv") {
       o.csv = true;
+    } else if (a == "--quiet") {
+      o.quiet = true;
     } else if (a == "--list") {
       list = true;
       if (i + 1 < args.size() && std::string_view(args[i + 1]).substr(0, 2) != "--") o.listtext = args[++i];
@@ -60,8 +65,7 @@ RunOptions parseoptions(std::span<const char* const> args) {
       }
       if (o.database.empty()) return wrong("option --database needs a path");
       if (o.database.size() > MAXFNAME)
-        return wrong("option --database: the path is longer than " + std::to_string(MAXFNAME) +
-                               " characters");
+        return wrong("option --database: the path is longer than " + std::to_string(MAXFNAME) + " bytes");
     } else {
       return wrong("unknown argument '" + std::string(a) + "'");
     }

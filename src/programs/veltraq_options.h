@@ -10,6 +10,7 @@ struct RunOptions {
   enum class Mode { dialogue, help, version, list };
   Mode mode = Mode::dialogue;
   bool csv = false;          // --csv: also write the tabulation as FILE.csv
+  bool quiet = false;        // --quiet: no mineral trace lines in the console text
   std::string database;      // --database PATH; empty for the default search
   std::string listtext;      // --list TEXT: the text names or formulas must contain
   std::string error;         // what is wrong with the arguments; empty when they are right

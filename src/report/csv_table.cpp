@@ -147,14 +147,21 @@ void table(const std::vector<std::string_view>& lines, std::size_t from, std::si
   if (h + 1 >= to) return;
   const auto idx = statecolumns(lines[h]);
   int pending = 0;  // cautions for the next row at the same state
+  std::string pendingtext;  // a caution of another kind (a univariant row's roots) for it
   std::array<std::string, nstate> pendstate;
   for (std::size_t i = h + 2; i < to; ++i) {
     if (trim(lines[i]).empty()) continue;
     Row r = cutrow(lines[i]);
     std::array<std::string, nstate> state{r.cell[0], r.cell[1], r.cell[2]};
     if (r.status.starts_with(cautionword) && r.cell[3].empty()) {
-      if (state != pendstate) pending = 0;
-      pending |= cautionbit(r.status);
+      if (state != pendstate) {
+        pending = 0;
+        pendingtext.clear();
+      }
+      if (const int bit = cautionbit(r.status); bit != 0)
+        pending |= bit;
+      else
+        pendingtext = r.status;
       pendstate = state;
       continue;
     }
@@ -165,6 +172,10 @@ void table(const std::vector<std::string_view>& lines, std::size_t from, std::si
     } else if (state == pendstate && r.status.empty()) {
       rowcautions = pending;
     }
+    // The caution on the roots goes first, beside the row's marker if it has one.
+    if (!pendingtext.empty() && state == pendstate)
+      r.status = r.status.empty() ? pendingtext : pendingtext + "; " + r.status;
+    pendingtext.clear();
     pending = 0;
     pendstate = {};
     std::array<std::string, nstate> bystate;  // T, P, density

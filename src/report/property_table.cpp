@@ -143,7 +143,7 @@ void blanks(double T, double P, double D, int trnrxn, int nm, int ng, int na, in
 
 void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const TransitionPoints& tpdtrn,
             int rptran, const TransitionCounts& ptrans, double dVr, double dSr, double dCpr, double dHr,
-            double dGr, double logKr, int domflg, int errflg, int kfound) {
+            double dGr, double logKr, int domflg, int errflg, int kfound, int nroots) {
   const int tf = io.tfunit;
   const int o = icon.iopt, p = icon.iplot;
   const int ia = tpdmap.isoaxis(o, p), ic = tpdmap.incaxis(o, p), id = tpdmap.depaxis(o, p) - icon.isat;
@@ -178,6 +178,17 @@ void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const Tr
     pltrep(tpd, itab, iline, logKr, dGr, dHr, dSr, dCpr, dVr, domflg, errflg | nonval, klost, xall,
            xhsvcp, xcp);
   if (domflg == 1 || errflg == 1 || klost == 1) return;
+  // A univariant row whose bounding range holds several roots: one caution line before it, at
+  // the state of its row (the lowest root).
+  if (nroots > 1) {
+    const std::string n = std::to_string(nroots);
+    if (nonval == 1)
+      fmtwrt(tf, "(2(2x,f9.3,1x),14x,' *** CAUTION: ',a,' ROOTS OF LOG K IN THE BOUNDING RANGE; THE LOWEST IS SHOWN ***',/)",
+             {c1, c2, std::string_view(n)});
+    else
+      fmtwrt(tf, "(3(2x,f9.3,1x),2x,' *** CAUTION: ',a,' ROOTS OF LOG K IN THE BOUNDING RANGE; THE LOWEST IS SHOWN ***',/)",
+             {c1, c2, c3, std::string_view(n)});
+  }
   if (nonval == 1) {
     if (badstm(reac2.ng(ireac)))
       fmtwrt(tf, H2OMRK, {c1, c2});

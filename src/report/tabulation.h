@@ -23,10 +23,12 @@ using TransitionCounts = Arr1<int, 10>;
 void tabtop();
 // Stoichiometry, standard-state report at 25 °C and 1 bar, and the table heading of reaction ireac.
 void wrtrxn(int ireac);
-// One table row (or marker row) of reaction ireac; feeds the plot writers.
+// One table row (or marker row) of reaction ireac; feeds the plot writers.  Univariant runs:
+// kfound 1 when the requested log K was found, nroots the number of roots the bounding range
+// holds (a caution line before the row when more than one).
 void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const TransitionPoints& tpdtrn,
             int rptran, const TransitionCounts& ptrans, double dVr, double dSr, double dCpr,
-            double dHr, double dGr, double logKr, int domflg, int errflg, int kfound);
+            double dHr, double dGr, double logKr, int domflg, int errflg, int kfound, int nroots = 0);
 
 // Option-switch and state-condition summaries of the header.
 void wrtopt();

@@ -42,6 +42,7 @@ bool trioin(double vmin, double vmax, double vinc, int& count, int limit, const 
   int n = 0;
   if (countrange(vmin, vmax, vinc, n) != 0) {
     fmtwrt(io.conout, illdef);
+    if (isterminal(io.conin)) fmtwrt(io.conout, illdefwhy);
     return false;
   }
   if (limit > 0 && n > limit) {

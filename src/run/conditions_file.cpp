@@ -32,7 +32,13 @@ constexpr double eqpres[neqpts] = {1.01322, 1.01322, 1.01322, 1.01322,
 // Returned: the number of values.
 int cntcf(double vmin, double vmax, double vinc) {
   int n = 0;
-  if (countrange(vmin, vmax, vinc, n) != 0) limstp(illdef);
+  if (countrange(vmin, vmax, vinc, n) != 0) {
+    if (isterminal(io.conin)) {
+      fmtwrt(io.conout, illdef);
+      limstp(illdefwhy);
+    }
+    limstp(illdef);
+  }
   return n;
 }
 

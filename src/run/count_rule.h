@@ -15,5 +15,10 @@ int countrange(double vmin, double vmax, double vinc, int& count);
 // (then the question again).
 inline constexpr const char* illdef =
     "(/,' Ill-defined ',' min,max,increment  trio',/,' Revise specifications.')";
+// What a well-defined trio is, written after illdef when a person answers at a terminal (the
+// console text of answer scripts stays as it was).
+inline constexpr const char* illdefwhy =
+    "(' (max - min) must be a whole multiple of the increment, and the increment must',/,"
+    "' step from min towards max (an increment of 0 only with min = max).')";
 
 }  // namespace veltraq

@@ -112,9 +112,11 @@ void putaqueous(int i, const thermo::AqueousState& s) {
 
 }  // namespace
 
+void mineralslot(int i, thermo::MineralData& d) { slotmineral(i, d); }
+
 void reac92(int reac, double P, double TC, double Dw, double Vw, double betaw, double alphaw,
             double daldTw, double Sw, double Cpw, double Hw, double Gw, double Zw, double Qw,
-            double Yw, double Xw, int gfnopt) {
+            double Yw, double Xw, int gfnopt, bool traced) {
   const double tk = TC + TZERO;
   const thermo::SolventProps w{Dw, Vw, betaw, alphaw, daldTw, Sw, Cpw, Hw, Gw, Zw, Qw, Yw, Xw};
   const int nm = reac2.nm(reac), ng = reac2.ng(reac), na = reac2.na(reac);
@@ -126,7 +128,7 @@ void reac92(int reac, double P, double TC, double Dw, double Vw, double betaw, d
     b.cm[k] = reac2.cmin(reac, i);
     b.ms[k] = thermo::mineral_properties(b.md[k], P, tk);
     putmineral(i, b.ms[k]);
-    trace(b.ms[k].trace);
+    if (traced && !quiettrace) trace(b.ms[k].trace);
   }
   for (int i = 1; i <= ng; ++i) {
     const std::size_t k = n(i - 1);

@@ -165,4 +165,7 @@ struct Tracecache {
 };
 inline Tracecache tracecache;
 
+// --quiet: the mineral trace lines (the G terms and "Old VdP=") are left out of the console text.
+inline bool quiettrace = false;
+
 }  // namespace veltraq

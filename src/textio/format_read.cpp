@@ -33,7 +33,7 @@ struct ReadSink {
       return true;
     }
     if (nextline(u, line)) return true;
-    if (!eofflag) fatal(unit, "End of file");
+    if (!eofflag) endofinput(unit);
     hiteof = true;
     return false;
   }

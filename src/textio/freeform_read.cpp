@@ -54,7 +54,7 @@ bool readlist(int unit, const In* items, std::size_t n, std::string* bad) {
   Unit& u = inunit(unit);
   std::string_view line;
   std::size_t i = 0, col = 0;
-  auto eof = [&] { fatal(unit, "End of file (item " + std::to_string(i + 1) + " of list input)"); };
+  auto eof = [&] { endofinput(unit, "item " + std::to_string(i + 1) + " of list input"); };
   if (!nextline(u, line)) eof();
   bool nullcomma = true;  // a comma now stands for a null value
   while (i < n) {

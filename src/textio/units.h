@@ -81,5 +81,8 @@ void numberlines(int unit);
 // True when the unit reads the console and the console is a terminal (a person answering,
 // not a script or a pipe).
 bool isterminal(int unit);
+// The end of the input met on unit: fatal, with "End of file" and what (empty, or the item),
+// and at a terminal the words that the dialogue ended before its last answer.
+[[noreturn]] void endofinput(int unit, std::string_view what = {});
 
 }  // namespace veltraq

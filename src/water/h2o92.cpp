@@ -46,10 +46,10 @@ void h2o92(H2oSpecs& specs, H2oStates& states, H2oProps& props, int& error, Wate
       if (sp(6) == 1) dens(2) /= 1000.0;
     } else {
       // The critical-region equation has no density for this pressure within its bounds: the
-      // state is evaluated with the HGK equation, as outside the region (it stays reported as
-      // in the region, like every state of the region when lvsopt is 0).
+      // state is evaluated with the HGK equation, as outside the region, and reported so.
       st(1) = t;
       st(2) = p;
+      sp(10) = 0;
     }
   }
   if (!lvs) {

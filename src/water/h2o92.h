@@ -19,7 +19,9 @@ inline constexpr int aw = 1, gw = 2, sw = 3, uw = 4, hw = 5, cvw = 6, cpw = 7, v
 
 // Given: specs (tunit, dunit, punit, eunit, tripl, isat, iopt, lvsopt, epsopt, -); states, the
 // state in the caller's units; ws, the caller's workspace (one per thread).  Returned: specs(6)
-// isat (1 on the saturation curve or in the dome), specs(10) icrit; states completed; props;
+// isat (1 on the saturation curve or in the dome), specs(10) icrit (1 in the critical region,
+// unless lvsopt 1 asked for its equation and the equation has no state there, so that HGK
+// computed it); states completed; props;
 // error 0 = computed, 1 = refused: outside the domain, or a state whose properties the
 // equations cannot evaluate (nothing else written).
 void h2o92(H2oSpecs& specs, H2oStates& states, H2oProps& props, int& error, WaterWorkspace& ws);

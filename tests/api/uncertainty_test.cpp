@@ -1,8 +1,9 @@
 // The uncertainty of reactions from the covariance of the enthalpies of formation: sigma_dG
 // and sigma_logK against a sum over the shipped table read here on its own, the check value of
 // kyanite = sillimanite, one mineral, H2O exact, species without an entry named, the reverse,
-// double and sum of reactions, the covariance of two reactions, and the covariance file of a
-// user's own database with its faults.
+// double and sum of reactions, the covariance of two reactions, the standard deviation of the
+// roots of the log K searches against central differences, and the covariance file of a user's
+// own database with its faults.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,6 +158,55 @@ TEST(Uncertainty, ReverseDoubleAndSumOfReactions) {
     EXPECT_EQ(many[i]->sigma_logK, one->sigma_logK);
     EXPECT_EQ(many[i]->sigma_dG, one->sigma_dG);
   }
+}
+
+// The sigma of a root is the shift of the root that an error of sigma_dG makes: times the slope
+// of log K there (central differences) it gives sigma_logK back.
+TEST(Uncertainty, RootsOfTheLogKSearchesCarryTheirStandardDeviation) {
+  constexpr double CALBAR_CC = 41.84004, H = 0.5;  // cm3 bar per cal; step of the differences
+  struct Case {
+    const char* equation;
+    bool pressure;  // an isotherm (a pressure search), else an isobar
+    double logK, fixed, lo, hi;
+  };
+  const std::vector<Case> cases{
+      {"KYANITE = SILLIMANITE", true, 0.0, 800.0, 1.0, 20000.0},
+      {"KYANITE = SILLIMANITE", false, 0.0, 9000.0, 300.0, 1200.0},
+      {"BRUCITE = PERICLASE + H2O", false, -1.0, 2000.0, 200.0, 700.0},  // log K not 0: dS + dG/T
+      {"BRUCITE = PERICLASE + H2O", true, -1.0, 400.0, 1.0, 9000.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.equation) + (c.pressure ? " isotherm" : " isobar"));
+    const auto r = reaction(c.equation);
+    const auto roots = c.pressure ? r.pressures_at_logK(c.logK, c.fixed, c.lo, c.hi)
+                                  : r.temperatures_at_logK(c.logK, c.fixed, c.lo, c.hi);
+    ASSERT_TRUE(roots.has_value()) << roots.error().message;
+    ASSERT_EQ(roots->size(), 1u);
+    const veltraq::LogKRoot& x = roots->front();
+    const veltraq::ReactionProperties& p = x.properties;
+    auto logk = [&](double v) { return (c.pressure ? r.at(c.fixed, v) : r.at(v, c.fixed))->logK; };
+    const double slope = (logk(x.value + H) - logk(x.value - H)) / (2 * H);
+    EXPECT_NEAR(x.sigma * std::fabs(slope), p.sigma_logK, 1e-4 * p.sigma_logK);
+    if (c.pressure)
+      EXPECT_DOUBLE_EQ(x.sigma, p.sigma_dG * CALBAR_CC / std::fabs(p.dV));
+    else
+      EXPECT_DOUBLE_EQ(x.sigma, p.sigma_dG / std::fabs(p.dS + p.dG / (p.T + TZERO)));
+    if (c.logK == 0.0 && !c.pressure) {
+      EXPECT_NEAR(x.sigma, p.sigma_dG / std::fabs(p.dS), 1e-4 * x.sigma);
+    }
+    // The lowest-root form gives the same.
+    const auto lowest = c.pressure ? r.pressure_at_logK(c.logK, c.fixed, c.lo, c.hi)
+                                   : r.temperature_at_logK(c.logK, c.fixed, c.lo, c.hi);
+    EXPECT_EQ(lowest->root.sigma, x.sigma);
+  }
+  // The README's example: kyanite = sillimanite at 800 °C, 9829 bar with sigma 134 bar.
+  const auto ks = reaction("KYANITE = SILLIMANITE").pressure_at_logK(0.0, 800.0, 1.0, 20000.0);
+  EXPECT_NEAR(ks->root.value, 9829.3, 1.0);
+  EXPECT_NEAR(ks->root.sigma, 134.3, 0.1);
+  // No covariance entry: the root has no sigma.
+  const auto qz = reaction("QUARTZ = SiO2,aq").temperature_at_logK(-2.5, 1000.0, 100.0, 600.0);
+  ASSERT_TRUE(qz.has_value()) << qz.error().message;
+  EXPECT_TRUE(std::isnan(qz->root.sigma));
 }
 
 // The covariance covers the ordering minerals by the names of their table: the two FeS

@@ -1,16 +1,14 @@
 // Univariant search on a hand-made mineral whose log K is known in closed form: found
-// temperatures and pressures, the LOG K NOT FOUND rows, the number of evaluations, and the stop
-// at a trial point beyond the water equations.
+// temperatures and pressures, the LOG K NOT FOUND rows, the number of evaluations that write
+// trace lines, and trial points beyond the water equations skipped.
 #include "drivers/univariant.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "drivers/runs.h"
@@ -44,23 +42,6 @@ double troot(double k, double p, double v) {
 double proot(double k, double tc, double v) {
   const double t = tc + 273.15;
   return 1 + (-k * LN10R * t - gf + sref * (t - TREF)) / (v * CCBAR);
-}
-
-// A regular expression that matches exactly the text s.
-std::string escaped(const std::string& s) {
-  std::string re;
-  for (char c : s) {
-    if (std::string_view(".[]()*+?{}|^$\\").find(c) != std::string_view::npos) re += '\\';
-    re += c;
-  }
-  return re;
-}
-
-// The text with CR LF line ends.
-std::string crlf(const std::string& s) {
-  std::string r;
-  for (char c : s) r += (c == '\n') ? std::string("\r\n") : std::string(1, c);
-  return r;
 }
 
 // A table row split into its numbers.
@@ -188,43 +169,25 @@ TEST_F(Univariant, IsothermRowsShowThePressureFoundOneRowPerIsothermWhenKminIsKm
   }
 }
 
-// Stop hook of the death tests: report what the console and the tabulation file received.
-void dumpunits(int) {
-  std::fprintf(stderr, "[console]%s[table]%s[end]", takestring(io.conout).c_str(),
-               takestring(io.tfunit).c_str());
-}
-
-TEST_F(Univariant, ATrialPointBeyondTheWaterEquationsStopsOnlyAReactionWithWater) {
-  // A bracket reaching 3000 °C: the value 0 is found at 525 °C without a trial point above
-  // 2250 °C, so the run goes on even for a reaction with water.
+TEST_F(Univariant, ATrialPointBeyondTheWaterEquationsIsSkipped) {
+  // A bracket reaching 3000 °C: the value 0 is found at 525 °C, with water or without.
   reac2.nw(1) = 1;
   double t = 0, d = 0;
-  EXPECT_TRUE(foundk(1, 1, 0.0, 1000.0, 25.0, 3000.0, t, d));
+  EXPECT_EQ(foundk(1, 1, 0.0, 1000.0, 25.0, 3000.0, t, d), 1);
   EXPECT_NEAR(t, troot(0.0, 1000.0, 0.0), 0.01);
   EXPECT_GT(d, 0.1);  // the density of water at the solution
   EXPECT_LT(d, 1.2);
-  // The value 0.4 drives the search to the hot end: without water it is merely not found ...
-  EXPECT_FALSE(foundk(1, 0, 0.4, 1000.0, 25.0, 3000.0, t, d));
-  // ... with water the first trial point above 2250 °C stops the run: message to the console,
-  // then to the tabulation file, exit status 1.
-  const std::string head =
-      "\n State conditions fall beyond validity limits of\n"
-      " the Haar et al. (1984) H2O equation of state:\n"
-      " T < Tfusion@P; T > 2250 degC; or P > 30kb.\n"
-      " VELTRAQ stopped in LOGICAL FUNCTION foundK:\n\n"
-      " T = ";
-  const std::string tail = "\n P =  0.10000E+04\n D =  0.10000E+01\n\n";
-  const std::string tpat = " 0\\.[23][0-9]{4}E\\+04";  // the first trial point above 2250 °C
-  EXPECT_EXIT(
-      {
-        takestring(io.conout);
-        takestring(io.tfunit);
-        setstophook(dumpunits);
-        foundk(1, 1, 0.4, 1000.0, 25.0, 3000.0, t, d);
-      },
-      ::testing::ExitedWithCode(1),
-      "\\[console\\].*" + escaped(head) + tpat + escaped(tail) + "\\[table\\]" + escaped(crlf(head)) + tpat +
-          escaped(crlf(tail)) + "\\[end\\]$");
+  EXPECT_EQ(foundk(1, 0, 0.0, 1000.0, 25.0, 3000.0, t, d), 1);
+  EXPECT_NEAR(t, troot(0.0, 1000.0, 0.0), 0.01);
+  // The value 0.4 lies beyond the hot end: not found, without water and with it, where the
+  // trial points above 2250 °C are skipped and the run goes on without a word.
+  takestring(io.conout);
+  t = 123.0;
+  EXPECT_EQ(foundk(1, 0, 0.4, 1000.0, 25.0, 3000.0, t, d), 0);
+  EXPECT_EQ(foundk(1, 1, 0.4, 1000.0, 25.0, 3000.0, t, d), 0);
+  EXPECT_EQ(t, 123.0);
+  EXPECT_EQ(takestring(io.conout).find("beyond validity limits"), std::string::npos);
+  EXPECT_EQ(takestring(io.tfunit), "");
 }
 
 // A misfit without finite value (a species equation beyond its range) ends the search as not

@@ -49,6 +49,8 @@ inline RunResult runin(const fs::path& dir, const std::string& env, const std::s
 struct TerminalStep {
   std::string cue, answer;
 };
+// An answer that closes the input (Ctrl-D at the start of a line) rather than typing a line.
+inline const std::string endofinput = "\x04";
 
 inline RunResult runterminal(const std::string& exe, const fs::path& dir, const std::vector<TerminalStep>& steps) {
   constexpr int waitms = 20000;  // a cue that has not come by then will not come
@@ -83,6 +85,11 @@ inline RunResult runterminal(const std::string& exe, const fs::path& dir, const 
     if (!waitfor([&] { return r.out.size() >= from + s.cue.size() && r.out.ends_with(s.cue); })) {
       stuck = true;
       break;
+    }
+    if (s.answer == endofinput) {
+      if (::write(fd, endofinput.data(), 1) != 1) break;
+      from = r.out.size();
+      continue;
     }
     const std::string line = s.answer + "\n";
     from = r.out.size();  // the program waits for the answer: the echo comes next

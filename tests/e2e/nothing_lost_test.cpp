@@ -4,6 +4,8 @@
 // an existing output name is named as existing.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,133 @@ TEST_F(NothingLost, AnExistingOutputNameIsSaidToExist) {
                             (prefix / "share/veltraq/kelvahp.txt").string() + "\nold.tab\nnew.dat\n");
   EXPECT_EQ(c.status, 0) << c.err;
   EXPECT_EQ(countof(c.out, "\n file exists: old.tab ... try again\n\n"), 1) << c.out;
+}
+
+}  // namespace
+
+namespace {
+
+// The mineral trace lines of a console text removed: each is a line of its own between empty
+// lines (an empty line, the line, an empty line).
+std::string withouttrace(const std::string& console) {
+  static const std::regex trace("\n(Gmin, Gfmin[^\n]*|Old VdP=[^\n]*)\n\n");
+  return std::regex_replace(console, trace, "");
+}
+
+// --quiet leaves the mineral trace lines out of the console text and nothing else; the
+// tabulation, plot and CSV files are byte for byte those of the run without it.
+TEST_F(NothingLost, QuietLeavesOutTheMineralTraceAlone) {
+  const fs::path fixtures = fs::path(VELTRAQ_SOURCE_DIR) / "tests/e2e/fixtures/tabulation";
+  for (const char* f : {"dry.con", "dry.rxn"}) fs::copy_file(fixtures / f, work / f);
+  const std::string answers = "y\n2\ndry.con\n1\ndry.rxn\nloud.tab\n2\nloud\n";
+  const RunResult loud = runin(work, "", program("veltraq") + " --csv", answers);
+  std::string quietanswers = answers;
+  for (std::size_t at; (at = quietanswers.find("loud")) != std::string::npos;) quietanswers.replace(at, 4, "hush");
+  const RunResult quiet = runin(work, "", program("veltraq") + " --csv --quiet", quietanswers);
+  ASSERT_EQ(loud.status, 0) << loud.err;
+  ASSERT_EQ(quiet.status, 0) << quiet.err;
+  EXPECT_GT(countof(loud.out, "\nGmin, Gfmin"), 10);
+  EXPECT_GT(countof(loud.out, "\nOld VdP="), 10);
+  EXPECT_EQ(countof(quiet.out, "Gmin"), 0);
+  EXPECT_EQ(countof(quiet.out, "VdP"), 0);
+  std::string expected = withouttrace(loud.out);
+  for (std::size_t at; (at = expected.find("loud")) != std::string::npos;) expected.replace(at, 4, "hush");
+  EXPECT_EQ(quiet.out, expected);
+  for (const char* ext : {".tab", ".tab.csv", ".kxy", ".gxy", ".hxy", ".sxy", ".cxy", ".vxy", ".dxy"}) {
+    SCOPED_TRACE(ext);
+    std::string a = readfile(work / (std::string("loud") + ext));
+    std::string b = readfile(work / (std::string("hush") + ext));
+    ASSERT_FALSE(a.empty());
+    for (std::size_t at; (at = a.find("loud")) != std::string::npos;) a.replace(at, 4, "hush");
+    EXPECT_EQ(a, b);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct IcritCase {
+  std::string request;
+  int icrit;
+  double P;  // bar, the state's pressure
+};
+
+// h2oprops' icrit names the equation that computed the state.  At 386.85 °C and 240.6 bar the
+// critical-region equation has no density within its bounds and HGK computes the state; the
+// critical-region equation at HGK's density gives another pressure (240.795 bar), so the two
+// equations are told apart by the state, and icrit must say which one it is.
+TEST_F(NothingLost, IcritNamesTheEquationThatComputedTheState) {
+  const RunResult hgk = runin(work, "", program("h2oprops"), "0 2 386.85 240.6 0\n");
+  ASSERT_EQ(hgk.status, 0) << hgk.err;
+  std::istringstream first(hgk.out);
+  std::string w[6];
+  for (std::string& x : w) first >> x;
+  const std::string density = w[5];
+  const IcritCase cases[] = {
+      {"0 2 386.85 240.6 0", 0, 240.6},                  // HGK: the region's solve ends on its bound
+      {"0 2 386.85 240.6 0 0", 0, 240.6},                // HGK asked for
+      {"0 1 386.85 0 " + density, 1, 240.795},  // the region's equation at that density
+      {"0 2 376.85 230 0", 1, 230.0},                    // the region's equation
+      {"0 2 25 1 0", 0, 1.0},                            // far from the region
+  };
+  for (const IcritCase& c : cases) {
+    SCOPED_TRACE(c.request);
+    const RunResult r = runin(work, "", program("h2oprops"), c.request + "\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream in(r.out);
+    int error = -1, isat = -1, icrit = -1;
+    double T = 0.0, P = 0.0;
+    in >> error >> isat >> icrit >> T >> P;
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(icrit, c.icrit);
+    EXPECT_NEAR(P, c.P, 5e-4);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+const std::string isobarscue = " specify ISOBARS(bars)  \n min, max, increment\n\n";
+const std::string illdefined = "\n Ill-defined  min,max,increment  trio\n Revise specifications.\n";
+
+// At a terminal an ill-defined trio is explained, and the end of the input says that the
+// dialogue ended early; from a script both keep the console text they always had.
+TEST_F(NothingLost, ATerminalHearsWhyAndWhenTheDialogueEnds) {
+  const std::string veltraq = (prefix / "bin" / "veltraq").string();
+  const std::vector<TerminalStep> toisobars = {{"(y/n)\n\n", "y"},
+                                               {"3 = build a new file:\n\n", "3"},
+                                               {"2 = liq-vap saturation curve:\n\n", "1"},
+                                               {"pressure (bars)\n\n", "2"},
+                                               {"(y/n)\n\n", "n"},
+                                               {"ISOTHERMAL(P) tables \n\n", "1"},
+                                               {"unequal increments\n\n", "1"}};
+  std::vector<TerminalStep> steps = toisobars;
+  steps.push_back({isobarscue, "100,200,30"});
+  steps.push_back({isobarscue, endofinput});
+  const RunResult r = runterminal(veltraq, work, steps);
+  EXPECT_EQ(r.status, 2) << r.out;
+  EXPECT_NE(r.out.find("100,200,30\n" + illdefined +
+                       " (max - min) must be a whole multiple of the increment, and the increment must\n"
+                       " step from min towards max (an increment of 0 only with min = max).\n\n" + isobarscue),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("veltraq: unit 5: End of file (item 1 of list input): the dialogue ended early, before its "
+                       "last answer\n"),
+            std::string::npos)
+      << r.out;
+  // The same answers from a script.
+  const RunResult piped = runin(work, "", program("veltraq"), "y\n3\n1\n2\nn\n1\n1\n100,200,30\n");
+  EXPECT_EQ(piped.status, 2);
+  EXPECT_TRUE(hastail(piped.out, illdefined + "\n" + isobarscue)) << piped.out;
+  EXPECT_EQ(piped.err, "veltraq: unit 5: End of file (item 1 of list input)\n");
+  // A name question ended at the terminal.
+  const RunResult named = runterminal(veltraq, work, {{"(y/n)\n\n", "n"}, {"database: \n\n", endofinput}});
+  EXPECT_EQ(named.status, 2) << named.out;
+  EXPECT_NE(named.out.find("veltraq: unit 5: End of file: the dialogue ended early, before its last answer\n"),
+            std::string::npos)
+      << named.out;
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // Univariant curves through the real program on the shipped database: temperatures at given
 // log K along isobars, pressures along isotherms, for KYANITE = SILLIMANITE (minerals only) and
 // QUARTZ = SiO2,aq (an aqueous species); LOG K NOT FOUND rows; agreement with an ordinary isobar
-// grid; and the stop at a trial point beyond the water equations.
+// grid; states beyond the equations skipped; several roots in the bounding range.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -182,12 +183,11 @@ TEST(UnivariantCurves, IsothermsGiveThePressureOneRowPerIsothermWhenKminIsKmax) 
   }
 }
 
-// Brackets of 25 to 2400 °C at 2000 bar: log K 0 is found without a trial point above 2250 °C;
-// log K 20 drives the search to the hot end, which only KYANITE = SILLIMANITE (no water) may
-// reach.  With water (a zero H2O term) the same search stops the run with status 1; BRUCITE =
-// PERICLASE + H2O meets the range of the brucite volume equation first (no finite log K above
-// about 1800 °C) and reports the value not found, without wandering on to the stop.
-TEST(UnivariantCurves, ABracketBeyondTheWaterEquationsStopsOnlyWhenAPointThereIsEvaluated) {
+// Brackets of 25 to 2400 °C at 2000 bar: log K 0 is found; log K 20 lies beyond every state of
+// the bracket, which the search scans to its hot end: states beyond the water equations (above
+// 2250 °C) and beyond the brucite volume equation (no finite log K above about 1800 °C) are
+// skipped, and the rows say LOG K NOT FOUND, with or without water in the reaction.
+TEST(UnivariantCurves, StatesBeyondTheEquationsAreSkippedAndTheRunGoesOn) {
   const fs::path dir = scratchdir("univariant_beyond");
   RunResult r = veltraq(dir, "beyond_found.con", "dry_wet.rxn");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -201,40 +201,55 @@ TEST(UnivariantCurves, ABracketBeyondTheWaterEquationsStopsOnlyWhenAPointThereIs
   EXPECT_NEAR(br[0].v[3], 0.0, 0.0005);
   EXPECT_GT(br[0].v[2], 0.3);  // density of H2O at the temperature found
 
-  fs::remove(dir / "run.tab");
-  r = veltraq(dir, "beyond_stop.con", "dry_wet.rxn");
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out.find("beyond validity limits"), std::string::npos);
-  tab = readfile(dir / "run.tab");
-  EXPECT_EQ(tablerows(tab, 1).at(0).text, lostrow(2000, 20, 25, 'T', 2400));
-  EXPECT_EQ(tablerows(tab, 2).at(0).text, lostrow(2000, 20, 25, 'T', 2400));
-  EXPECT_EQ(tab.find("NaN"), std::string::npos);
+  for (const char* rxn : {"dry_wet.rxn", "dry_wetkysil.rxn"}) {
+    fs::remove(dir / "run.tab");
+    fs::remove(dir / "dry_wet.rxn");
+    r = veltraq(dir, "beyond_stop.con", rxn);
+    ASSERT_EQ(r.status, 0) << rxn << ": " << r.err;
+    EXPECT_NE(r.out.find(" ... execution completed."), std::string::npos) << rxn;
+    EXPECT_EQ(r.out.find("beyond validity limits"), std::string::npos) << rxn;
+    tab = readfile(dir / "run.tab");
+    EXPECT_EQ(tablerows(tab, 1).at(0).text, lostrow(2000, 20, 25, 'T', 2400)) << rxn;
+    EXPECT_EQ(tablerows(tab, 2).at(0).text, lostrow(2000, 20, 25, 'T', 2400)) << rxn;
+    EXPECT_EQ(tab.find("NaN"), std::string::npos) << rxn;
+    EXPECT_EQ(tab.find("beyond validity limits"), std::string::npos) << rxn;
+    fs::remove(dir / rxn);
+  }
+}
 
-  fs::remove(dir / "run.tab");
-  r = veltraq(dir, "beyond_stop.con", "dry_wetkysil.rxn");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out.find(" ... execution completed."), std::string::npos);
-  tab = readfile(dir / "run.tab");
-  EXPECT_EQ(tablerows(tab, 1).at(0).text, lostrow(2000, 20, 25, 'T', 2400));
-  const std::string head =
-      "\n State conditions fall beyond validity limits of\n"
-      " the Haar et al. (1984) H2O equation of state:\n"
-      " T < Tfusion@P; T > 2250 degC; or P > 30kb.\n"
-      " VELTRAQ stopped in LOGICAL FUNCTION foundK:\n\n"
-      " T =  0.2";
-  const std::string tail = "E+04\n P =  0.20000E+04\n D =  0.10000E+01\n\n";
-  // The message ends the console output and the tabulation file (there with CR LF).
-  const std::size_t at = r.out.rfind(head);
-  ASSERT_NE(at, std::string::npos) << r.out.substr(r.out.size() > 600 ? r.out.size() - 600 : 0);
-  EXPECT_EQ(r.out.substr(at + head.size() + 4), tail);
-  const double t = std::stod("0.2" + r.out.substr(at + head.size(), 4)) * 1e4;
-  EXPECT_GT(t, 2250.0);
-  EXPECT_LE(t, 2400.0);
-  std::string crlf = r.out.substr(at), want;
-  for (char ch : crlf) want += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-  ASSERT_GE(tab.size(), want.size());
-  EXPECT_EQ(tab.substr(tab.size() - want.size()), want);
+// Quartz solubility at 500 bar over 0.01 to 1000 °C: log K -3 once (near 101 °C, where the
+// golden-section search of old found nothing), -2 three times (the lowest near 285 °C is shown,
+// after one caution line, which the CSV status carries), -1 and 0 never (log K stays below
+// -1.39).
+TEST(UnivariantCurves, SeveralRootsGiveTheLowestWithACautionLineInTheTableAndTheCsv) {
+  const fs::path dir = scratchdir("univariant_roots");
+  copydefaultdb(dir);
+  for (const char* f : {"quartz500.con", "kysil_qtz.rxn"}) fs::copy_file(fixtures / f, dir / f);
+  const RunResult r = runprogram(std::string(VELTRAQ_EXE) + "' '--csv", dir, "y\n2\nquartz500.con\n1\nkysil_qtz.rxn\nrun.tab\n1\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<Row> rows = tablerows(readfile(dir / "run.tab"), 2);
+  ASSERT_EQ(rows.size(), 5u);
+  ASSERT_EQ(rows[0].v.size(), 9u) << rows[0].text;
+  EXPECT_NEAR(rows[0].v[1], 101.135, 0.002) << rows[0].text;
+  EXPECT_EQ(rows[0].v[3], -3.0);
+  EXPECT_EQ(rows[1].text.substr(0, 36), rows[2].text.substr(0, 36));  // the state of its row
+  EXPECT_EQ(rows[1].text.substr(36),
+            "   *** CAUTION: 3 ROOTS OF LOG K IN THE BOUNDING RANGE; THE LOWEST IS SHOWN ***");
+  ASSERT_EQ(rows[2].v.size(), 9u) << rows[2].text;
+  EXPECT_NEAR(rows[2].v[1], 285.04, 0.01) << rows[2].text;
+  EXPECT_EQ(rows[2].v[3], -2.0);
+  EXPECT_EQ(rows[3].text, lostrow(500, -1, 0.01, 'T', 1000));
+  EXPECT_EQ(rows[4].text, lostrow(500, 0, 0.01, 'T', 1000));
+  // The CSV: one line per table row, the caution in the status of the row it stands before.
+  std::istringstream csv(readfile(dir / "run.tab.csv"));
+  std::vector<std::string> quartz;
+  for (std::string l; std::getline(csv, l);)
+    if (l.rfind("2,", 0) == 0) quartz.push_back(l);
+  ASSERT_EQ(quartz.size(), 4u);
+  EXPECT_NE(quartz[0].find(",ok,"), std::string::npos) << quartz[0];
+  EXPECT_NE(quartz[1].find(",-2.000,500.000,285.04"), std::string::npos) << quartz[1];
+  EXPECT_NE(quartz[1].find(",CAUTION: 3 ROOTS OF LOG K IN THE BOUNDING RANGE; THE LOWEST IS SHOWN,"), std::string::npos)
+      << quartz[1];
 }
 
 }  // namespace

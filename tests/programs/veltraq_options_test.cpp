@@ -27,6 +27,16 @@ struct OptionCase {
   const char* error;  // empty when the arguments are right
 };
 
+TEST(Options, QuietIsItsOwnSwitch) {
+  const char* quietcsv[] = {"--quiet", "--csv"};
+  const RunOptions q = parseoptions(quietcsv);
+  EXPECT_EQ(q.error, "");
+  EXPECT_TRUE(q.quiet);
+  EXPECT_TRUE(q.csv);
+  EXPECT_EQ(q.mode, Mode::dialogue);
+  EXPECT_FALSE(parseoptions({}).quiet);
+}
+
 TEST(Options, ArgumentsGiveTheModeAndItsValues) {
   const std::string longpath(256, 'p');
   const OptionCase cases[] = {
@@ -46,7 +56,7 @@ TEST(Options, ArgumentsGiveTheModeAndItsValues) {
       {{"--database"}, Mode::dialogue, false, "", "", "option --database needs a path"},
       {{"--database="}, Mode::dialogue, false, "", "", "option --database needs a path"},
       {{"--database", longpath.c_str()}, Mode::dialogue, false, "", "",
-       "option --database: the path is longer than 255 characters"},
+       "option --database: the path is longer than 255 bytes"},
       {{"--list", "--csv"}, Mode::list, true, "", "", "--csv and --list cannot be given together"},
   };
   for (const OptionCase& c : cases) {

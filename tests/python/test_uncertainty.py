@@ -1,6 +1,7 @@
 """Uncertainties from the covariance of the enthalpies: sigma_logK and sigma_dG arrays beside
 logK, the species without an entry, the covariance of two reactions, a user's own covariance
-file, and the band of one standard deviation that plot() draws."""
+file, the standard deviation of the roots of the log K searches, and the band of one standard
+deviation that plot() draws about a curve and a boundary."""
 
 import math
 import os
@@ -80,3 +81,32 @@ def test_plot_draws_a_band_of_one_standard_deviation():
     plt.close(ax.figure)
     with pytest.raises(ValueError, match="band"):
         veltraq.plot(rx, T, quantity="dS", sigma=True)
+
+
+def test_the_roots_carry_their_standard_deviation():
+    ks = veltraq.Reaction("KYANITE = SILLIMANITE")
+    P, s, status = ks.pressure_at(0.0, [700.0, 800.0], P=(1.0, 20000.0), return_sigma=True, return_status=True)
+    assert list(status) == ["ok", "ok"]
+    p = ks.properties([700.0, 800.0], P)
+    assert np.allclose(s, p.sigma_dG * 41.84004 / np.abs(p.dV), rtol=1e-12)
+    assert P[1] == pytest.approx(9829.3, abs=1.0) and s[1] == pytest.approx(134.3, abs=0.1)
+    T, sT = ks.temperature_at(0.0, 9000.0, return_sigma=True)
+    assert sT == pytest.approx(ks.properties(T, 9000.0).sigma_dG / abs(ks.properties(T, 9000.0).dS), rel=1e-4)
+    roots, sigmas = ks.pressures_at(0.0, 800.0, P=(1.0, 20000.0), return_sigma=True)
+    assert roots.tolist() == [P[1]] and sigmas.tolist() == [s[1]]
+    assert ks.temperatures_at(0.0, 9000.0, return_sigma=True)[1].tolist() == [sT]
+    # Without a covariance entry the root has a value and no sigma.
+    T, sT = veltraq.Reaction("QUARTZ = SiO2,aq").temperature_at(-2.5, 1000.0, T=(100.0, 600.0), return_sigma=True)
+    assert math.isfinite(T) and math.isnan(sT)
+
+
+def test_plot_of_a_boundary_draws_its_band_in_pressure():
+    ks = veltraq.Reaction("KYANITE = SILLIMANITE")
+    T = np.array([600.0, 700.0, 800.0])
+    ax = veltraq.plot(ks, T, P=(1.0, 20000.0), quantity="boundary", sigma=True)
+    (line,) = ax.get_lines()
+    P, s = ks.pressure_at(0.0, T, P=(1.0, 20000.0), return_sigma=True)
+    assert np.array_equal(line.get_ydata(), P) and ax.get_ylabel() == "P (bar)"
+    ys = ax.collections[0].get_paths()[0].vertices[:, 1]
+    assert ys.min() == pytest.approx((P - s).min()) and ys.max() == pytest.approx((P + s).max())
+    plt.close(ax.figure)

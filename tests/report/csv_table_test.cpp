@@ -72,12 +72,21 @@ TEST(CsvTable, UnivariantRunsHaveTheColumnsOfTheirTables) {
   const std::string tab = block(
       1, isotherms,
       {"    300.000                              -3.000     LOG K NOT FOUND:    200.000 <= P <=   1200.000",
-       "    300.000     812.500       0.800      -2.000         10.         20.        1.0         2.0         3.0"});
-  // A point not found has no sigma_logK, though its log K and temperature are given.
+       "    300.000     812.500       0.800      -2.000         10.         20.        1.0         2.0         3.0",
+       "    300.000     640.000       0.700    *** CAUTION: 2 ROOTS OF LOG K IN THE BOUNDING RANGE; THE LOWEST IS SHOWN ***",
+       "    300.000     640.000       0.700      -1.000         10.         20.        1.0         2.0         3.0",
+       "    300.000     650.000       0.700    *** CAUTION: 3 ROOTS OF LOG K IN THE BOUNDING RANGE; THE LOWEST IS SHOWN ***",
+       "    300.000     650.000       0.700    *** BEYOND RANGE OF APPLICABILITY OF AQUEOUS SPECIES EQNS ***"});
+  // A point not found has no sigma_logK, though its log K and temperature are given; a caution
+  // on the roots goes into the status of its row, beside the row's own marker.
   EXPECT_EQ(tabcsv(tab, {}, true, std::vector<double>{20.0}),
             "reaction,title,logK,T_C,P_bar,density,dG,dH,dS,dV,dCp,status,sigma_logK\n"
             "1,,-3.000,300.000,,,,,,,,LOG K NOT FOUND: 200.000 <= P <= 1200.000,\n"
-            "1,,-2.000,300.000,812.500,0.800,10.,20.,1.0,2.0,3.0,ok,0.007626\n");
+            "1,,-2.000,300.000,812.500,0.800,10.,20.,1.0,2.0,3.0,ok,0.007626\n"
+            "1,,-1.000,300.000,640.000,0.700,10.,20.,1.0,2.0,3.0,"
+            "CAUTION: 2 ROOTS OF LOG K IN THE BOUNDING RANGE; THE LOWEST IS SHOWN,0.007626\n"
+            "1,,,300.000,650.000,0.700,,,,,,CAUTION: 3 ROOTS OF LOG K IN THE BOUNDING RANGE; THE LOWEST IS SHOWN; "
+            "BEYOND RANGE OF APPLICABILITY OF AQUEOUS SPECIES EQNS,\n");
 }
 
 // The tabulation prints each caution once, above the first row beyond its limit; the cautions

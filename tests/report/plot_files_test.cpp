@@ -141,22 +141,25 @@ TEST_F(PlotFiles, GenericOnePhaseWritesOneBlockPerIsobarAndSkipsMarkedRows) {
 
 // The x and third-variable fields of a grid point are kept from one reaction to the next; a
 // later reaction at the point with other values (another temperature, another density, a
-// density of the other sign of zero) and then the first values again must give the fields a
-// fresh edit gives.
+// density of 0.0 and then -0.0 at the same point, which a field kept by value would not tell
+// apart) and then the first values again must give the fields a fresh edit gives.
 TEST_F(PlotFiles, GenericFieldsKeptPerPointFollowEachReactionsValues) {
   isobars(1, 2, 1, 7);
   strings(7);
   const std::vector<Row> first = {{1, 1, 100, 500, 0.98, -1.5, 1, 1, 1, 1, 1}, {1, 2, 200, 500, 0.9, -1.25, 1, 1, 1, 1, 1}};
   const std::vector<Row> other = {{1, 1, 100, 500, 0.5, 2, 1, 1, 1, 1, 1}, {1, 2, 250, 500, 0.9, 3, 1, 1, 1, 1, 1}};
-  const std::vector<Row> zeros = {{1, 1, 100, 500, 0.0, 2, 1, 1, 1, 1, 1}, {1, 2, 250, 500, -0.0, 3, 1, 1, 1, 1, 1}};
-  for (const auto* rows : {&first, &other, &zeros, &first}) feed(*rows);
+  const std::vector<Row> zeros = {{1, 1, 100, 500, 0.0, 2, 1, 1, 1, 1, 1}, {1, 2, 250, 500, 0.0, 3, 1, 1, 1, 1, 1}};
+  const std::vector<Row> negzeros = {{1, 1, 100, 500, -0.0, 2, 1, 1, 1, 1, 1}, {1, 2, 250, 500, -0.0, 3, 1, 1, 1, 1, 1}};
+  for (const auto* rows : {&first, &other, &zeros, &negzeros, &first}) feed(*rows);
   const std::string head7 = crlflines({"", " PRES(bars) =   500.0000 ; TEMP(degC), DH2O(g/cc)", ""});
   const std::string head1 = crlflines({"", " PRES(bars) =   500.0000 ; TEMP(degC), logK         ", ""});
   EXPECT_EQ(take(7), head7 + crlflines({"  0.1000000E+03  0.9800000E+00", "  0.2000000E+03  0.9000000E+00"}) +
                          head7 + crlflines({"  0.1000000E+03  0.5000000E+00", "  0.2500000E+03  0.9000000E+00"}) +
-                         head7 + crlflines({"  0.1000000E+03  0.0000000E+00", "  0.2500000E+03 -0.0000000E+00"}) +
+                         head7 + crlflines({"  0.1000000E+03  0.0000000E+00", "  0.2500000E+03  0.0000000E+00"}) +
+                         head7 + crlflines({"  0.1000000E+03 -0.0000000E+00", "  0.2500000E+03 -0.0000000E+00"}) +
                          head7 + crlflines({"  0.1000000E+03  0.9800000E+00", "  0.2000000E+03  0.9000000E+00"}));
   EXPECT_EQ(take(1), head1 + crlflines({"  0.1000000E+03 -0.1500000E+01", "  0.2000000E+03 -0.1250000E+01"}) +
+                         head1 + crlflines({"  0.1000000E+03  0.2000000E+01", "  0.2500000E+03  0.3000000E+01"}) +
                          head1 + crlflines({"  0.1000000E+03  0.2000000E+01", "  0.2500000E+03  0.3000000E+01"}) +
                          head1 + crlflines({"  0.1000000E+03  0.2000000E+01", "  0.2500000E+03  0.3000000E+01"}) +
                          head1 + crlflines({"  0.1000000E+03 -0.1500000E+01", "  0.2000000E+03 -0.1250000E+01"}));

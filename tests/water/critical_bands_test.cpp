@@ -1,7 +1,7 @@
 // (T, P) states near the density bounds of the critical region (199.775 and 420.04 kg/m3).
 // Where the critical-region equation has no density for the pressure within its bounds, the
-// state is the HGK equation's: every state returned has the density of the pressure asked
-// for, and V = dG/dP holds within the bands where this happens.
+// state is the HGK equation's, and icrit says so (0): every state returned has the density of
+// the pressure asked for, and V = dG/dP holds within the bands where this happens.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,7 +66,7 @@ TEST(CriticalBands, StatesInTheBandsHaveTheDensityOfTheirPressure) {
     const WaterResult r = h2otp(c.t, c.p);
     ASSERT_EQ(r.error, 0) << c.what;
     ASSERT_EQ(r.isat, 0) << c.what;
-    EXPECT_EQ(r.icrit, 1) << c.what;  // all in the region, whichever equation computes
+    EXPECT_EQ(r.icrit, c.via) << c.what;  // icrit names the equation that computed the state
     EXPECT_NE(r.states(3), dlo) << c.what;
     EXPECT_NE(r.states(3), dhi) << c.what;
     int via = -1;
@@ -93,7 +93,12 @@ TEST(CriticalBands, EveryStateAroundTheBoundsHasTheDensityOfItsPressure) {
         ++states;
         int via = -1;
         EXPECT_TRUE(givesback(r, p, via)) << tk << " K, " << p << " bar: density " << r.states(3);
-        hgk += r.icrit == 1 && via == 0;
+        // icrit names the equation that computed it: that equation gives p back (near a bound
+        // both may).
+        const Back b = pressureback(r);
+        EXPECT_LE(std::fabs((r.icrit == 1 ? b.lvs : b.hgk) - p), ptol * p) << tk << " K, " << p << " bar";
+        // In the region (as a request for HGK alone reports it), yet computed by HGK.
+        hgk += h2o(0, 2, t, p, 0.0, 0).icrit == 1 && via == 0;
       }
     }
   }

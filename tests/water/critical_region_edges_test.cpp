@@ -26,9 +26,11 @@ struct Out {
   double p, d;  // MPa, kg/m3
 };
 
-// One request in K, kg/m3, MPa, J/g; iopt 1 (T, density) or 2 (T, P).
-Out si(int iopt, double t, double x) {
-  H2oSpecs specs{1, 1, 1, 2, 1, 0, iopt, 1, 4, 0};
+// One request in K, kg/m3, MPa, J/g; iopt 1 (T, density) or 2 (T, P).  With lvsopt 0 icrit is
+// the region's membership; with lvsopt 1 it is 0 also where the region's equation has no state
+// and HGK computes it.
+Out si(int iopt, double t, double x, int lvsopt = 1) {
+  H2oSpecs specs{1, 1, 1, 2, 1, 0, iopt, lvsopt, 4, 0};
   H2oStates states{t, iopt == 2 ? x : 0.0, iopt == 1 ? x : 0.0, 0.0};
   H2oProps props;
   int error = 0;
@@ -82,9 +84,13 @@ TEST(CriticalRegionEdges, EachEdgeFromBothSides) {
       {"644 K just above Ps", 2, t3, ps644 + 1e-4, 0},
   };
   for (const Edge& c : cases) {
-    const Out r = si(c.iopt, c.t, c.x);
+    const Out r = si(c.iopt, c.t, c.x, 0);
     ASSERT_EQ(r.error, 0) << c.what;
     EXPECT_EQ(r.icrit, c.icrit) << c.what;
+    // With the region's equation asked for, a state outside stays outside.
+    if (c.icrit == 0) {
+      EXPECT_EQ(si(c.iopt, c.t, c.x).icrit, 0) << c.what;
+    }
   }
   ASSERT_GT(ps644 - 1e-4, pmax(t3));  // the strip case lies above the upper line
 }

@@ -201,7 +201,8 @@ TEST(H2o92CriticalRegion, Membership) {
       {"644 K below Pmin", 644.0, 211.6, 0},
   };
   for (const Member& c : cases) {
-    const WaterResult r = h2otp(c.tk - 273.15, c.p);
+    // lvsopt 0: icrit is the membership (with 1 it names the equation that computed the state).
+    const WaterResult r = h2otp(c.tk - 273.15, c.p, 0);
     ASSERT_EQ(r.error, 0) << c.what;
     EXPECT_EQ(r.icrit, c.icrit) << c.what;
   }

@@ -21,10 +21,12 @@ std::vector<std::string> lines(const std::string& text) {
   return v;
 }
 
-// The line h2oprops must write for an accepted request, from h2o92 called here.
+// The line h2oprops must write for an accepted request, from h2o92 called here (icrit names
+// the equation: with lvsopt 0 HGK computes every state).
 std::string expected(int isat, int iopt, double t, double p, double d, int lvsopt) {
   const WaterResult r = h2o(isat, iopt, t, p, d, lvsopt);
-  std::string s = std::to_string(r.error) + " " + std::to_string(r.isat) + " " + std::to_string(r.icrit);
+  const int icrit = r.icrit == 1 && lvsopt == 1 ? 1 : 0;
+  std::string s = std::to_string(r.error) + " " + std::to_string(r.isat) + " " + std::to_string(icrit);
   char buf[40];
   for (int i = 1; i <= 4; ++i) {
     std::snprintf(buf, sizeof buf, " %.17g", r.states(i));
