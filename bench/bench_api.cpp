@@ -82,11 +82,11 @@ BENCHMARK(BM_WaterState);
 // Water alone at one of the states of bench/run_all.py's comparison, by (T, P) or (T, D):
 // the temperature steps by 1e-4 degC from call to call through 64 values, so every call is a
 // new state.
-void waterat(benchmark::State& s, double T, double P, double D) {
+void waterat(benchmark::State& s, double T, double P, double D, veltraq::Options o = {}) {
   std::size_t i = 0;
   for (auto _ : s) {
     const double t = T + 1e-4 * static_cast<double>(i);
-    auto w = D > 0 ? veltraq::water_density(t, D) : veltraq::water(t, P);
+    auto w = D > 0 ? veltraq::water_density(t, D, o) : veltraq::water(t, P, o);
     if (!w) s.SkipWithError(w.error().message.c_str());
     benchmark::DoNotOptimize(w);
     i = (i + 1) % 64;
@@ -98,6 +98,19 @@ BENCHMARK_CAPTURE(waterat, steam, 300.0, 10.0, 0.0)->Name("library/water/steam")
 BENCHMARK_CAPTURE(waterat, supercritical, 500.0, 1000.0, 0.0)->Name("library/water/supercritical");
 BENCHMARK_CAPTURE(waterat, nearcritical, 376.85, 230.0, 0.0)->Name("library/water/nearcritical");
 BENCHMARK_CAPTURE(waterat, TD_liquid, 200.0, 0.0, 0.9)->Name("library/water/TD_liquid");
+
+// The same by IAPWS-95, and its (T, P) state at the conditions of the (T, D) one.
+const veltraq::Options IAPWS95{.model = veltraq::WaterModel::IAPWS95};
+void iapws95at(benchmark::State& s, double T, double P, double D) { waterat(s, T, P, D, IAPWS95); }
+void iapws95tp_of_td(benchmark::State& s, double T, double D) {
+  const auto w = veltraq::water_density(T, D, IAPWS95);
+  if (!w) return s.SkipWithError(w.error().message.c_str());
+  waterat(s, T, w->P, 0.0, IAPWS95);
+}
+BENCHMARK_CAPTURE(iapws95at, liquid, 25.0, 1000.0, 0.0)->Name("library/iapws95/liquid");
+BENCHMARK_CAPTURE(iapws95at, steam, 300.0, 10.0, 0.0)->Name("library/iapws95/steam");
+BENCHMARK_CAPTURE(iapws95at, TD_liquid, 200.0, 0.0, 0.9)->Name("library/iapws95/TD_liquid");
+BENCHMARK_CAPTURE(iapws95tp_of_td, TP_liquid, 200.0, 0.9)->Name("library/iapws95/TP_liquid");
 
 // A million states through the array call on threads threads (0 = every core).
 void BM_MillionStates(benchmark::State& s) {

@@ -71,7 +71,8 @@ class OpenDatabase {
   bool ok_ = false;
 };
 
-// match's arguments for a search over range r: first record, first and last species index.
+// A search over range r: its first record, first and last species index (match takes the two
+// indices).
 struct Span {
   int firstrec, first, last;
 };
@@ -97,14 +98,14 @@ void lookup(benchmark::State& state, const char* name, Range range) {
   const Text<20> key(name);
   Text<30> form;
   int rec = 0;
-  if (!match(key, form, rec, s.firstrec, s.first, s.last, nm)) {
+  if (!match(key, form, rec, s.first, s.last)) {
     state.SkipWithError((std::string(name) + " is not in " + database().string()).c_str());
     return;
   }
-  int examined = 1;  // the name records the scan reads before it finds the name
+  int examined = 1;  // the entries of the range up to the name (their name records checked)
   for (int mga = s.first, r = s.firstrec; r != rec; r = nxtrec(r, mga, nm), ++mga) ++examined;
   for (auto _ : state) {
-    match(key, form, rec, s.firstrec, s.first, s.last, nm);
+    match(key, form, rec, s.first, s.last);
     benchmark::DoNotOptimize(rec);
   }
   state.counters["records"] = examined;

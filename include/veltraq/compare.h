@@ -3,6 +3,8 @@
 // spread.
 #pragma once
 
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "veltraq/options.h"
@@ -25,6 +27,13 @@ struct LogKComparison {
   std::vector<ModelLogK> cases;
   double spread = 0.0;
 };
+
+// The combinations of water equation and dielectric formulation, in the order above.
+std::span<const std::pair<WaterModel, Dielectric>> model_combinations();
+
+// The spread of log K over the combinations: the largest less the smallest; NaN when any of
+// them is NaN (a combination without a value there), and for no values at all.
+double logK_spread(std::span<const double> logK);
 
 // At temperature T (°C) and pressure P (bar).  The options' other switches (critical region,
 // g function) hold for every combination; their model and dielectric are not used.  Errors:

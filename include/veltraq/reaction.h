@@ -208,8 +208,9 @@ class Reaction {
 
   // Many states at once, element by element (T[i] with P[i] or D[i]); an array of length 1 is
   // taken for every element of the other; arrays of other different lengths give an error in
-  // every element.  threads: number of threads, 0 = all cores.  Each element is exactly what
-  // the single-state call gives.
+  // every element.  threads: number of threads, 0 = all cores, at most four per core (threads
+  // the system refuses to start leave the work to those that started).  Each element is
+  // exactly what the single-state call gives.
   std::vector<Result<ReactionProperties>> at(std::span<const double> T, std::span<const double> P, int threads = 0,
                                              const Options& options = {}) const;
   std::vector<Result<ReactionProperties>> at_saturation(std::span<const double> T, int threads = 0,

@@ -69,7 +69,9 @@ struct Saturation {
   WaterState vapour;
 };
 
-// T and P (or D) come back exactly as given.
+// Every call below returns the state as given: T and P (or D; the saturation T or P) are the
+// caller's numbers to the last bit.  With IAPWS-95, a pressure or density below 1e-100 and the
+// critical point itself (where the equation has no finite value) are errors too.
 //
 // Water at temperature T (°C) and pressure P (bar), one phase.  Errors: a state beyond the
 // limits of the water equations; a state on the saturation curve (use saturation_T or
@@ -90,8 +92,9 @@ Result<Saturation> saturation_P(double P, const Options& options = {});
 
 // Many states at once, element by element: T[i] with P[i] (or D[i]).  An array of length 1 is
 // taken for every element of the other; arrays of other different lengths give an error in every
-// element.  threads: number of threads to use, 0 = all cores.  Each element is exactly what the
-// single-state call gives.
+// element.  threads: number of threads to use, 0 = all cores, at most four per core (threads the
+// system refuses to start leave the work to those that started).  Each element is exactly what
+// the single-state call gives.
 std::vector<Result<WaterState>> water(std::span<const double> T, std::span<const double> P, int threads = 0,
                                       const Options& options = {});
 std::vector<Result<WaterState>> water_density(std::span<const double> T, std::span<const double> D,

@@ -1,4 +1,4 @@
-// Array, option and thread helpers of the bindings.
+// Array and option helpers of the bindings.
 #include "binding_support.h"
 
 #include <algorithm>
@@ -61,15 +61,18 @@ std::vector<std::string> dielectric_names() {
   return v;
 }
 
-py::array_t<double> matrix(std::size_t rows, std::size_t cols) {
-  return py::array_t<double>({static_cast<py::ssize_t>(rows), static_cast<py::ssize_t>(cols)});
+std::vector<std::pair<std::string, std::string>> combination_names() {
+  std::vector<std::pair<std::string, std::string>> v;
+  for (const auto& [model, dielectric] : veltraq::model_combinations()) {
+    auto m = std::find_if(models.begin(), models.end(), [&](const auto& e) { return e.second == model; });
+    auto d = std::find_if(dielectrics.begin(), dielectrics.end(), [&](const auto& e) { return e.second == dielectric; });
+    v.emplace_back(m->first, d->first);
+  }
+  return v;
 }
 
-unsigned thread_count(std::size_t n, int threads) {
-  unsigned k = threads > 0 ? static_cast<unsigned>(threads) : std::max(1u, std::thread::hardware_concurrency());
-  // Below a few hundred states the threads cost more than they save.
-  const std::size_t useful = std::max<std::size_t>(1, n / 256);
-  return static_cast<unsigned>(std::min<std::size_t>(k, useful));
+py::array_t<double> matrix(std::size_t rows, std::size_t cols) {
+  return py::array_t<double>({static_cast<py::ssize_t>(rows), static_cast<py::ssize_t>(cols)});
 }
 
 }  // namespace vpy

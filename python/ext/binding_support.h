@@ -1,5 +1,6 @@
 // Helpers shared by the bindings: numpy arrays in and out, the options of a call from its
-// keyword strings, and a parallel loop for the calls the library offers one state at a time.
+// keyword strings.  Calls the library offers one state at a time run over arrays on the
+// library's own thread pool (api/parallel.h).
 #pragma once
 
 #include <pybind11/numpy.h>
@@ -30,13 +31,12 @@ veltraq::Options options(const std::string& model, const std::string& dielectric
 std::vector<std::string> model_names();
 std::vector<std::string> dielectric_names();
 
+// The keyword names of the library's combinations of model and dielectric, in compare_models'
+// order.
+std::vector<std::pair<std::string, std::string>> combination_names();
+
 // A new two-dimensional array of doubles, rows x cols.
 py::array_t<double> matrix(std::size_t rows, std::size_t cols);
-
-// Runs body(i) for i in [0, n) on the given number of threads (0 = all cores), the GIL
-// released by the caller.  body must be safe to run concurrently for different i.
-template <class F>
-void parallel_for(std::size_t n, int threads, F body);
 
 // The result of f() computed with the GIL released (f must not touch Python objects).
 template <class F>
@@ -45,25 +45,4 @@ auto unlocked(F f) {
   return f();
 }
 
-// Number of threads to use for n elements when the caller asked for `threads` (0 = all cores).
-unsigned thread_count(std::size_t n, int threads);
-
 }  // namespace vpy
-
-#include <thread>
-
-template <class F>
-void vpy::parallel_for(std::size_t n, int threads, F body) {
-  const unsigned k = thread_count(n, threads);
-  if (k <= 1) {
-    for (std::size_t i = 0; i < n; ++i) body(i);
-    return;
-  }
-  std::vector<std::thread> pool;
-  pool.reserve(k);
-  for (unsigned t = 0; t < k; ++t)
-    pool.emplace_back([=, &body] {
-      for (std::size_t i = n * t / k; i < n * (t + 1) / k; ++i) body(i);
-    });
-  for (auto& th : pool) th.join();
-}

@@ -18,6 +18,7 @@ PYBIND11_MODULE(_core, m) {
   m.attr("version") = veltraq::version();
   m.attr("WATER_MODELS") = pybind11::cast(vpy::model_names());
   m.attr("DIELECTRICS") = pybind11::cast(vpy::dielectric_names());
+  m.attr("COMBINATIONS") = pybind11::cast(vpy::combination_names());
   vpy::bind_water(m);
   vpy::bind_database(m);
   vpy::bind_reaction(m);

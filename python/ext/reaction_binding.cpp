@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "api/parallel.h"
 #include "binding_support.h"
 #include "water_fields.h"
 
@@ -143,11 +144,10 @@ py::tuple search_rows(const InArray& K, const InArray& X, int threads, Search se
   const auto k = elements(K, "logK"), x = elements(X, "fixed variable");
   if (k.size() != x.size()) throw py::value_error("logK and the fixed variable differ in length");
   const std::size_t n = k.size();
-  std::vector<veltraq::Result<veltraq::LowestLogKRoot>> r(n, std::unexpected(veltraq::Error{}));
-  {
-    py::gil_scoped_release released;
-    parallel_for(n, threads, [&](std::size_t i) { r[i] = search(k[i], x[i]); });
-  }
+  const auto r = unlocked([&] {
+    return veltraq::detail::map_parallel<veltraq::Result<veltraq::LowestLogKRoot>>(
+        n, threads, [&](std::size_t i) { return search(k[i], x[i]); });
+  });
   py::array_t<double> out(static_cast<py::ssize_t>(n)), sigma(static_cast<py::ssize_t>(n));
   std::vector<std::string> messages(n);
   for (std::size_t i = 0; i < n; ++i) {
@@ -177,7 +177,22 @@ py::tuple root_array(veltraq::Result<std::vector<veltraq::LogKRoot>>&& r) {
 
 }  // namespace
 
+// The spread of log K (the library's logK_spread) at each point: logK holds one row per
+// combination (model_combinations' order), one column per point.
+py::array_t<double> spread_array(const py::array_t<double, py::array::c_style | py::array::forcecast>& logK) {
+  if (logK.ndim() != 2) throw py::value_error("logK: a two-dimensional array (combinations, points) is expected");
+  const std::size_t rows = static_cast<std::size_t>(logK.shape(0)), cols = static_cast<std::size_t>(logK.shape(1));
+  py::array_t<double> out(static_cast<py::ssize_t>(cols));
+  std::vector<double> column(rows);
+  for (std::size_t j = 0; j < cols; ++j) {
+    for (std::size_t i = 0; i < rows; ++i) column[i] = logK.data()[i * cols + j];
+    out.mutable_data()[j] = veltraq::logK_spread(column);
+  }
+  return out;
+}
+
 void bind_reaction(py::module_& m) {
+  m.def("logK_spread", &spread_array, py::arg("logK"));
   m.attr("REACTION_FIELDS") = py::cast(std::vector<std::string>(reaction_fields.begin(), reaction_fields.end()));
   m.attr("CAUTION_FIELDS") = py::cast(std::vector<std::string>(caution_fields.begin(), caution_fields.end()));
   m.attr("SPECIES_FIELDS") = py::cast(std::vector<std::string>(species_fields.begin(), species_fields.end()));

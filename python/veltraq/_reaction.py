@@ -1,7 +1,5 @@
 """Reactions: properties over arrays of states, the log K searches, the balance."""
 
-import itertools
-
 import numpy as np
 
 from . import _core
@@ -220,13 +218,15 @@ class Reaction:
         return ReactionProperties(d)
 
     def _compare(self, T, P, D, critical_region, threads, units):
+        # The combinations and the spread are the library's (compare_models).
         results = {}
-        for model, diel in itertools.product(_core.WATER_MODELS, _core.DIELECTRICS):
+        for model, diel in _core.COMBINATIONS:
             results[(model, diel)] = self.properties(T, P, D=D, model=model, dielectric=diel,
                                                      critical_region=critical_region, threads=threads, units=units)
         logk = {k: v.logK for k, v in results.items()}
         stack = np.stack([np.asarray(v, dtype=float) for v in logk.values()])
-        spread = stack.max(axis=0) - stack.min(axis=0)
+        shape = stack.shape[1:]
+        spread = _core.logK_spread(stack.reshape(len(logk), -1)).reshape(shape)
         if np.ndim(spread) == 0:
             spread = float(spread)
         return Comparison({"results": results, "logK": logk, "spread": spread})

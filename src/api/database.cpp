@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
 
 #include "api/database_data.h"
 #include "api/recorded_folders.h"
@@ -128,10 +127,7 @@ Result<std::shared_ptr<Database::Data>> load(const std::filesystem::path& path) 
       if (e.cls == thermo::SpeciesClass::aqueous) data->species[k].V = aqueous_volume(data->table.aqueous[e.index], *w);
     }
   }
-  for (std::size_t k = 0; k < data->species.size(); ++k) {
-    data->names.push_back(data->species[k].name);
-    data->index.emplace(data->species[k].name, k);  // the first of a repeated name is found
-  }
+  for (const Species& s : data->species) data->names.push_back(s.name);
   data->covariance_place.assign(data->species.size(), thermo::CovarianceTable::npos);
   return data;
 }
@@ -205,7 +201,7 @@ std::vector<std::string> Database::covariance_ignored() const {
   std::vector<std::string> out;
   if (!data_->covariance) return out;
   for (const std::string& n : data_->covariance->names)
-    if (data_->index.find(n) == data_->index.end()) out.push_back(n);
+    if (find(n) == nullptr) out.push_back(n);
   return out;
 }
 
@@ -251,9 +247,11 @@ std::vector<std::string> Database::closest(std::string_view name, std::size_t n)
   return out;
 }
 
+// By the table's index of names, the one the calculator's lookup uses (the first entry of a
+// repeated name).
 const Species* Database::find(std::string_view name) const {
-  auto it = data_->index.find(std::string(key(name)));
-  return it == data_->index.end() ? nullptr : &data_->species[it->second];
+  const thermo::TableEntry* e = data_->table.find(key(name));
+  return e == nullptr ? nullptr : &data_->species[static_cast<std::size_t>(e - data_->table.entries.data())];
 }
 
 Result<Species> Database::species(std::string_view name) const {

@@ -1,11 +1,10 @@
-// What an open Database holds: the species table of the core, the same species as the public
-// records, their names in order and the index by name.
+// What an open Database holds: the species table of the core (with its index by name), the
+// same species as the public records and their names in order.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "database/covariance.h"
@@ -19,7 +18,6 @@ struct Database::Data {
   thermo::SpeciesTable table;
   std::vector<Species> species;  // parallel to table.entries
   std::vector<std::string> names;
-  std::unordered_map<std::string, std::size_t> index;  // name -> entry (the first of a name)
   // The covariance of the enthalpies of formation read with the database (none: null) and the
   // place of each species in it (parallel to species; npos without an entry).
   std::filesystem::path covariance_path;

@@ -11,6 +11,7 @@
 
 #include "water/born.h"
 #include "water/dielectric_r897.h"
+#include "water/hgk.h"
 #include "water/iapws95.h"
 #include "water/transport.h"
 
@@ -165,8 +166,9 @@ Result<WaterState> iapws95_water_density(double T, double D, const Options& opti
     return fail(where + ": beyond the range of IAPWS-95 (" + show(iapws95::tmin - TZERO) + " to " +
                 show(iapws95::tmax - TZERO) + " °C)");
   if (!(D >= TINY)) return fail(where + ": the density is too small to evaluate (below 1e-100 g/cm3)");
-  // The dome, and below the triple point its metastable continuation, holds no one-phase state.
-  if (tk < iapws95::tc) {
+  // The dome, and below the triple point its metastable continuation, holds no one-phase state;
+  // a density clearly outside it needs no saturation solve.
+  if (tk < iapws95::tc && !offdome(tk, D)) {
     const auto sat = iapws95::saturation95t(tk);
     if (!sat) return fail(where + ": " + sat.error());
     if (1000.0 * D <= sat->rhol && 1000.0 * D >= sat->rhov) return fail(where + ": inside the liquid-vapour dome");

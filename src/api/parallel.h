@@ -1,11 +1,14 @@
-// Element-by-element evaluation of many states on several threads.
+// Element-by-element evaluation of many states on several threads: the one thread pool of the
+// library's array calls and of the Python package.
 #pragma once
 
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -13,10 +16,40 @@
 
 namespace veltraq::detail {
 
-// Threads to use for n elements: threads (0 = every core), at most n, at least 1.
+// A request for more threads than this many per core is taken as this many per core: threads
+// beyond it only add stacks.  Where the system does not tell its cores, CORES_UNKNOWN are assumed.
+inline constexpr std::size_t THREADS_PER_CORE = 4, CORES_UNKNOWN = 4;
+
+// Threads to use for n elements: threads (0 = every core), at most THREADS_PER_CORE per core,
+// at most n, at least 1.
 inline std::size_t thread_count(int threads, std::size_t n) {
-  std::size_t k = threads > 0 ? static_cast<std::size_t>(threads) : std::thread::hardware_concurrency();
+  const std::size_t hw = std::thread::hardware_concurrency();
+  const std::size_t cores = hw > 0 ? hw : CORES_UNKNOWN;
+  const std::size_t k = threads > 0 ? std::min(static_cast<std::size_t>(threads), THREADS_PER_CORE * cores) : cores;
   return std::max<std::size_t>(1, std::min(k, n));
+}
+
+// Starts a thread running work; throws std::system_error when the system refuses one.
+using ThreadStart = std::thread (*)(const std::function<void()>& work);
+inline std::thread start_thread(const std::function<void()>& work) { return std::thread(work); }
+
+// Runs work on the calling thread and on up to k - 1 more started by start, and returns when
+// every one has finished.  A thread the system refuses (std::system_error: a limit on threads,
+// processes or memory) is not started, nor is any after it: work then runs on those that did
+// start, the calling thread at least.  Returned: the number of threads that ran work.
+inline std::size_t run_threads(std::size_t k, const std::function<void()>& work, ThreadStart start = start_thread) {
+  std::vector<std::thread> pool;
+  pool.reserve(k > 0 ? k - 1 : 0);
+  for (std::size_t b = 1; b < k; ++b) {
+    try {
+      pool.push_back(start(work));
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  work();
+  for (std::thread& t : pool) t.join();  // every thread done before the caller goes on
+  return pool.size() + 1;
 }
 
 // Length of the element-by-element pairing of a and b: equal lengths, or one of length 1 taken
@@ -32,11 +65,12 @@ inline std::size_t paired_length(std::size_t a, std::size_t b, bool& ok) {
 inline constexpr std::size_t CHUNK = 256;
 
 // out[i] = f(i, s) for i in 0..n-1, on thread_count(threads, n) threads taking chunks of
-// consecutive elements in turn, s a working state S of the thread's own (made once per
-// thread, handed to every element it takes).  f must be callable from several threads at
-// once, and its result must not depend on what s keeps from earlier elements.
+// consecutive elements in turn (fewer when the system refuses some, see run_threads), s a
+// working state S of the thread's own (made once per thread, handed to every element it
+// takes).  f must be callable from several threads at once, and its result must not depend on
+// what s keeps from earlier elements.
 template <class T, class S, class F>
-std::vector<T> map_parallel_with(std::size_t n, int threads, F f) {
+std::vector<T> map_parallel_with(std::size_t n, int threads, F f, ThreadStart start = start_thread) {
   std::vector<T> out(n, T(std::unexpect, Error{}));
   const std::size_t k = thread_count(threads, (n + CHUNK - 1) / CHUNK);
   if (k <= 1) {
@@ -50,11 +84,7 @@ std::vector<T> map_parallel_with(std::size_t n, int threads, F f) {
     for (std::size_t lo; (lo = next.fetch_add(CHUNK, std::memory_order_relaxed)) < n;)
       for (std::size_t i = lo, hi = std::min(n, lo + CHUNK); i < hi; ++i) out[i] = f(i, s);
   };
-  std::vector<std::thread> pool;
-  pool.reserve(k - 1);
-  for (std::size_t b = 1; b < k; ++b) pool.emplace_back(work);
-  work();
-  for (std::thread& t : pool) t.join();  // every thread done before out is handed back
+  run_threads(k, work, start);
   return out;
 }
 

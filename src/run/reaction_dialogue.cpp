@@ -99,7 +99,7 @@ void addspc(int reac, double coeff, const Text<20>& specie, Arr1<Text<20>, MAXBA
   int rec = 0;
   // Minerals first (those with an ordering term follow the aqueous species in the file).
   if (matchmin(specie, form, rec) ||
-      match(specie, form, rec, rlimit.rec1g, nm1234 + 1, nmga, nm1234))
+      match(specie, form, rec, nm1234 + 1, nmga))
     umaker(reac, coeff, specie, form, rec);
   else if (ibad < MAXBAD)
     sbad(++ibad) = specie;

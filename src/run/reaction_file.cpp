@@ -13,9 +13,9 @@ namespace veltraq {
 
 namespace {
 
-// Species index range and first record of one class of the database.
+// Species index range of one class of the database.
 struct Clsrng {
-  int firstrec, first, last;
+  int first, last;
   bool minerals = false;  // the mineral range, also searched among the minerals with an ordering term
 };
 
@@ -61,17 +61,17 @@ void chkcnt(int r, const Text<15>& cls, int n, int nmax) {
 
 // Read one species line of reaction r and find its name in the class k.
 // Returned: coef, the coefficient; rec, the first record of the species' entry.
-void rdspc(int r, const Clsrng& k, int nm1234, double& coef, int& rec) {
+void rdspc(int r, const Clsrng& k, double& coef, int& rec) {
   Text<20> name;
   Text<30> form;
   fmtrd(io.rfunit, "(1x,f9.3,2x,a20,2x,a30)", {coef, name});
   const bool found = k.minerals ? matchmin(name, form, rec)
-                                 : match(name, form, rec, k.firstrec, k.first, k.last, nm1234);
+                                 : match(name, form, rec, k.first, k.last);
   if (!found) notfnd(r, name);
 }
 
 // Read block r of the reaction file: title, counts, species lines and the H2O line.
-void rdrxn(int r, const Clsrng& mins, const Clsrng& aqs, const Clsrng& gas, int nm1234) {
+void rdrxn(int r, const Clsrng& mins, const Clsrng& aqs, const Clsrng& gas) {
   fmtrd(io.rfunit, "(/,1x,a80)", {reac1.rtitle(r)});
   freerd(io.rfunit, {reac2.nm(r), reac2.na(r), reac2.ng(r), reac2.nw(r)});
   chkcnt(r, "minerals", reac2.nm(r), MAXSPC);
@@ -80,11 +80,11 @@ void rdrxn(int r, const Clsrng& mins, const Clsrng& aqs, const Clsrng& gas, int 
   chkcnt(r, "H2O terms", reac2.nw(r), 1);
   reac2.trnrxn(r) = 0;
   for (int i = 1; i <= reac2.nm(r); ++i) {
-    rdspc(r, mins, nm1234, reac2.cmin(r, i), reac2.rmin(r, i));
+    rdspc(r, mins, reac2.cmin(r, i), reac2.rmin(r, i));
     if (reac2.rmin(r, i) >= rlimit.rec1m2 && !rlimit.ordrec(reac2.rmin(r, i))) reac2.trnrxn(r) = 1;
   }
-  for (int i = 1; i <= reac2.na(r); ++i) rdspc(r, aqs, nm1234, reac2.caqs(r, i), reac2.raqs(r, i));
-  for (int i = 1; i <= reac2.ng(r); ++i) rdspc(r, gas, nm1234, reac2.cgas(r, i), reac2.rgas(r, i));
+  for (int i = 1; i <= reac2.na(r); ++i) rdspc(r, aqs, reac2.caqs(r, i), reac2.raqs(r, i));
+  for (int i = 1; i <= reac2.ng(r); ++i) rdspc(r, gas, reac2.cgas(r, i), reac2.rgas(r, i));
   reac2.ch2o(r) = 0.0;
   if (reac2.nw(r) != 0) freerd(io.rfunit, {reac2.ch2o(r)});
 }
@@ -111,9 +111,9 @@ void getrxn(int& nreac, int& wetrxn) {
 void readrf(int& nreac, int& wetrxn) {
   const int nm1234 = rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4;
   const int nmga = nm1234 + rlimit.ngas + rlimit.naqs;
-  const Clsrng mins{rlimit.rec1m1, 1, nm1234, true};
-  const Clsrng gas{rlimit.rec1g, nm1234 + 1, nm1234 + rlimit.ngas};
-  const Clsrng aqs{rlimit.rec1a, nm1234 + rlimit.ngas + 1, nmga};
+  const Clsrng mins{1, nm1234, true};
+  const Clsrng gas{nm1234 + 1, nm1234 + rlimit.ngas};
+  const Clsrng aqs{nm1234 + rlimit.ngas + 1, nmga};
   openrf();
   saveif.hasrf = 1;
   fmtrd(io.rfunit, "(////////////)");
@@ -121,7 +121,7 @@ void readrf(int& nreac, int& wetrxn) {
   freerd(io.rfunit, {nreac, iwet});
   chkrxn(nreac);
   for (int r = 1; r <= nreac; ++r) {
-    rdrxn(r, mins, aqs, gas, nm1234);
+    rdrxn(r, mins, aqs, gas);
     chkbalance(r);
   }
   // A file that says no solvent is needed although a reaction holds H2O or an aqueous

@@ -1,6 +1,8 @@
-// Species lookup by name: a linear scan over the name records of a range of entries, in the
-// database image held in memory.
+// Species lookup by name in the table of the database held in memory (the index by name the
+// library's lookup uses too), and the loading of the image into memory.
 #include "slots/lookup.h"
+
+#include <algorithm>
 
 #include "database/fixed_fields.h"
 #include "database/record_layout.h"
@@ -15,9 +17,14 @@ void loaddb(std::string_view path) {
   if (!bytes) fatal(io.dbunit, bytes.error());
   dbmem.path = path;
   dbmem.image = thermo::RecordImage{std::move(*bytes)};
+  // The calculator takes the minerals from the first mineral record on, entry after entry (see
+  // nxtrec), whatever the directory gives as the first records of the later mineral classes;
+  // its table holds the entries at those records.
   const Rlimit& d = rlimit;
+  const int m2 = d.rec1m1 + d.nmin1 * MINREC, m3 = m2 + d.nmin2 * (MINREC + 1),
+            m4 = m3 + d.nmin3 * (MINREC + 2);
   thermo::Directory dir{{d.nmin1, d.nmin2, d.nmin3, d.nmin4, d.ngas, d.naqs, d.nordm},
-                        {d.rec1m1, d.rec1m2, d.rec1m3, d.rec1m4, d.rec1g, d.rec1a, d.rec1o}};
+                        {d.rec1m1, m2, m3, m4, d.rec1g, d.rec1a, d.rec1o}};
   dbmem.table = thermo::direct_access_table(dbmem.image, dir);
 }
 
@@ -36,33 +43,41 @@ int nxtrec(int irec, int mga, int nm1234) {
   return irec + MINREC + 3;
 }
 
-// Given: name; firstrec, first record of species first; first..last, species index range;
-// nm1234, number of minerals.  Returned: see lookup.h.  Reads record r of each candidate only.
-bool match(const Text<20>& name, Text<30>& formula, int& recno, int firstrec, int first, int last,
-           int nm1234) {
+// Given: name; first..last, species index range (the table's entries are in species index
+// order from 1).  Returned: see lookup.h.  The table's name index gives the first entry of the
+// range with the name; the entries before it (or the whole range, for a miss) are those a scan
+// of the name records would read, so the first of them whose name record lies beyond the end
+// of the file stops the run.
+bool match(const Text<20>& name, Text<30>& formula, int& recno, int first, int last) {
   if (last < first) return false;
-  const auto layout = thermo::field_layout(namfmt).value();
-  Text<20> work;
-  int irec = firstrec;
-  for (int mga = first;; ++mga) {
-    auto rec = dbmem.image.record(irec);
-    if (!rec) fatal(io.dbunit, rec.error());
-    // Text fields cannot fail to read.
-    (void)thermo::read_fields(*rec, layout, {work, formula});
-    if (work == name) {
-      recno = irec;
-      return true;
+  const thermo::SpeciesTable& t = dbmem.table;
+  const thermo::TableEntry* hit = nullptr;
+  int stop = last;
+  auto lo = std::lower_bound(t.by_name.begin(), t.by_name.end(), name.view(),
+                             [](const auto& p, std::string_view k) { return p.first.view() < k; });
+  for (; lo != t.by_name.end() && lo->first == name; ++lo) {
+    const int mga = lo->second + 1;
+    if (mga >= first && mga <= last) {
+      hit = &t.entries[static_cast<std::size_t>(lo->second)];
+      stop = mga;
+      break;
     }
-    if (mga == last) return false;
-    irec = nxtrec(irec, mga, nm1234);
   }
+  for (int mga = first; mga <= stop; ++mga) {
+    const thermo::TableEntry& e = t.entries[static_cast<std::size_t>(mga - 1)];
+    if (e.fault && e.fault->record == e.record) fatal(io.dbunit, e.fault->message);
+  }
+  const thermo::TableEntry& last_read = hit ? *hit : t.entries[static_cast<std::size_t>(last - 1)];
+  formula = t.info(last_read).formula;
+  if (hit) recno = hit->record;
+  return hit != nullptr;
 }
 
 bool matchmin(const Text<20>& name, Text<30>& formula, int& recno) {
   const int nm1234 = rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4;
   const int nmga = nm1234 + rlimit.ngas + rlimit.naqs;
-  return match(name, formula, recno, rlimit.rec1m1, 1, nm1234, nm1234) ||
-         match(name, formula, recno, rlimit.rec1o, nmga + 1, nmga + rlimit.nordm, nm1234);
+  return match(name, formula, recno, 1, nm1234) ||
+         match(name, formula, recno, nmga + 1, nmga + rlimit.nordm);
 }
 
 }  // namespace veltraq

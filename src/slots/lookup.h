@@ -12,12 +12,12 @@ namespace veltraq {
 // dbmem: one read of the whole file.  A file that cannot be read stops the run.
 void loaddb(std::string_view path);
 
-// Search species index first..last, whose entries begin at record firstrec, for name.
-// Returned: true with recno = first record of the entry and formula its scform; false with
-// recno unchanged and formula the scform of the last entry examined.  A name record beyond the
-// end of the file stops the run with the diagnostic naming it.
-bool match(const Text<20>& name, Text<30>& formula, int& recno, int firstrec, int first, int last,
-           int nm1234);
+// Search species index first..last (from 1, in database order) for name, in the table of the
+// open database (dbmem.table, its index by name).  Returned: true with recno = first record of
+// the first entry of that name and formula its scform; false with recno unchanged and formula
+// the scform of the last entry of the range.  A name record beyond the end of the file among
+// the entries of the range up to the one found stops the run with the diagnostic naming it.
+bool match(const Text<20>& name, Text<30>& formula, int& recno, int first, int last);
 // Search the minerals for name: the four classes by transitions, then those with an ordering
 // term.  Returned as for match.
 bool matchmin(const Text<20>& name, Text<30>& formula, int& recno);

@@ -36,8 +36,9 @@ struct Satpt {
   double ps = 0.0, dl = 0.0;
 };
 // One-phase state.  iopt 1: p (MPa) from t, d; iopt 2: d (g/cm3) from t, p; below T0 the
-// saturation state at t is solved first unless known holds it.
-void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt, const Satpt& known, WaterWorkspace& ws);
+// saturation state at t is solved first (its liquid density starts a state above the curve)
+// unless known holds it or the state lies clearly below the curve (belowcurve).
+void calcv3(int iopt, double t, double& p, double& d, const Satpt& known, WaterWorkspace& ws);
 // (d alpha/dT)P, K**-2.  Given: d, g/cm3; t, K; alpha, K**-1.  bb(t) first.
 double dalhgk(double d, double t, double alpha, WaterWorkspace& ws);
 // The first property vector of wpvals from fcts at (t K, p MPa, d g/cm3) in the caller's units;
@@ -53,15 +54,29 @@ double tdpsdt(double t);
 // One phase-equilibrium evaluation at (t, p): liquid totals into satliq, vapour totals in fcts.
 // dl, dv in/out (<= 0 asks for the default first guess); delg = (Gl - Gv)/RT.
 void corr(double t, double p, double& dl, double& dv, double& delg, WaterWorkspace& ws);
-// The liquid of the last corr into the first property vector of wpvals.  The saturation
-// solvers call it once, for the evaluation they stop at: only that liquid vector is kept.
+// The liquid of the last corr into the first property vector of wpvals.  tcorr calls it once,
+// for the evaluation it stops at; after pcorr the caller that keeps the liquid's vector calls it.
 void corrlq(int tripl, int epsopt, WaterWorkspace& ws);
-// Saturation pressure p (MPa) and densities at t (K).  A temperature the workspace has solved
-// before is taken from its satcache (the same values, and the same liquid vector and vapour
-// totals left in the workspace, as a new solve).
-void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt, WaterWorkspace& ws);
+// Saturation pressure p (MPa) and densities at t (K); the liquid of its last evaluation in
+// satliq and the vapour's totals in fcts, for corrlq.  A temperature the workspace has solved
+// before is taken from its satcache (the same values and the same records left in the
+// workspace as a new solve).
+void pcorr(double t, double& p, double& dl, double& dv, WaterWorkspace& ws);
 // Saturation temperature t (K) and densities at p (MPa); t = 0 when p exceeds the correlation.
 void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt, WaterWorkspace& ws);
+// True when a (T, P) state lies clearly below the saturation curve, on the vapour side:
+// below 643 K (where the critical region begins) and under the auxiliary saturation pressure
+// by more than 2 %, some 36 times its largest departure from the solved curve there (5.5e-4,
+// at -20 degC).  Such a state needs no saturation solve: only its side of the curve matters.
+// Given: t, K; p, MPa.
+bool belowcurve(double t, double p);
+// True when a (T, density) state lies clearly outside the liquid-vapour dome: from the triple
+// point to 630 K, denser than the auxiliary saturated liquid (Wagner & Pruss 1993) by more
+// than 1 % or thinner than its saturated vapour by more than 1 %, some 10 times the largest
+// departure of those correlations from the curve solved by either water equation (HGK here
+// 5.9e-4 and 9.7e-4, IAPWS-95 4.3e-4 and 4.1e-4).
+// Given: t, K; d, g/cm3.
+bool offdome(double t, double d);
 // True when a saturation solve that ended with densities dl, dv and convergence flag fail
 // (hgkcnv) found two coexisting phases: it met its tolerance and the densities did not meet.
 bool satfound(double dl, double dv, int fail);

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "water/hgk.h"
+#include "water/critical_records.h"
 #include "water/hgk_records.h"
+#include "water/iapws95.h"
 #include "water/limits.h"
 #include "water/power.h"
 #include "water/workspace.h"
@@ -24,6 +26,10 @@ constexpr int maxsat = 100;
 // Saturated densities closer than this, relative to their mean, are one phase: the solve has
 // collapsed onto a single density (near the critical point) and found no coexistence.
 constexpr double dmeet = 1.0e-3;
+// Relative margins about the auxiliary saturation pressure and densities beyond which a
+// one-phase state is clearly off the curve (belowcurve, offdome), and the temperature (K) up
+// to which the densities' margin holds.
+constexpr double pmargin = 0.02, dmargin = 0.01, tdome = 630.0;
 
 // Pressure change that removes the Gibbs-energy difference delg (RT units), MPa.
 double dpsat(double delg, double dl, double dv, WaterWorkspace& ws) { return delg * ws.rtcurr.rt / (1.0 / dv - 1.0 / dl); }
@@ -86,7 +92,7 @@ void corrlq(int tripl, int epsopt, WaterWorkspace& ws) {
 
 namespace {
 // The phase-equilibrium passes of pcorr.
-void pcorrsolve(int tripl, double t, double& p, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
+void pcorrsolve(double t, double& p, double& dl, double& dv, WaterWorkspace& ws) {
   p = pshgk(t);
   dl = dv = 0.0;
   ws.hgkcnv.pcfail = 1;
@@ -94,7 +100,6 @@ void pcorrsolve(int tripl, double t, double& p, double& dl, double& dv, int epso
     double delg = 0.0;
     corr(t, p, dl, dv, delg, ws);
     const bool done = std::fabs(delg) <= delgtol;
-    if (done || pass == maxsat) corrlq(tripl, epsopt, ws);
     p += dpsat(delg, dl, dv, ws);
     if (done) {
       ws.hgkcnv.pcfail = 0;
@@ -104,13 +109,13 @@ void pcorrsolve(int tripl, double t, double& p, double& dl, double& dv, int epso
 }
 }  // namespace
 
-void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
+void pcorr(double t, double& p, double& dl, double& dv, WaterWorkspace& ws) {
   Satcache& c = ws.satcache;
   for (int i = 0; i < c.used; ++i) {
     const Satcache::Entry& e = c.slot[i].e;
     if (e.t != t) continue;
-    // What the solve would leave: its result, the liquid's property vector (in this request's
-    // units and options) and the vapour's totals, over the virial coefficients at t.
+    // What the solve would leave: its result, the liquid of its last evaluation and the
+    // vapour's totals, over the virial coefficients at t.
     ++c.reuses;
     p = e.p;
     dl = e.dl;
@@ -119,11 +124,10 @@ void pcorr(int tripl, double t, double& p, double& dl, double& dv, int epsopt, W
     ws.satliq = e.liq;
     ws.fcts = e.vap;
     bb(t, ws);
-    corrlq(tripl, epsopt, ws);
     return;
   }
   ++c.solves;
-  pcorrsolve(tripl, t, p, dl, dv, epsopt, ws);
+  pcorrsolve(t, p, dl, dv, ws);
   const int i = c.used < Satcache::size ? c.used++ : c.next;
   if (c.used == Satcache::size) c.next = (i + 1) % Satcache::size;
   std::construct_at(&c.slot[i].e, Satcache::Entry{t, p, dl, dv, ws.hgkcnv.pcfail, ws.satliq, ws.fcts});
@@ -149,25 +153,36 @@ void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt, W
   }
 }
 
+bool belowcurve(double t, double p) { return t < coefs.x(1) && p < (1.0 - pmargin) * pshgk(t); }
+
+bool offdome(double t, double d) {
+  if (!(t >= tpoint.ttripl && t < tdome)) return false;
+  const double kgm3 = 1000.0 * d;
+  return kgm3 > (1.0 + dmargin) * iapws95::rholaux(t) || kgm3 < (1.0 - dmargin) * iapws95::rhovaux(t);
+}
+
 bool satfound(double dl, double dv, int fail) { return fail == 0 && std::fabs(dl - dv) > dmeet * 0.5 * (dl + dv); }
 
 bool hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens, int epsopt, Satpt& found,
             WaterWorkspace& ws) {
   if (isat == 1) {
     if (iopt == 1) {
-      pcorr(tripl, t, p, dens(1), dens(2), epsopt, ws);
+      pcorr(t, p, dens(1), dens(2), ws);
+      corrlq(tripl, epsopt, ws);
       return satfound(dens(1), dens(2), ws.hgkcnv.pcfail);
     }
     tcorr(tripl, t, p, dens(1), dens(2), epsopt, ws);
     return satfound(dens(1), dens(2), ws.hgkcnv.tcfail);
   }
   if (t < tpoint.ttripl || t > crits.tc || (iopt == 2 && p > crits.pc)) return true;
+  if (iopt == 2 ? belowcurve(t, p) : offdome(t, dens(1))) return true;
   double ps = 0.0, dll = 0.0, dvv = 0.0;
-  pcorr(tripl, t, ps, dll, dvv, epsopt, ws);
+  pcorr(t, ps, dll, dvv, ws);
   found = {true, ps, dll};
   const bool onsat = iopt == 2 ? std::fabs(p - ps) <= tolers.ptol
                                : std::fabs(dens(1) - dll) <= tolers.dtol || std::fabs(dens(1) - dvv) <= tolers.dtol;
   if (!onsat) return true;
+  corrlq(tripl, epsopt, ws);
   isat = 1;
   p = ps;
   dens(1) = dll;

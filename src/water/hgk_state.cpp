@@ -71,7 +71,7 @@ void denhgk(double& d, double p, double dguess, double t, double& dpdd, WaterWor
   }
 }
 
-void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt, const Satpt& known, WaterWorkspace& ws) {
+void calcv3(int iopt, double t, double& p, double& d, const Satpt& known, WaterWorkspace& ws) {
   if (iopt == 1) {
     resid(t, d, ws);
     base(d, t, ws);
@@ -83,8 +83,8 @@ void calcv3(int iopt, int tripl, double t, double& p, double& d, int epsopt, con
   if (known.have) {
     ps = known.ps;
     dll = known.dl;
-  } else if (t < aconst.tz) {
-    pcorr(tripl, t, ps, dll, dvv, epsopt, ws);
+  } else if (t < aconst.tz && !belowcurve(t, p)) {
+    pcorr(t, ps, dll, dvv, ws);
   }
   const double guess = p > ps ? dll : p / (0.4 * t);
   double dpdd = 0.0;
@@ -133,7 +133,7 @@ bool hgkeqn(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens
   if (!hgksat(isat, iopt, tripl, t, p, dens, epsopt, found, ws)) return false;
   if (isat == 0) {
     bb(t, ws);
-    calcv3(iopt, tripl, t, p, dens(1), epsopt, found, ws);
+    calcv3(iopt, t, p, dens(1), found, ws);
     thmhgk(dens(1), t, ws);
     dimhgk(0, tripl, t, p, dens(1), epsopt, ws);
   } else {

@@ -22,11 +22,11 @@ namespace {
 bool inrange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // Saturated densities at t (K), g/cm3, from the equation in use there.
-void satden(double t, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
+void satden(double t, double& dl, double& dv, WaterWorkspace& ws) {
   if (t < coefs.x(1)) {
     double ps = 0.0;
     ws.rtcurr.rt = aconst.gascon * t;
-    pcorr(0, t, ps, dl, dv, epsopt, ws);
+    pcorr(t, ps, dl, dv, ws);
     return;
   }
   double tt = t, dd = 0.0;
@@ -59,7 +59,7 @@ bool valid(int tunit, int dunit, int punit, int eunit, int tripl, int& isat, int
   const double tk = tdegk(tunit, t), tc = tk - tzero, dg = d * ws.units.dfac, pb = p / ws.units.pfac * 10.0;
   const double ttr = tpoint.ttripl - tzero, tcr = crits.tc - tzero, pcr = crits.pc * 10.0;
   const double s = tolers.fptol;
-  if (isat == 0) return iopt == 1 ? valtd(tc, tk, dg, isat, epsopt, ws) : valtp(tc, pb);
+  if (isat == 0) return iopt == 1 ? valtd(tc, tk, dg, isat, ws) : valtp(tc, pb);
   if (iopt == 1) return tc + s >= ttr && tc - s <= tcr;
   return pb + s >= tpoint.ptripl && pb - s <= pcr;
 }
@@ -72,7 +72,7 @@ bool valtp(double t, double p) {
   return p - s <= psublm(t);
 }
 
-bool valtd(double t, double tk, double d, int& isat, int epsopt, WaterWorkspace& ws) {
+bool valtd(double t, double tk, double d, int& isat, WaterWorkspace& ws) {
   const double s = tolers.fptol;
   if (t - s > hgkbnd.ttop || t + s < hgkbnd.tbtm || d - s > hgkbnd.dtop || d + s < hgkbnd.dbtm) return false;
   // The slack exceeds the lowest density itself; a density that is not positive has no state.
@@ -82,8 +82,9 @@ bool valtd(double t, double tk, double d, int& isat, int epsopt, WaterWorkspace&
     return d - s <= hgkbnd.dtop + liqice.sdib30 * (t - liqice.tnib30);
   if (d <= tpoint.dltrip + s) {
     if (t < ttr) return d - s <= dsublm(t, ws);
+    if (offdome(tk, d)) return true;
     double dl = 0.0, dv = 0.0;
-    satden(tk, dl, dv, epsopt, ws);
+    satden(tk, dl, dv, ws);
     if (d >= dv && d <= dl) isat = 1;
     return true;
   }

@@ -17,8 +17,9 @@ bool valspc(int tunit, int dunit, int punit, int eunit, int tripl, int isat, int
 bool valtp(double t, double p);
 // Given: t, degC, and tk, the same temperature in K as the equations take it; d, g/cm3.
 // Returned: true inside the fluid domain; isat = 1 inside the dome (from the saturated densities
-// at tk, which the request's own saturation step then finds solved).
-bool valtd(double t, double tk, double d, int& isat, int epsopt, WaterWorkspace& ws);
+// at tk, which the request's own saturation step then finds solved; none are solved for a
+// density clearly outside the dome, offdome).
+bool valtd(double t, double tk, double d, int& isat, WaterWorkspace& ws);
 // Sublimation pressure, bar.  Given: t, degC.
 double psublm(double t);
 // Given: isat, iopt, tunit and the state in the caller's units.  Returned: 1 inside the

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,6 +70,29 @@ TEST(WaterModelOption, IapwsWaterThroughTheLibrary) {
   EXPECT_NE(far.error().message.find("water at 3000 °C and 1 bar: IAPWS-95 density: temperature"),
             std::string::npos)
       << far.error().message;
+}
+
+// The edge of the dome in (T, density) is the solved saturation curve's, whether or not a
+// request is near enough to it for the solve: densities just inside the saturated ones are
+// refused, just outside computed, from the triple point to near the critical point.
+TEST(WaterModelOption, IapwsDomeEdgeIsTheSolvedCurve) {
+  for (double t : {0.02, 25.0, 150.0, 300.0, 356.0, 357.0, 370.0}) {
+    const auto sat = iapws95::saturation95t(t + 273.15);
+    ASSERT_TRUE(sat) << t;
+    for (double rho : {sat->rhol, sat->rhov})
+      for (double f : {1e-9, 1e-3, 0.02, 0.2}) {
+        const bool liquid = rho == sat->rhol;
+        const double in = rho * (liquid ? 1.0 - f : 1.0 + f), out = rho * (liquid ? 1.0 + f : 1.0 - f);
+        if (in > sat->rhov && in < sat->rhol) {
+          EXPECT_FALSE(veltraq::water_density(t, in / 1000.0, i95)) << t << " " << in;
+        }
+        const auto w = veltraq::water_density(t, out / 1000.0, i95);
+        if (liquid && f > 0.1) continue;  // beyond the pressure range of the equation
+        ASSERT_TRUE(w) << t << " " << out << ": " << w.error().message;
+        const double p = 10.0 * iapws95::state95(t + 273.15, out)->p;
+        EXPECT_NEAR(w->P, p, 1e-9 * std::fabs(p)) << t << " " << out;
+      }
+  }
 }
 
 TEST(WaterModelOption, IapwsSaturationCurve) {
@@ -206,6 +230,31 @@ TEST(WaterModelOption, SteamTakesTheWaterEquationAskedFor) {
         EXPECT_EQ(cmp->cases[2].logK, cmp->cases[3].logK);
       }
     }
+  }
+}
+
+// The spread is the one definition the Python package calls too: largest less smallest, NaN
+// when a combination has no value; the combinations in the order of the cases.
+TEST(ModelComparison, TheSpreadAndTheCombinations) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    std::vector<double> logK;
+    double spread;
+  };
+  const Case cases[] = {{{-8.5, -8.4, -8.6, -8.45}, -8.4 - -8.6}, {{3.0}, 0.0}, {{1.0, nan, 2.0}, nan}, {{}, nan}};
+  for (const Case& c : cases) {
+    const double s = veltraq::logK_spread(c.logK);
+    if (std::isnan(c.spread))
+      EXPECT_TRUE(std::isnan(s)) << c.logK.size();
+    else
+      EXPECT_EQ(s, c.spread) << c.logK.size();
+  }
+  const auto combos = veltraq::model_combinations();
+  const Options each[] = {hgk, hgke, i95, i95e};
+  ASSERT_EQ(combos.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(combos[i].first, each[i].model);
+    EXPECT_EQ(combos[i].second, each[i].dielectric);
   }
 }
 

@@ -2,13 +2,18 @@
 // results (run under ThreadSanitizer by the tsan preset, which also reports any data race).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <functional>
+#include <system_error>
 #include <span>
 #include <type_traits>
 #include <thread>
 #include <vector>
 
 #include <veltraq/veltraq.h>
+
+#include "api/parallel.h"
 
 namespace {
 
@@ -217,3 +222,63 @@ TEST(Threads, ArrayCallsReusingSaturationStatesEqualTheSingleCalls) {
 }
 
 }  // namespace
+
+// The pool's thread count: all cores for 0 (or less), the count asked for up to
+// THREADS_PER_CORE per core, never more than there are chunks of work, at least 1.
+TEST(Threads, TheThreadCountIsCappedAtAMultipleOfTheCores) {
+  namespace d = veltraq::detail;
+  const std::size_t hw = std::thread::hardware_concurrency();
+  const std::size_t cores = hw > 0 ? hw : d::CORES_UNKNOWN, cap = d::THREADS_PER_CORE * cores;
+  struct Case {
+    int threads;
+    std::size_t n, want;
+  };
+  const Case cases[] = {{0, 1000000, cores}, {-3, 1000000, cores},  {1, 1000000, 1},
+                        {2, 1000000, 2},     {100000, 1000000, cap}, {2147483647, 1000000, cap},
+                        {100000, 5, 5},      {8, 0, 1}};
+  for (const Case& c : cases) EXPECT_EQ(d::thread_count(c.threads, c.n), c.want) << c.threads << " " << c.n;
+}
+
+// Threads the system refuses to start (std::system_error, as under a limit of threads or
+// memory) leave the work to those that started, the calling thread at least: every element is
+// still computed, equal to the serial result, and nothing terminates.
+TEST(Threads, ThreadsTheSystemRefusesLeaveTheWorkToThoseStarted) {
+  namespace d = veltraq::detail;
+  const std::size_t n = 16 * d::CHUNK;
+  auto f = [](std::size_t i, d::NoState&) -> veltraq::Result<double> {
+    const auto w = veltraq::water(20.0 + 0.01 * static_cast<double>(i % 500), 1000.0);
+    if (!w) return std::unexpected(w.error());
+    return w->density;
+  };
+  const auto serial = d::map_parallel_with<veltraq::Result<double>, d::NoState>(n, 1, f);
+  // Starts at most `allowed` threads, then throws as std::thread does when the system refuses.
+  static int allowed = 0, started = 0;
+  const d::ThreadStart start = [](const std::function<void()>& work) {
+    if (started == allowed) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    ++started;
+    return std::thread(work);
+  };
+  for (const int k : {0, 1, 3}) {
+    SCOPED_TRACE(k);
+    allowed = k;
+    started = 0;
+    const auto got = d::map_parallel_with<veltraq::Result<double>, d::NoState>(n, 8, f, start);
+    EXPECT_EQ(started, allowed);
+    ASSERT_EQ(got.size(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+      ASSERT_TRUE(got[i]) << i;
+      ASSERT_TRUE(same(*got[i], *serial[i])) << i;
+    }
+    // run_threads says how many threads ran the work.
+    std::atomic<int> ran{0};
+    started = 0;
+    EXPECT_EQ(d::run_threads(8, [&] { ++ran; }, start), static_cast<std::size_t>(allowed) + 1);
+    EXPECT_EQ(ran.load(), allowed + 1);
+  }
+  // An array call asking for far more threads than the machine has gives every element.
+  std::vector<double> T(4000, 300.0);
+  const auto many = veltraq::water(T, std::vector<double>{1000.0}, 100000);
+  ASSERT_EQ(many.size(), T.size());
+  const auto one = veltraq::water(300.0, 1000.0);
+  for (const auto& w : many) ASSERT_TRUE(w && same(*w, *one));
+}

@@ -101,7 +101,7 @@ TEST_F(DefaultDb, EverySpeciesIsFoundByNameLoadsAndSatisfiesTheFormationCheck) {
     fmtrd(io.dbunit, rec, namfmt, {name, form});
     SCOPED_TRACE(name.str());
     int recno = 0;
-    ASSERT_TRUE(match(name, found, recno, rlimit.rec1m1, 1, all, nm));
+    ASSERT_TRUE(match(name, found, recno, 1, all));
     EXPECT_EQ(recno, rec) << "a name occurs twice";
     EXPECT_EQ(found, form);
     if (mga <= nm) {
@@ -182,12 +182,11 @@ TEST_F(DefaultDb, FindsThePhasesOfDailyWork) {
       {"RUTILE", "TiO2"},
       {"ESKOLAITE", "Cr2O3"},
   };
-  const int nm = nm1234();
   for (const Phase& p : phases) {
     SCOPED_TRACE(p.name);
     Text<30> form;
     int rec = 0;
-    ASSERT_TRUE(match(Text<20>(p.name), form, rec, rlimit.rec1m1, 1, rlimit.nmin1, nm));
+    ASSERT_TRUE(match(Text<20>(p.name), form, rec, 1, rlimit.nmin1));
     EXPECT_EQ(form, p.formula);
     EXPECT_LT(rec, rlimit.rec1m2);
   }
@@ -206,14 +205,14 @@ TEST_F(DefaultDb, FindsThePhasesOfDailyWork) {
   }
   Text<30> form;
   int rec = 0;
-  ASSERT_TRUE(match(Text<20>("ALMANDINE"), form, rec, rlimit.rec1m1, 1, rlimit.nmin1, nm));
+  ASSERT_TRUE(match(Text<20>("ALMANDINE"), form, rec, 1, rlimit.nmin1));
   EXPECT_EQ(rec, 3);
 }
 
 TEST_F(DefaultDb, QuartzCarriesItsTransition) {
   Text<30> form;
   int rec = 0;
-  ASSERT_TRUE(match(Text<20>("QUARTZ"), form, rec, rlimit.rec1m1, 1, nm1234(), nm1234()));
+  ASSERT_TRUE(match(Text<20>("QUARTZ"), form, rec, 1, nm1234()));
   getmin(1, rec);
   EXPECT_EQ(minref.ntr(1), 1);
   EXPECT_EQ(minref.Ttr(1, 1), 848.0);

@@ -15,7 +15,7 @@ using Lookup = FixtureDb;
 
 struct Found {
   const char* name;
-  int firstrec, first, last;  // the search range
+  int first, last;  // the search range (species indices)
   int recno;
   const char* formula;
 };
@@ -24,26 +24,26 @@ TEST_F(Lookup, FindsTheFirstAndLastSpeciesOfEveryRange) {
   const int nm = nm1234(), all = nmga();
   const int ng = nm + rlimit.ngas;
   const Found cases[] = {
-      {"FIRSTMIN", rlimit.rec1m1, 1, nm, 3, "Fm"},
-      {"LASTMIN", rlimit.rec1m1, 1, nm, fixture::rec1m4, "Lm"},
-      {"ONETRANS", rlimit.rec1m1, 1, nm, fixture::rec1m2, "Ot"},
-      {"TWOTRANS", rlimit.rec1m1, 1, nm, fixture::rec1m3, "Tt"},
-      {"TWOTRANS", fixture::rec1m3, 4, nm, fixture::rec1m3, "Tt"},
-      {"LASTMIN", fixture::rec1m3, 4, nm, fixture::rec1m4, "Lm"},
-      {"DUP", rlimit.rec1g, nm + 1, ng, fixture::rec1g, "gas DUP"},
-      {"LASTGAS", rlimit.rec1g, nm + 1, ng, fixture::rec1g + 6, "Lg"},
-      {"AQFIRST", rlimit.rec1a, ng + 1, all, fixture::rec1a, "Af(+2)"},
-      {"AQLAST", rlimit.rec1a, ng + 1, all, fixture::rec1a + 6, "Al(-1)"},
+      {"FIRSTMIN", 1, nm, 3, "Fm"},
+      {"LASTMIN", 1, nm, fixture::rec1m4, "Lm"},
+      {"ONETRANS", 1, nm, fixture::rec1m2, "Ot"},
+      {"TWOTRANS", 1, nm, fixture::rec1m3, "Tt"},
+      {"TWOTRANS", 4, nm, fixture::rec1m3, "Tt"},
+      {"LASTMIN", 4, nm, fixture::rec1m4, "Lm"},
+      {"DUP", nm + 1, ng, fixture::rec1g, "gas DUP"},
+      {"LASTGAS", nm + 1, ng, fixture::rec1g + 6, "Lg"},
+      {"AQFIRST", ng + 1, all, fixture::rec1a, "Af(+2)"},
+      {"AQLAST", ng + 1, all, fixture::rec1a + 6, "Al(-1)"},
       // The dialogue's search over every class: a mineral before a gas of the same name, and
       // the last species reached across entries of every length.
-      {"DUP", rlimit.rec1m1, 1, all, 3 + 7, "mineral DUP"},
-      {"AQLAST", rlimit.rec1m1, 1, all, fixture::rec1a + 6, "Al(-1)"},
+      {"DUP", 1, all, 3 + 7, "mineral DUP"},
+      {"AQLAST", 1, all, fixture::rec1a + 6, "Al(-1)"},
   };
   for (const Found& c : cases) {
     SCOPED_TRACE(c.name);
     Text<30> formula;
     int recno = -1;
-    EXPECT_TRUE(match(Text<20>(c.name), formula, recno, c.firstrec, c.first, c.last, nm));
+    EXPECT_TRUE(match(Text<20>(c.name), formula, recno, c.first, c.last));
     EXPECT_EQ(recno, c.recno);
     EXPECT_EQ(formula, c.formula);
   }
@@ -57,7 +57,7 @@ TEST_F(Lookup, AMissLeavesRecnoAndGivesTheLastFormulaExamined) {
     SCOPED_TRACE(name);
     Text<30> formula("unchanged");
     int recno = -7;
-    const bool found = match(Text<20>(name), formula, recno, rlimit.rec1m1, 1, nm, nm);
+    const bool found = match(Text<20>(name), formula, recno, 1, nm);
     if (std::string_view(name) == "LASTMIN ") {
       EXPECT_TRUE(found);  // trailing blanks are the padding of the 20-character name
       continue;
@@ -73,7 +73,7 @@ TEST_F(Lookup, AnEmptyRangeReadsNoRecord) {
   // the file, would stop the program.
   Text<30> formula("unchanged");
   int recno = -7;
-  EXPECT_FALSE(match(Text<20>("DUP"), formula, recno, 9999, 8, 7, nm1234()));
+  EXPECT_FALSE(match(Text<20>("DUP"), formula, recno, 8, 7));
   EXPECT_EQ(recno, -7);
   EXPECT_EQ(formula, "unchanged");
 }

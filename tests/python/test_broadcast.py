@@ -79,3 +79,14 @@ def test_shapes_that_do_not_broadcast_raise():
         veltraq.water(np.zeros(3) + 25.0, np.ones(4))
     with pytest.raises(ValueError, match="broadcast"):
         veltraq.Reaction(RX).properties(np.zeros((2, 3)) + 25.0, np.ones(2))
+
+
+def test_far_more_threads_than_cores_give_every_element():
+    # The thread count is capped at a few per core; the searches run on the same pool.
+    T = np.linspace(100.0, 600.0, 3000)
+    w = veltraq.water(T, 1000.0, threads=100000)
+    assert np.array_equal(w.density, veltraq.water(T, 1000.0, threads=1).density)
+    rx = veltraq.Reaction(RX)
+    k = rx.properties(T[:600], 1000.0).logK
+    found = rx.temperature_at(k, 1000.0, threads=100000)
+    assert np.allclose(found, T[:600], atol=0.01)

@@ -17,6 +17,11 @@ COMBINATIONS = [("HGK", "JN91"), ("HGK", "IAPWS"), ("IAPWS95", "JN91"), ("IAPWS9
 def test_the_keywords_name_every_model_and_dielectric():
     assert veltraq.WATER_MODELS == ("HGK", "IAPWS95")
     assert veltraq.DIELECTRICS == ("JN91", "IAPWS")
+    # compare=True takes the library's combinations in its order, and its spread.
+    assert [tuple(c) for c in veltraq._core.COMBINATIONS] == COMBINATIONS
+    nan = float("nan")
+    s = veltraq._core.logK_spread(np.array([[1.0, 2.0, 0.5], [1.5, nan, 0.5], [0.5, 2.0, 0.5]]))
+    assert s[0] == 1.0 and np.isnan(s[1]) and s[2] == 0.0
 
 
 @pytest.mark.parametrize("model,dielectric", COMBINATIONS)

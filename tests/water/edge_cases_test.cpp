@@ -9,6 +9,7 @@
 #include "water/critical_region.h"
 #include "water/hgk.h"
 #include "water/hgk_records.h"
+#include "water/limits.h"
 #include "water/unit_conversion.h"
 #include "water_state.h"
 
@@ -389,12 +390,35 @@ TEST(HgkSaturation, SolversConvergeOverTheWholeCurve) {
   for (double t = 273.16; t <= 647.067; t += 2.5) {
     double p = 0.0, dl = 0.0, dv = 0.0;
     ws.rtcurr.rt = aconst.gascon * t;
-    pcorr(1, t, p, dl, dv, 4, ws);
+    pcorr(t, p, dl, dv, ws);
     ASSERT_EQ(ws.hgkcnv.pcfail, 0) << t << " K";
     double t2 = 0.0, dl2 = 0.0, dv2 = 0.0;
     tcorr(1, t2, p, dl2, dv2, 4, ws);
     ASSERT_EQ(ws.hgkcnv.tcfail, 0) << p << " MPa";
     EXPECT_NEAR(t2, t, t < 640.0 ? 2e-3 : 0.05) << t << " K";
+  }
+}
+
+// A one-phase state skips the saturation solve only where the curve cannot be near: every
+// pressure taken as clearly below the curve is below the solved saturation pressure by more
+// than the tolerance that puts a state on it, and every density taken as outside the dome
+// lies beyond the solved saturated densities by more than theirs; the skips do happen well
+// away from the curve, and never in the critical region.
+TEST(HgkSaturation, StatesOffTheCurveAreClearlyOffIt) {
+  WaterWorkspace ws;
+  unit(2, 2, 2, 5, 1, ws);
+  for (double t = 253.15; t < 647.067; t += 0.37) {
+    double p = 0.0, dl = 0.0, dv = 0.0;
+    ws.rtcurr.rt = aconst.gascon * t;
+    pcorr(t, p, dl, dv, ws);
+    EXPECT_FALSE(belowcurve(t, p - tolers.ptol)) << t << " K";
+    EXPECT_EQ(belowcurve(t, 0.95 * p), t < 643.0) << t << " K";
+    if (t < tpoint.ttripl) continue;
+    EXPECT_FALSE(offdome(t, dl + tolers.dtol)) << t << " K";
+    EXPECT_FALSE(offdome(t, dv - tolers.dtol)) << t << " K";
+    EXPECT_FALSE(offdome(t, 0.5 * (dl + dv))) << t << " K";
+    EXPECT_EQ(offdome(t, 1.03 * dl), t < 630.0) << t << " K";
+    EXPECT_EQ(offdome(t, 0.97 * dv), t < 630.0) << t << " K";
   }
 }
 

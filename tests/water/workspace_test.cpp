@@ -88,7 +88,9 @@ TEST(WaterWorkspace, TwoThreadsWithAWorkspaceEachGiveTheSerialResults) {
   }
 }
 // The saturation states a workspace keeps are reused for later requests at the same
-// temperature, whatever was computed in between, and give what a new solve gives.
+// temperature, whatever was computed in between, and give what a new solve gives; states
+// clearly off the curve (steam well below the saturation pressure, a density well outside the
+// dome) need none.
 struct Step {
   const char* what;
   H2oSpecs specs;
@@ -115,7 +117,7 @@ TEST(WaterWorkspace, SaturationStatesAreReusedAndEqualAFreshSolve) {
   }
   const Step steps[] = {
       {"liquid at 100 C, 500 bar: solved", tp, 100.0, 500.0, 0.0, 0},
-      {"steam at 300 C, 10 bar: solved", tp, 300.0, 10.0, 0.0, 0},
+      {"steam at 300 C, 10 bar: clearly below the curve, not solved", tp, 300.0, 10.0, 0.0, 0},
       {"critical region", tp, 376.85, 230.0, 0.0, 0},
       {"saturation by P", {2, 2, 2, 5, 1, 1, 2, 1, 4, 0}, 0.0, 50.0, 0.0, 0},
       {"liquid at 100 C, 1 bar: reused", tp, 100.0, 1.0, 0.0, 1},
@@ -128,7 +130,12 @@ TEST(WaterWorkspace, SaturationStatesAreReusedAndEqualAFreshSolve) {
       {"(T, density) in the dome at 150 C: reused twice", td, 150.0, 0.0, 0.1, 2},
       {"saturation at 200 C: solved", sat, 200.0, 0.0, 0.0, 0},
       {"on the saturation curve at 200 C: reused, turned into a saturation result", tp, 200.0, ps200, 0.0, 1},
-      {"steam at 300 C, 20 bar: reused", tp, 300.0, 20.0, 0.0, 1},
+      {"steam at 300 C, 20 bar: not solved", tp, 300.0, 20.0, 0.0, 0},
+      {"steam at 300 C, 84.9 bar, 1 % below the curve: solved", tp, 300.0, 84.9, 0.0, 0},
+      {"steam at 300 C, 84.8 bar: reused", tp, 300.0, 84.8, 0.0, 1},
+      {"(T, density) at 150 C, 1 g/cm3: clearly outside the dome, not solved", td, 150.0, 0.0, 1.0, 0},
+      {"(T, density) at 160 C, 0.91 g/cm3 just above the liquid's: solved and reused", td, 160.0, 0.0, 0.91, 1},
+      {"(T, density) at 150 C, 1e-4 g/cm3: clearly below the vapour's, not solved", td, 150.0, 0.0, 1e-4, 0},
   };
   WaterWorkspace ws;
   for (const Step& s : steps) {
@@ -139,6 +146,7 @@ TEST(WaterWorkspace, SaturationStatesAreReusedAndEqualAFreshSolve) {
     EXPECT_EQ(o.error, 0) << s.what;
     EXPECT_EQ(ws.satcache.reuses - before, s.reuse) << s.what;
   }
+  EXPECT_EQ(ws.satcache.solves, 6);
   EXPECT_EQ(runspecs(steps[12], ws).isat, 1);
 }
 
