@@ -19,7 +19,7 @@ out = sys.argv[1] if len(sys.argv) > 1 else "."
 T = np.linspace(0.01, 370.0, 75)
 reactions = ["CALCITE + H+ = Ca+2 + HCO3-", "CALCITE = Ca+2 + CO3-2"]
 
-fig, (left, right) = plt.subplots(1, 2, figsize=(11, 4.5))
+fig, (left, right) = plt.subplots(1, 2, figsize=(12, 4.5), layout="constrained")
 veltraq.plot(reactions, T, P="Psat", ax=left)
 left.set_title("calcite on the saturation curve")
 
@@ -31,7 +31,6 @@ twin = right.twinx()
 twin.plot(T, sat.liquid.dielectric, color="tab:red", label="dielectric constant")
 twin.set_ylabel("dielectric constant", color="tab:red")
 right.set_title("saturated liquid water")
-fig.tight_layout()
 figure = os.path.join(out, "calcite_saturation_curve.png")
 fig.savefig(figure, dpi=120)
 

@@ -19,11 +19,10 @@ import veltraq  # noqa: E402
 out = sys.argv[1] if len(sys.argv) > 1 else "."
 quartz = veltraq.Reaction("QUARTZ = SiO2,aq")
 
-fig, ax = plt.subplots(figsize=(7, 5))
+fig, ax = plt.subplots(figsize=(8, 5), layout="constrained")
 veltraq.plot(quartz, np.linspace(25.0, 350.0, 66), P="Psat", ax=ax, color="k", linestyle="--")
 veltraq.plot(quartz, np.linspace(25.0, 700.0, 136), P=[500.0, 1000.0, 2000.0], ax=ax)
 ax.set_ylabel("log K = log m(SiO2,aq)")
-fig.tight_layout()
 figure = os.path.join(out, "quartz_solubility.png")
 fig.savefig(figure, dpi=120)
 

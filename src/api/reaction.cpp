@@ -16,6 +16,7 @@
 #include "database/element_formula.h"
 #include "species/conversions.h"
 #include "species/logk_search.h"
+#include "species/range_verdict.h"
 
 namespace veltraq {
 
@@ -24,13 +25,6 @@ using detail::show;
 namespace {
 
 constexpr const char* SOLVENT = "H2O";
-// Limits of the aqueous species equations: °C, bar, g/cm3 (strict comparisons with slack).
-constexpr double AQ_TMAX = 1000.00001, AQ_PMAX = 5000.00001;
-constexpr double AQ_DMIN_CHARGED = 0.35, AQ_DMIN_NEUTRAL = 0.05;
-// Charged species: the low-pressure band near the critical point, and where only log K and
-// dG hold.
-constexpr double BAND_PMAX = 500.0, BAND_TLO = 350.0, BAND_THI = 400.0;
-constexpr double GONLY_PMAX = 1000.0, GONLY_TMIN = 350.0;
 // The saturation curve: the liquid at 1 bar up to the boiling point at 1 bar; its low end.
 constexpr double BOIL_1BAR = 99.6324, PREF = 1.0, SAT_LOW = 0.01;
 // A pressure this close to the saturation pressure counts as on the curve, bar.
@@ -112,15 +106,11 @@ bool Reaction::needs_water() const { return water_ != 0.0 || !core_->aqueous.emp
 
 namespace {
 
-// The aqueous-range test of a state with the reaction's aqueous species; empty when in range.
+// The aqueous-range test of a state with the reaction's aqueous species (the calculator's,
+// species/range_verdict.h); empty when in range.
 std::string aqueous_range(const Reaction::Core& c, double T, double P, double D) {
   if (c.aqueous.empty()) return {};
-  if (P > AQ_PMAX) return "above 5000 bar";
-  if (T > AQ_TMAX) return "above 1000 °C";
-  if (!c.charged) return D < AQ_DMIN_NEUTRAL ? "density of H2O below 0.05 g/cm3" : "";
-  if (D < AQ_DMIN_CHARGED) return "density of H2O below 0.35 g/cm3 with charged species";
-  if (P < BAND_PMAX && T > BAND_TLO && T < BAND_THI) return "charged species at 350 to 400 °C below 500 bar";
-  return {};
+  return std::string(thermo::aqueous_beyond(T, P, D, c.charged));
 }
 
 // Why a state cannot be taken by the equations of a reaction that needs no water; empty when it
@@ -184,7 +174,7 @@ Result<ReactionProperties> finish(const Reaction& r, const Reaction::Core& c, co
   if (const std::string why = aqueous_range(c, w.T, w.P, D); !why.empty())
     return fail(r.equation() + " at " + state(w.T, w.P, "bar") +
                 ": beyond the range of the aqueous species equations (" + why + ")");
-  out.cautions.delta_G_only = c.charged && w.P < GONLY_PMAX && w.T > GONLY_TMIN;
+  out.cautions.delta_G_only = thermo::delta_G_only(w.T, w.P, c.charged);
   detail::evaluate(c, solvent(r, w, D), o, out);
   if (const std::string why = no_value(r, out); !why.empty())
     return fail(r.equation() + " at " + state(w.T, w.P, "bar") + ": " + why);
@@ -369,9 +359,9 @@ std::vector<double> search_knots(const Reaction& r, const Reaction::Core& c, Alo
   }
   if (!c.aqueous.empty()) {
     if (along == Along::isobar) {
-      k.insert(k.end(), {BAND_TLO, BAND_THI, AQ_TMAX});
+      k.insert(k.end(), {thermo::BAND_TLO, thermo::BAND_THI, thermo::AQ_TMAX});
     } else {
-      k.insert(k.end(), {BAND_PMAX, AQ_PMAX});
+      k.insert(k.end(), {thermo::BAND_PMAX, thermo::AQ_PMAX});
     }
   }
   return k;

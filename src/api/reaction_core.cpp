@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "species/conversions.h"
+#include "species/range_verdict.h"
 
 #include "api/water_core.h"
 
@@ -14,8 +15,6 @@ namespace veltraq::detail {
 
 namespace {
 
-// Upper pressure limit of the mineral and gas approximations, bar; band around a transition, K.
-constexpr double PLIMIT = 10000.00001, TRANSBAND = 25.0;
 constexpr double TZERO = 273.15;
 constexpr double TREF_C = 25.0;  // the reference temperature, °C
 // Species of one class a reaction keeps on the stack; more take the heap.
@@ -32,15 +31,6 @@ struct Slots {
     return std::span<T>(more);
   }
 };
-
-// True when T (K) lies within the band of a transition of mineral m in its phase, at the
-// transition temperatures of this pressure.
-bool near_transition(const thermo::MineralData& m, const thermo::MineralState& s, double TK) {
-  if (m.ntr == 0) return false;
-  const int p = s.phase;
-  auto within = [&](int j) { return std::fabs(TK - s.TtrP[j - 1]) <= TRANSBAND; };
-  return p == 1 ? within(1) : within(p - 1) || within(std::min(p, m.ntr));
-}
 
 }  // namespace
 
@@ -160,16 +150,16 @@ void evaluate(const Reaction::Core& c, const WaterState& w, const Options& optio
       case SpeciesClass::aqueous: put(o.aqueous[i].props, 0); break;
     }
   }
-  // The cautions the console's tables print for minerals and gases.
+  // The cautions the console's tables print for minerals and gases (species/range_verdict.h).
   Cautions& k = out.cautions;
   k.incomplete_data = c.incomplete;
   k.no_covariance = c.no_covariance;
   if (c.minerals.empty() && c.gases.empty()) return;
-  k.beyond_P_limit = w.P > PLIMIT;
+  k.beyond_P_limit = w.P > thermo::MG_PMAX;
   for (const auto& g : c.gases) k.beyond_T_limit = k.beyond_T_limit || g.tmax < TK;
   for (const auto& m : c.minerals) k.beyond_T_limit = k.beyond_T_limit || m.tmax < TK;
   for (std::size_t i = 0; i < c.minerals.size() && !k.near_transition; ++i)
-    k.near_transition = near_transition(c.minerals[i], o.minerals[i], TK);
+    k.near_transition = thermo::near_transition(c.minerals[i].ntr, o.minerals[i].phase, o.minerals[i].TtrP, TK);
 }
 
 }  // namespace veltraq::detail

@@ -85,7 +85,8 @@ const char* const help =
     "  --version  print the version and exit\n"
     "\n"
     "Exit status: 0 every line answered, 1 a bad command line, 2 a malformed request line\n"
-    "(reported on standard error; the other lines are still answered).\n";
+    "(reported on standard error; the other lines are still answered) or standard output\n"
+    "that cannot be written (a full disk; the program stops).\n";
 
 // Names of the 23 properties in the order of their indices (h2o92.h).
 const char* const propnames[23] = {"A",     "G",     "S",     "U",     "H",      "Cv",    "Cp",

@@ -28,7 +28,8 @@ const char* const help =
     "  --version  print the version and exit\n"
     "\n"
     "Exit status: 0 the database was written, 1 the conversion was refused (with its\n"
-    "message), 2 a fatal diagnostic on standard error names unit, file and item.\n";
+    "message), 2 a fatal diagnostic on standard error names unit, file and item (a write\n"
+    "that fails, a full disk, is one; the database being written is removed).\n";
 
 }  // namespace
 

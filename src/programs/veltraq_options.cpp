@@ -33,7 +33,9 @@ const char* const veltraqhelp =
     "  --version        print the version and exit\n"
     "\n"
     "Exit status: 0 the run completed, 1 it stopped on bad input or a limit (with its\n"
-    "message), 2 a fatal diagnostic on standard error names unit, file and item.\n";
+    "message), 2 a fatal diagnostic on standard error names unit, file and item (a write\n"
+    "that fails, a full disk, is one); a run that ends with 2 removes the output files it\n"
+    "had not completed.\n";
 
 RunOptions parseoptions(std::span<const char* const> args) {
   RunOptions o;

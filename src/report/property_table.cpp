@@ -9,23 +9,12 @@
 #include "report/tabulation.h"
 #include "run/records.h"
 #include "slots/records.h"
+#include "species/range_verdict.h"
 #include "textio/format.h"
 
 namespace veltraq {
 
 namespace {
-
-constexpr double PMAXMG = 10000.00001;  // bar: upper limit of the mineral and gas approximations
-constexpr double PMAXAQ = 5000.00001;   // bar: upper pressure limit of the aqueous equations
-constexpr double TMAXAQ = 1000.00001;   // °C: upper temperature limit of the aqueous equations
-constexpr double TRBAND = 25.0;         // K: half-width of the band around a transition without Cp
-constexpr double DMINNT = 0.05;         // g/cm3: lowest density for neutral aqueous species
-constexpr double DMINCH = 0.35;         // g/cm3: lowest density for charged aqueous species
-constexpr double PLOWCH = 500.0;        // bar: below it, charged species fail between TLOWCH and THIGCH
-constexpr double TLOWCH = 350.0;        // °C
-constexpr double THIGCH = 400.0;        // °C
-constexpr double PDGOCH = 1000.0;       // bar: below it and above TLOWCH only log K and delta G hold
-constexpr int MAXPHASE = 4;
 
 // Marker of a row beyond the range of the water equation of state.
 constexpr const char* H2OMRK =
@@ -84,10 +73,8 @@ bool charged(int na) {
 // 1 when some mineral of slots 1..nm is within the transition band at TK (K).
 int nearTr(int nm, double TK) {
   for (int i = 1; i <= nm; ++i) {
-    const int n = minref.ntr(i), p = minsp.mphase(i);
-    if (n <= 0 || p < 1 || p > MAXPHASE) continue;
-    auto near = [&](int k) { return std::fabs(TK - pttran.TtrP(k, i)) <= TRBAND; };
-    if (p == 1 ? near(1) : (near(p - 1) || near(std::min(p, n)))) return 1;
+    const double ttr[] = {pttran.TtrP(1, i), pttran.TtrP(2, i), pttran.TtrP(3, i)};
+    if (thermo::near_transition(minref.ntr(i), minsp.mphase(i), ttr, TK)) return 1;
   }
   return 0;
 }
@@ -122,7 +109,7 @@ void blanks(double T, double P, double D, int trnrxn, int nm, int ng, int na, in
   xall = xhsvcp = xcp = mkwarn = pwarn = 0;
   if (nm > 0 || ng > 0) {
     const double TK = T + TZERO;
-    if (P > PMAXMG) pwarn = 1;
+    if (P > thermo::MG_PMAX) pwarn = 1;
     for (int i = 1; i <= ng; ++i)
       if (gasref.tmaxg(i) < TK) mkwarn = 1;
     for (int i = 1; i <= nm; ++i)
@@ -130,14 +117,12 @@ void blanks(double T, double P, double D, int trnrxn, int nm, int ng, int na, in
     if (trnrxn == 1) xcp = nearTr(nm, TK);
   }
   if (na > 0) {
-    if (P > PMAXAQ || T > TMAXAQ) {
-      xall = 1;
-    } else if (!charged(na)) {
-      if (D < DMINNT) xall = 1;
-    } else {
-      if (D < DMINCH || (P < PLOWCH && T > TLOWCH && T < THIGCH)) xall = 1;
-      if (xall == 1 || (P < PDGOCH && T > TLOWCH)) xhsvcp = 1;
-    }
+    const bool ch = charged(na);
+    if (!thermo::aqueous_beyond(T, P, D, ch).empty()) xall = 1;
+    // Within the equations' T and P, a charged row beyond their density or band, or in the
+    // delta-G-only region, shows log K and delta G alone.
+    const bool inTP = !(P > thermo::AQ_PMAX || T > thermo::AQ_TMAX);
+    if (ch && inTP && (xall == 1 || thermo::delta_G_only(T, P, ch))) xhsvcp = 1;
   }
 }
 

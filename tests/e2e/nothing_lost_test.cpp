@@ -331,3 +331,55 @@ TEST_F(NothingLost, ATerminalHearsWhyAndWhenTheDialogueEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The installed README tells a newcomer what the build needs and what the preset jobs are, as
+// the build files say; the example files it describes have the line ends it names, and the
+// switches it quotes for them are those of the files.
+TEST_F(NothingLost, TheReadmeMatchesTheBuildAndTheExamples) {
+  const std::string readme = readfile(prefix / "share/doc/veltraq/README.md");
+  ASSERT_FALSE(readme.empty());
+  const std::string lists = readfile(fs::path(VELTRAQ_SOURCE_DIR) / "CMakeLists.txt");
+  const std::string presets = readfile(fs::path(VELTRAQ_SOURCE_DIR) / "CMakePresets.json");
+  EXPECT_NE(lists.find("cmake_minimum_required(VERSION 3.25)"), std::string::npos);
+  EXPECT_NE(readme.find("CMake 3.25 or newer"), std::string::npos);
+  EXPECT_NE(readme.find("GCC 12 or newer"), std::string::npos);
+  EXPECT_EQ(countof(presets, "\"jobs\": 8"), 5);  // three builds, two test runs
+  EXPECT_NE(readme.find("The presets build with 8 jobs and run the tests 8 at a time"), std::string::npos);
+  EXPECT_NE(readme.find("cmake --build --preset test -j 2"), std::string::npos);
+  for (const char* s : {"`isat`", "`iopt`", "`iplot`", "`univar`", "`noninc`"})
+    EXPECT_NE(readme.find(std::string("| ") + s + " |"), std::string::npos) << s;
+
+  const fs::path ex = prefix / "share/doc/veltraq/examples";
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(ex)) {
+    const std::string name = e.path().filename().string(), ext = e.path().extension().string();
+    if (ext != ".con" && ext != ".rxn" && ext != ".answers") continue;
+    SCOPED_TRACE(name);
+    ++files;
+    const std::string text = readfile(e.path());
+    const int lf = countof(text, "\n"), crlf = countof(text, "\r\n");
+    ASSERT_GT(lf, 0);
+    EXPECT_EQ(crlf, ext == ".answers" ? 0 : lf);  // CR LF throughout, or LF throughout
+  }
+  EXPECT_GE(files, 6);
+  struct Quoted {
+    const char* file;
+    const char* switches;
+  };
+  for (const Quoted& q : {Quoted{"isobars.con", "0 2 1 0 0"}, Quoted{"points.con", "0 2 2 0 5"},
+                          Quoted{"satcurve.con", "1 1 3 0 0"}, Quoted{"univar.con", "0 2 1 1 0"}}) {
+    SCOPED_TRACE(q.file);
+    EXPECT_NE(readme.find(std::string(q.file) + "` (" + q.switches), std::string::npos);
+    std::istringstream con(readfile(ex / q.file));
+    std::string line;
+    for (int k = 0; k < 5; ++k) std::getline(con, line);  // four header lines, then the switches
+    std::istringstream words(line);
+    std::string joined;
+    for (std::string w; words >> w;) joined += (joined.empty() ? "" : " ") + w;
+    EXPECT_EQ(joined, q.switches);
+  }
+}
+
+}  // namespace

@@ -71,6 +71,13 @@ def test_searches_and_comparison_in_si():
     assert np.allclose(T, rx.temperature_at(-2.0, [500.0, 1000.0], T=(100.0, 700.0)) + 273.15, rtol=1e-12)
     P = rx.pressure_at(-2.0, 673.15, units="SI")
     assert P == pytest.approx(rx.pressure_at(-2.0, 400.0) * 1e5, rel=1e-12)
+    # Every root and the default brackets.
+    roots = rx.temperatures_at(-2.0, 5e7, units="SI")
+    assert len(roots) >= 1 and np.allclose(roots, np.asarray(rx.temperatures_at(-2.0, 500.0)) + 273.15, rtol=1e-12)
+    assert np.allclose(rx.pressures_at(-2.0, 673.15, units="SI"), np.asarray(rx.pressures_at(-2.0, 400.0)) * 1e5,
+                       rtol=1e-12)
+    assert rx.temperature_bracket(units="SI") == tuple(t + 273.15 for t in rx.temperature_bracket())
+    assert rx.pressure_bracket(units="SI") == tuple(p * 1e5 for p in rx.pressure_bracket())
     c = veltraq.Reaction(RX).properties([373.15, 673.15], 2e8, compare=True, units="SI")
     assert np.allclose(c.spread, veltraq.Reaction(RX).properties([100.0, 400.0], 2000.0, compare=True).spread,
                        rtol=1e-12)
@@ -88,8 +95,8 @@ def test_classic_is_the_default_and_units_are_per_call():
     # Every call that takes states takes units.
     db = veltraq.Database()
     for f in [veltraq.water, veltraq.saturation, veltraq.plot, veltraq.Reaction.properties,
-              veltraq.Reaction.temperature_at, veltraq.Reaction.pressure_at, veltraq.Species.properties,
-              db.to_dataframe]:
+              veltraq.Reaction.temperature_at, veltraq.Reaction.pressure_at, veltraq.Reaction.temperatures_at,
+              veltraq.Reaction.pressures_at, veltraq.Species.properties, db.to_dataframe]:
         assert "units" in inspect.signature(f).parameters, f
 
 

@@ -1,0 +1,39 @@
+// The ranges of the species equations at one state, decided here once for the calculator's
+// tables, CSV and plots and for the library: the aqueous species equations, the states where
+// charged species give log K and delta G alone, and the cautions of the mineral and gas
+// equations (pressure limit, transition band).
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace veltraq {
+
+namespace thermo {
+
+// Limits of the aqueous species equations: °C, bar, g/cm3 (strict comparisons with slack).
+inline constexpr double AQ_TMAX = 1000.00001, AQ_PMAX = 5000.00001;
+inline constexpr double AQ_DMIN_NEUTRAL = 0.05, AQ_DMIN_CHARGED = 0.35;
+// Charged species: the low-pressure band near the critical point where they fail (bar, °C),
+// and below GONLY_PMAX bar above GONLY_TMIN °C only log K and delta G hold.
+inline constexpr double BAND_PMAX = 500.0, BAND_TLO = 350.0, BAND_THI = 400.0;
+inline constexpr double GONLY_PMAX = 1000.0, GONLY_TMIN = 350.0;
+// Upper pressure limit of the mineral and gas approximations, bar; half-width of the band
+// around a phase transition where Cp is not meaningful, K.
+inline constexpr double MG_PMAX = 10000.00001, TRANSITION_BAND = 25.0;
+
+// Why the aqueous species equations do not hold at T (°C), P (bar) and density D (g/cm3) of
+// H2O for a reaction with aqueous species, some of them charged when charged.
+// Returned: the reason ("above 5000 bar", ...); empty when they hold.
+std::string_view aqueous_beyond(double T, double P, double D, bool charged);
+// True when a reaction with charged aqueous species (charged) gives log K and delta G alone at
+// T (°C), P (bar).
+bool delta_G_only(double T, double P, bool charged);
+// True when TK (K) lies within TRANSITION_BAND of a transition of a mineral with ntr
+// transitions in phase phase (from 1), whose transition temperatures at this pressure are
+// TtrP (K, transition j at j - 1); never for a mineral without transitions.
+bool near_transition(int ntr, int phase, std::span<const double> TtrP, double TK);
+
+}  // namespace thermo
+
+}  // namespace veltraq
