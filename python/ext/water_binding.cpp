@@ -69,6 +69,59 @@ py::tuple saturation_rows(const std::vector<veltraq::Result<veltraq::Saturation>
   return py::make_tuple(t, p, liquid, vapour, lc, vc, messages, lmessages, vmessages);
 }
 
+// One state (the scalar path): (row, critical, message), the row a tuple of floats in the
+// order of WATER_FIELDS, the message as water_rows gives it.
+py::tuple water_row(const veltraq::Result<veltraq::WaterState>& r) {
+  double v[NW];
+  bool critical = false;
+  std::string message;
+  if (r) {
+    critical = put_water(*r, v);
+    message = missing_text(*r);
+  } else {
+    put_nan(v, NW);
+    message = r.error().message;
+  }
+  py::tuple row(NW);
+  for (std::size_t j = 0; j < NW; ++j) row[j] = py::float_(v[j]);
+  return py::make_tuple(std::move(row), critical, std::move(message));
+}
+
+py::tuple water_tp1(double T, double P, const std::string& model, const std::string& dielectric,
+                    bool critical_region) {
+  const auto o = options(model, dielectric, critical_region);
+  return water_row(unlocked([&] { return veltraq::water(T, P, o); }));
+}
+
+py::tuple water_td1(double T, double D, const std::string& model, const std::string& dielectric,
+                    bool critical_region) {
+  const auto o = options(model, dielectric, critical_region);
+  return water_row(unlocked([&] { return veltraq::water_density(T, D, o); }));
+}
+
+// One saturation state: (T, P, liquid row, vapour row, liquid critical, vapour critical,
+// message, liquid message, vapour message), as saturation_rows gives them for one element.
+py::tuple saturation_row(const veltraq::Result<veltraq::Saturation>& r) {
+  if (!r) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const py::tuple none = water_row(std::unexpected(r.error()))[0];
+    const std::string& m = r.error().message;
+    return py::make_tuple(nan, nan, none, none, false, false, m, m, m);
+  }
+  const py::tuple l = water_row(r->liquid), v = water_row(r->vapour);
+  return py::make_tuple(r->T, r->P, l[0], v[0], l[1], v[1], std::string(), l[2], v[2]);
+}
+
+py::tuple saturation_t1(double T, const std::string& model, const std::string& dielectric, bool critical_region) {
+  const auto o = options(model, dielectric, critical_region);
+  return saturation_row(unlocked([&] { return veltraq::saturation_T(T, o); }));
+}
+
+py::tuple saturation_p1(double P, const std::string& model, const std::string& dielectric, bool critical_region) {
+  const auto o = options(model, dielectric, critical_region);
+  return saturation_row(unlocked([&] { return veltraq::saturation_P(P, o); }));
+}
+
 py::tuple water_tp(const InArray& T, const InArray& P, int threads, const std::string& model,
                    const std::string& dielectric, bool critical_region) {
   const auto o = options(model, dielectric, critical_region);
@@ -109,6 +162,14 @@ void bind_water(py::module_& m) {
   m.def("water_td", &water_td, py::arg("T"), py::arg("D"), py::arg("threads") = 0, py::arg("model") = "HGK",
         py::arg("dielectric") = "JN91", py::arg("critical_region") = true,
         "Water at T (degC) and density D (g/cm3): (values, critical, messages).");
+  m.def("water_tp1", &water_tp1, py::arg("T"), py::arg("P"), py::arg("model") = "HGK", py::arg("dielectric") = "JN91",
+        py::arg("critical_region") = true, "Water at one T (degC) and P (bar): (row, critical, message).");
+  m.def("water_td1", &water_td1, py::arg("T"), py::arg("D"), py::arg("model") = "HGK", py::arg("dielectric") = "JN91",
+        py::arg("critical_region") = true, "Water at one T (degC) and density D (g/cm3): (row, critical, message).");
+  m.def("saturation_t1", &saturation_t1, py::arg("T"), py::arg("model") = "HGK", py::arg("dielectric") = "JN91",
+        py::arg("critical_region") = true, "Saturation at one T (degC): the tuple of saturation_t for one element.");
+  m.def("saturation_p1", &saturation_p1, py::arg("P"), py::arg("model") = "HGK", py::arg("dielectric") = "JN91",
+        py::arg("critical_region") = true, "Saturation at one P (bar): the tuple of saturation_t for one element.");
   m.def("saturation_t", &saturation_t, py::arg("T"), py::arg("threads") = 0, py::arg("model") = "HGK",
         py::arg("dielectric") = "JN91", py::arg("critical_region") = true,
         "Saturation at T (degC): (T, P, liquid, vapour, liquid critical, vapour critical, messages, liquid "

@@ -3,10 +3,20 @@
 import numpy as np
 
 
+# Numbers taken as they are by a call whose every argument is one of them: the scalar path,
+# which builds the one-element arrays for the library without numpy's broadcasting.
+_NUMBERS = (float, int, np.floating, np.integer)
+
+
 class Broadcast:
     """Arguments broadcast against each other, flattened for one call into the library."""
 
     def __init__(self, **named):
+        if all(isinstance(v, _NUMBERS) for v in named.values()):
+            self.shape = ()
+            self.scalar = True
+            self.flat = {n: np.array((float(v),)) for n, v in named.items()}
+            return
         arrays = {}
         for name, value in named.items():
             try:
@@ -27,10 +37,10 @@ class Broadcast:
 
     def out(self, flat):
         """A result in the broadcast shape: a float (or bool) for scalar input."""
-        flat = np.asarray(flat)
         if self.scalar:
-            return flat.reshape(-1)[0].item()
-        return flat.reshape(self.shape)
+            x = flat[0] if isinstance(flat, np.ndarray) and flat.ndim == 1 else np.asarray(flat).reshape(-1)[0]
+            return x.item()
+        return np.asarray(flat).reshape(self.shape)
 
     def columns(self, matrix, names):
         """The columns of a (points, len(names)) matrix by name, each shaped as out() shapes."""
@@ -137,6 +147,8 @@ def flatten(value):
 def merged(result, given):
     """The library's values of a quantity the caller gave (T, P, density), with the caller's own
     numbers where they agree to rounding, so that converted units return the numbers given."""
+    if isinstance(result, float) and isinstance(given, float):  # a scalar call
+        return given if abs(result - given) <= 1e-9 * max(1.0, abs(given)) else result
     result = np.asarray(result, dtype=float)
     given = np.broadcast_to(np.asarray(given, dtype=float), result.shape)
     close = np.abs(result - given) <= 1e-9 * np.maximum(1.0, np.abs(given))

@@ -3,7 +3,7 @@
 import numpy as np
 
 from . import _core
-from ._arrays import Broadcast, Record, Table, merged
+from ._arrays import _NUMBERS, Broadcast, Record, Table, merged
 from ._units import density_in, is_si, pressure_in, temperature_in, to_si
 
 __all__ = ["WaterState", "Saturation", "water", "saturation", "water_record"]
@@ -72,6 +72,22 @@ def water_record(b, values, critical, messages, si=False, given=None):
     return WaterState(d)
 
 
+def one_record(row, critical, message, si=False, given=None):
+    """A WaterState of one state from the library's row (the scalar path of a call): what
+    water_record gives for scalar input.  given: the caller's T, P or density as floats."""
+    d = dict(zip(_core.WATER_FIELDS, row))
+    given = given or {}
+    if si:
+        d = to_si(d)
+        for name, value in given.items():
+            d[name] = merged(d[name], value)
+    d["critical_region"] = critical
+    d["status"] = message or "ok"
+    d["_units"] = "SI" if si else "classic"
+    d["_given"] = given
+    return WaterState(d)
+
+
 def _keywords(model, dielectric, critical_region, threads):
     return dict(threads=int(threads), model=str(model), dielectric=str(dielectric),
                 critical_region=bool(critical_region))
@@ -89,6 +105,13 @@ def water(T, P=None, *, D=None, model="HGK", dielectric="JN91", critical_region=
     kw = _keywords(model, dielectric, critical_region, threads)
     if (P is None) == (D is None):
         raise ValueError("water: give either P (%s) or D (%s)" % (("Pa", "kg/m3") if si else ("bar", "g/cm3")))
+    if isinstance(T, _NUMBERS) and isinstance(P if D is None else D, _NUMBERS):  # one state
+        del kw["threads"]
+        t = float(temperature_in(T, si))
+        if D is None:
+            return one_record(*_core.water_tp1(t, float(pressure_in(P, si)), **kw), si, {"T": float(T), "P": float(P)})
+        return one_record(*_core.water_td1(t, float(density_in(D, si)), **kw), si,
+                          {"T": float(T), "density": float(D)})
     if D is None:
         b = Broadcast(T=temperature_in(T, si), P=pressure_in(P, si))
         given = Broadcast(T=T, P=P)
@@ -107,6 +130,28 @@ def saturation(T=None, P=None, *, model="HGK", dielectric="JN91", critical_regio
     kw = _keywords(model, dielectric, critical_region, threads)
     if (T is None) == (P is None):
         raise ValueError("saturation: give either T (%s) or P (%s)" % (("K", "Pa") if si else ("°C", "bar")))
+    x = T if P is None else P
+    if isinstance(x, _NUMBERS):  # one state
+        del kw["threads"]
+        if P is None:
+            r = _core.saturation_t1(float(temperature_in(T, si)), **kw)
+        else:
+            r = _core.saturation_p1(float(pressure_in(P, si)), **kw)
+        t, p, liq, vap, lc, vc, message, lmessage, vmessage = r
+        d = {"T": t, "P": p}
+        given = {"T" if P is None else "P": float(x)}
+        if si:
+            d = to_si(d)
+            for name, value in given.items():
+                d[name] = merged(d[name], value)
+        d.update({
+            "liquid": one_record(liq, lc, lmessage, si),
+            "vapour": one_record(vap, vc, vmessage, si),
+            "status": message or "ok",
+            "_units": "SI" if si else "classic",
+            "_given": given,
+        })
+        return Saturation(d)
     if P is None:
         b = Broadcast(T=temperature_in(T, si))
         given = {"T": Broadcast(T=T)["T"]}

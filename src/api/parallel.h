@@ -23,6 +23,7 @@ inline constexpr std::size_t THREADS_PER_CORE = 4, CORES_UNKNOWN = 4;
 // Threads to use for n elements: threads (0 = every core), at most THREADS_PER_CORE per core,
 // at most n, at least 1.
 inline std::size_t thread_count(int threads, std::size_t n) {
+  if (n <= 1) return 1;  // without asking for the cores, which costs more than one element
   const std::size_t hw = std::thread::hardware_concurrency();
   const std::size_t cores = hw > 0 ? hw : CORES_UNKNOWN;
   const std::size_t k = threads > 0 ? std::min(static_cast<std::size_t>(threads), THREADS_PER_CORE * cores) : cores;

@@ -114,7 +114,7 @@ TEST(Database, OrderingTermsAndSourceReferences) {
 
 TEST(Database, SearchAndSuggestions) {
   const auto hits = shipped().search("calc");
-  EXPECT_EQ(hits, std::vector<std::string>{"CALCITE"});
+  EXPECT_EQ(hits, (std::vector<std::string>{"CALCITE", "CALCITE_HP11"}));
   const auto co3 = shipped().search("co3");
   EXPECT_NE(std::find(co3.begin(), co3.end(), "HCO3-"), co3.end());
   EXPECT_NE(std::find(co3.begin(), co3.end(), "CO3-2"), co3.end());

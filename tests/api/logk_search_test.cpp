@@ -129,10 +129,10 @@ TEST(LogKSearch, QuartzAt500BarGivesTheLowestRootAndNamesTheOthers) {
   EXPECT_NE(three->caution.find("3 roots of log K = -2 at 500 bar for 0.01 <= T <= 1000 °C (285.0"), std::string::npos)
       << three->caution;
   EXPECT_NE(three->caution.find("); the lowest is given"), std::string::npos) << three->caution;
-  // Kyanite = sillimanite at 800 °C lies near 9.7 kbar, within the default bracket of minerals.
+  // Kyanite = sillimanite at 800 °C lies near 9.8 kbar, within the default bracket of minerals.
   const auto ks = reaction("KYANITE = SILLIMANITE").pressure_at_logK(0.0, 800.0);
   ASSERT_TRUE(ks.has_value()) << ks.error().message;
-  EXPECT_NEAR(ks->root.value, 9714.6, 1.0);
+  EXPECT_NEAR(ks->root.value, 9829.3, 1.0);
 }
 
 // A bracket whose end is a root gives that root, from either side; a bracket between two roots

@@ -459,10 +459,12 @@ TEST(Readers, MalformedDatabasesAreRefusedWithAMessage) {
   negative.replace(10, 5, "   -1");  // record 1, the count of minerals with two transitions
   const Case cases[] = {
       {"negative.dat", negative, "record 1: the count of class 3 is negative (-1)"},
-      {"fewer.txt", edited(text, "    24    aqueous species", "    23    aqueous species"),
+      {"fewer.txt", edited(text, "    28    ordering minerals", "    27    ordering minerals"),
        "the species counts of the trailer do not match the entries"},
+      // One aqueous species fewer: its last entry is read as the first of the next section.
+      {"fewer_aqueous.txt", edited(text, "    24    aqueous species", "    23    aqueous species"), "line"},
       {"more.txt", edited(text, "     6    gases", "     7    gases"), "line"},
-      {"mineral.txt", edited(text, "   156    min1", "   155    min1"), "line"},
+      {"mineral.txt", edited(text, "   148    min1", "   147    min1"), "line"},
   };
   for (const Case& c : cases) {
     writefile(dir / c.file, c.content);

@@ -81,6 +81,55 @@ def test_shapes_that_do_not_broadcast_raise():
         veltraq.Reaction(RX).properties(np.zeros((2, 3)) + 25.0, np.ones(2))
 
 
+# One state takes the scalar path (no broadcasting, the library's single call): it gives what a
+# one-element array gives, every value, flag and status, under each option and system of units,
+# for states with every value, with some missing and with none.
+SCALAR_CALLS = [
+    lambda x: veltraq.water(x(25.0), x(1000.0)),
+    lambda x: veltraq.water(x(300.0), x(10.0), model="IAPWS95", dielectric="IAPWS"),
+    lambda x: veltraq.water(x(376.85), x(230.0)),
+    lambda x: veltraq.water(x(376.85), x(230.0), critical_region=False),
+    lambda x: veltraq.water(x(2500.0), x(1.0)),
+    lambda x: veltraq.water(x(1000.0), x(6000.0)),
+    lambda x: veltraq.water(x(200.0), D=x(0.9)),
+    lambda x: veltraq.water(x(200.0), D=x(0.1)),
+    lambda x: veltraq.water(x(473.15), D=x(900.0), units="SI"),
+    lambda x: veltraq.water(x(298.15), x(1.0e5), units="SI"),
+    lambda x: veltraq.saturation(T=x(100.0)),
+    lambda x: veltraq.saturation(T=x(400.0)),
+    lambda x: veltraq.saturation(P=x(50.0), model="IAPWS95"),
+    lambda x: veltraq.saturation(T=x(373.15), units="SI"),
+    lambda x: veltraq.saturation(P=x(1.0e7), units="SI"),
+]
+
+
+def same_record(one, arr):
+    d1, d2 = one.as_dict(), arr.as_dict()
+    assert list(d1) == list(d2)
+    for name, v in d1.items():
+        w = d2[name]
+        if hasattr(v, "as_dict"):
+            same_record(v, w)
+            continue
+        assert type(v) in (float, bool, str), name
+        w = w[0]
+        assert v == w or (isinstance(v, float) and np.isnan(v) and np.isnan(w)), (name, v, w)
+    for name, v in one.as_dict(flat=True).items():
+        np.testing.assert_array_equal(v, arr.as_dict(flat=True)[name], err_msg=name)
+
+
+@pytest.mark.parametrize("call", SCALAR_CALLS)
+def test_the_scalar_path_equals_a_one_element_array(call):
+    arr = call(lambda v: np.array([v]))
+    for kind in (float, np.float64):
+        same_record(call(kind), arr)
+
+
+def test_integers_take_the_scalar_path_as_floats():
+    same_record(veltraq.water(25, 1000), veltraq.water(np.array([25.0]), np.array([1000.0])))
+    same_record(veltraq.saturation(T=100), veltraq.saturation(T=np.array([100.0])))
+
+
 def test_far_more_threads_than_cores_give_every_element():
     # The thread count is capped at a few per core; the searches run on the same pool.
     T = np.linspace(100.0, 600.0, 3000)

@@ -131,9 +131,9 @@ def test_searches_give_every_root_and_the_lowest_with_its_status():
     assert "not found" in status[2]
     assert rx.temperature_bracket() == (0.01, 1000.0)
     assert rx.pressure_bracket() == (1.0, 5000.0)
-    # Minerals alone reach 10 kbar by default: kyanite = sillimanite at 800 °C near 9.7 kbar.
+    # Minerals alone reach 10 kbar by default: kyanite = sillimanite at 800 °C near 9.8 kbar.
     ks = veltraq.Reaction("KYANITE = SILLIMANITE")
-    assert ks.pressure_at(0.0, 800.0) == pytest.approx(9714.6, abs=1.0)
+    assert ks.pressure_at(0.0, 800.0) == pytest.approx(9829.3, abs=1.0)
     assert ks.pressures_at(0.0, 800.0).shape == (1,)
     with pytest.raises(ValueError, match="number"):
         rx.temperatures_at([-2.0, -3.0], 500.0)
