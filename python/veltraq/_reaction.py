@@ -23,8 +23,9 @@ class ReactionProperties(Table):
     names), species (by name: G, H, S, V, Cp and phase of each species, in the same units) and
     water (a WaterState; the liquid on the saturation curve; its own status names the water
     properties without a value there, and for a reaction that needs no water every water
-    property but T and P is NaN).  Every number but sigma_logK and sigma_dG of a point whose
-    status is "ok" is finite.  to_dataframe() and as_dict(flat=True): one row per state,
+    property but T and P is NaN).  Every number of a point whose status is "ok" is finite but
+    sigma_logK and sigma_dG where a species has no covariance entry, and the density of a
+    reaction that needs no water.  to_dataframe() and as_dict(flat=True): one row per state,
     columns T, P, density, logK, dG, dH, dS, dV, dCp, sigma_logK, sigma_dG, status and one per
     caution."""
 
