@@ -17,6 +17,7 @@
 
 #include "e2e/run_program.h"
 #include "e2e/table_rows.h"
+#include "support/shipped_database.h"
 
 namespace {
 
@@ -268,12 +269,6 @@ void compare_univariant(const ConsoleRun& run, const veltraq::Reaction& r, const
     ++found;
   }
   EXPECT_GT(found, 0) << run.name << ": " << eq << ": no log K found";
-}
-
-veltraq::Database shipped() {
-  auto db = veltraq::Database::open(DEFAULT_DB);
-  EXPECT_TRUE(db.has_value()) << db.error().message;
-  return *db;
 }
 
 TEST(ConsoleAgreement, EveryTableRowIsTheLibrarysValueToThePrintedDigits) {

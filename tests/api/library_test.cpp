@@ -10,21 +10,11 @@
 #include <veltraq/veltraq.h>
 
 #include "support/files.h"
+#include "support/shipped_database.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const veltraq::Database& shipped() {
-  static const veltraq::Database db = *veltraq::Database::open(DEFAULT_DB);
-  return db;
-}
-
-veltraq::Reaction reaction(const char* eq) {
-  auto r = veltraq::Reaction::parse(shipped(), eq);
-  EXPECT_TRUE(r.has_value()) << eq << ": " << (r ? "" : r.error().message);
-  return *r;
-}
 
 TEST(Database, TextAndDirectAccessFormsHoldTheSameSpecies) {
   auto text = veltraq::Database::open(fs::path(VELTRAQ_SOURCE_DIR) / "data" / "kelvahp.txt");

@@ -11,19 +11,9 @@
 #include <veltraq/veltraq.h>
 
 #include "support/files.h"
+#include "support/shipped_database.h"
 
 namespace {
-
-const veltraq::Database& shipped() {
-  static const veltraq::Database db = *veltraq::Database::open(DEFAULT_DB);
-  return db;
-}
-
-veltraq::Reaction reaction(const char* eq) {
-  auto r = veltraq::Reaction::parse(shipped(), eq);
-  EXPECT_TRUE(r.has_value()) << eq << ": " << (r ? "" : r.error().message);
-  return *r;
-}
 
 // |log K - target| a root may keep: the tolerance of the console's univariant runs.
 double accept(double target) { return (std::fabs(target) + 1.0) / 1.0e6; }

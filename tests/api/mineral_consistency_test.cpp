@@ -15,6 +15,7 @@
 #include <veltraq/veltraq.h>
 
 #include "species/ordering.h"
+#include "support/shipped_database.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ namespace fs = std::filesystem;
 
 constexpr double CCBAR = 0.023901488;  // cc·bar to cal
 constexpr double TK = 273.15;
-
-const veltraq::Database& shipped() {
-  static const veltraq::Database db = *veltraq::Database::open(DEFAULT_DB);
-  return db;
-}
 
 // Properties of a one-mineral reaction at T (°C), P (bar).
 veltraq::SpeciesProperties mineral_at(const veltraq::Reaction& r, double T, double P) {

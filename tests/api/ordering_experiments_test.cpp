@@ -10,20 +10,11 @@
 
 #include <veltraq/veltraq.h>
 
+#include "support/shipped_database.h"
+
 namespace {
 
 constexpr double TK = 273.15;
-
-const veltraq::Database& shipped() {
-  static const veltraq::Database db = *veltraq::Database::open(DEFAULT_DB);
-  return db;
-}
-
-veltraq::Reaction reaction(const char* eq) {
-  auto r = veltraq::Reaction::parse(shipped(), eq);
-  EXPECT_TRUE(r.has_value()) << eq << ": " << (r ? "" : r.error().message);
-  return *r;
-}
 
 double cp(const veltraq::Reaction& r, double T, double P) {
   auto p = r.at(T, P);

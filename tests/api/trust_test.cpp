@@ -15,6 +15,7 @@
 #include <veltraq/veltraq.h>
 
 #include "support/files.h"
+#include "support/shipped_database.h"
 
 namespace {
 
@@ -24,17 +25,6 @@ using veltraq::WaterModel;
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double INF = std::numeric_limits<double>::infinity();
-
-const veltraq::Database& shipped() {
-  static const veltraq::Database db = *veltraq::Database::open(DEFAULT_DB);
-  return db;
-}
-
-veltraq::Reaction reaction(const char* eq) {
-  auto r = veltraq::Reaction::parse(shipped(), eq);
-  EXPECT_TRUE(r.has_value()) << eq << ": " << (r ? "" : r.error().message);
-  return *r;
-}
 
 bool names(const veltraq::WaterState& w, const std::string& what) {
   for (const auto& m : w.missing)
