@@ -14,26 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/state_value.h"
 #include "veltraq/veltraq.h"
 
 namespace {
 
+using fuzz::same;
+using fuzz::value;
+
 constexpr std::size_t head = 2 + 3 * 8;
 constexpr std::size_t maxeq = 300;
-
-double value(const std::uint8_t* b, bool raw, double lo, double hi) {
-  std::uint64_t u;
-  std::memcpy(&u, b, sizeof u);
-  if (raw) {
-    double x;
-    std::memcpy(&x, &u, sizeof x);
-    return x;
-  }
-  const double f = static_cast<double>(u >> 11) / 9007199254740992.0;  // [0, 1)
-  return lo + (hi - lo) * (1.2 * f - 0.1);
-}
-
-bool same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 const veltraq::Database& shipped() {
   static const veltraq::Database db = [] {

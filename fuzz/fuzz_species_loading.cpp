@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::guarded([&] {
       Text<30> formula;
       int recno = 0;
-      match("QUARTZ", formula, recno, d.rec1m1, 1, nm1234, nm1234);
+      match("QUARTZ", formula, recno, 1, nm1234);
     });
   }
   closeu(io.dbunit);

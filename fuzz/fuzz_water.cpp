@@ -10,26 +10,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz/state_value.h"
 #include "water/h2o92.h"
 
 using namespace veltraq;
 
 namespace {
+using fuzz::value;
+
 constexpr std::size_t reqsize = 10 + 1 + 3 * 8;
 constexpr double sentinel = -1.25e300;
-
-// A state value from 8 bytes: raw, or spread over lo..hi (degC, bar, g/cm3) with margins.
-double value(const std::uint8_t* b, bool raw, double lo, double hi) {
-  std::uint64_t u;
-  std::memcpy(&u, b, sizeof u);
-  if (raw) {
-    double x;
-    std::memcpy(&x, &u, sizeof x);
-    return x;
-  }
-  const double f = static_cast<double>(u >> 11) / 9007199254740992.0;  // [0, 1)
-  return lo + (hi - lo) * (1.2 * f - 0.1);
-}
 
 struct Outcome {
   H2oSpecs specs;
@@ -74,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     H2oSpecs specs;
     for (int i = 1; i <= 10; ++i) specs(i) = b[i - 1] % 8 - 1;
     const std::uint8_t raw = b[10];
+    // T (degC), P (bar) and density (g/cm3), raw or spread over the domain with margins.
     const H2oStates states{value(b + 11, raw & 1, -20.0, 2250.0), value(b + 19, raw & 2, 0.0, 30000.0),
                            value(b + 27, raw & 4, 0.0, 1.4), 0.0};
     WaterWorkspace fresh;

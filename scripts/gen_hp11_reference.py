@@ -17,7 +17,13 @@ form of an integral or a derivative of the program:
     H = Hf + (G - Gf) + (T S - Tref S0),  V = V(P, T)
 
 with the integrals by Gauss-Legendre quadrature, dV/dT by the complex step and d2V/dT2 by
-central differences of it.  The data are the entries of the shipped text database
+central differences of it.  A mineral whose entry ends with a Bragg-Williams record (model bw:
+dH, dV, W, Wv, n, factor) adds that term (Holland & Powell 1996) at the order parameter Q of
+least G, found by a scan of G(Q) over 20000 points and bisection of dG/dQ around the least:
+
+    G(Q) = (1 - Q) dH* + Q (1 - Q) W* - T Sconf(Q),  dH* = dH + P dV,  W* = W + P Wv,
+    S = Sconf(Q), H = (1 - Q) dH* + Q (1 - Q) W*, V = (1 - Q) dV + Q (1 - Q) Wv,
+    Cp = T (dSconf/dQ)^2 / (d2G/dQ2).  The data are the entries of the shipped text database
 data/kelvahp.txt as stored (the scales of its fields undone); energies in cal (1 cal = 4.184 J), and the volume integral converted with
 23.901487 cal per cm3 kbar, the factor of the database format (the exact 100/4.184 = 23.900574
 would move the pressure terms by 3.7e-5 of themselves).
@@ -62,7 +68,37 @@ def minerals(names):
         alpha, K0, K1, K2, n = num(5)
         rows[name] = dict(G=G, H=H, S=S, V=V, a=a, b=b * 1e-3, c=c * 1e5, d=d, alpha=alpha * 1e-5,
                           K0=K0, K1=K1, K2=K2, n=n)
+        if i + 7 < len(lines) and lines[i + 7].split()[:1] == ["bw"]:
+            rows[name]["bw"] = [float(x) for x in lines[i + 7].split()[1:]]
     return rows
+
+
+R = 1.9872  # cal/(mol K), the gas constant of the database's equations
+CCBAR = 0.023901488  # cal per cm3 bar
+
+
+def bragg_williams(term, T, Pbar):
+    """Excess G, H (cal/mol), S, Cp (cal/(mol K)), V (cm3/mol) of a Bragg-Williams term."""
+    dH, dV, W, Wv, n, f = term
+    dHs, Ws = dH + CCBAR * dV * Pbar, W + CCBAR * Wv * Pbar
+    xlnx = lambda x: x * np.log(x) if x > 0 else 0.0
+    sconf = lambda Q: -R * f * (xlnx((1 + n * Q) / (n + 1)) + xlnx(n * (1 - Q) / (n + 1)) +
+                                n * (xlnx((1 - Q) / (n + 1)) + xlnx((n + Q) / (n + 1))))
+    gibbs = lambda Q: (1 - Q) * dHs + Q * (1 - Q) * Ws - T * sconf(Q)
+    k = R * T * f * n / (n + 1)
+    lnr = lambda Q: np.log((1 + n * Q) * (n + Q) / (n * (1 - Q) ** 2))
+    F = lambda Q: -dHs + (1 - 2 * Q) * Ws + k * lnr(Q)
+    grid = np.linspace(0.0, 1.0, 20001)[:-1]
+    q = grid[int(np.argmin([gibbs(x) for x in grid]))]
+    lo, hi = max(q - 1e-4, 0.0), min(q + 1e-4, 1 - 1e-15)
+    for _ in range(200):
+        mid = 0.5 * (lo + hi)
+        lo, hi = (mid, hi) if F(mid) < 0 else (lo, mid)
+    Q = 0.5 * (lo + hi)
+    gqq = -2 * Ws + k * (n / (1 + n * Q) + 1 / (n + Q) + 2 / (1 - Q))
+    dsdq = -(k / T) * lnr(Q)
+    return dict(G=gibbs(Q), H=(1 - Q) * dHs + Q * (1 - Q) * Ws, S=sconf(Q),
+                Cp=T * dsdq ** 2 / gqq, V=(1 - Q) * dV + Q * (1 - Q) * Wv)
 
 
 def gauss(f, lo, hi, n=200):
@@ -105,7 +141,11 @@ def properties(m, T, Pbar):
     G = m["G"] + (H1 - m["H"]) - (T * S1 - TR * m["S"]) + vdp
     S = S1 + sdp
     H = m["H"] + (G - m["G"]) + (T * S - TR * m["S"])
-    return dict(G=G, H=H, S=S, Cp=cp(T) + cpdp, V=volume(m, np.array([P]), T)[0])
+    out = dict(G=G, H=H, S=S, Cp=cp(T) + cpdp, V=volume(m, np.array([P]), T)[0])
+    if "bw" in m:
+        for k, v in bragg_williams(m["bw"], T, Pbar).items():
+            out[k] += v
+    return out
 
 
 def main():

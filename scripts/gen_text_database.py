@@ -3,15 +3,21 @@
 
 Usage: gen_text_database.py [--data DIR] [--out FILE]
 
-DIR holds the species tables minerals.csv, minerals_ds62.csv, gases.csv, aqueous.csv and
-elements.csv (default: data/sources of the project, where their README names the literature
-they come from); FILE is the text database written (default: data/kelvahp.txt).
+DIR holds the species tables minerals.csv, minerals_ds62.csv, minerals_ds62_ordering.csv,
+shipped_ordering_terms.csv, gases.csv, aqueous.csv and elements.csv (default: data/sources of
+the project, where their README names the literature they come from); FILE is the text
+database written (default: data/kelvahp.txt).  Minerals with a Landau or Bragg-Williams
+ordering term (a model in minerals_ds62_ordering.csv, or a row of shipped_ordering_terms.csv
+for a mineral of the other tables) go to the section of minerals with an ordering term, which
+follows the aqueous species.
 Every value of the tables is already in the stored scale of its field; this script only lays
 the entries out, line by line, under the record templates of the database (the same layout
 kelvaconv reads), so that a corrected value is changed in the tables alone.
 
 The script stops with a message when a value does not fit its field or when a species fails
-the formation check; it warns when a value has more decimals than its field keeps.
+the formation check, or when an ordering term is not one the equations can take or its
+table-unit columns do not convert its source columns; it warns when a value has more decimals
+than its field keeps.
 """
 
 import argparse
@@ -29,6 +35,7 @@ NULLMG = 999999.0         # missing mineral and gas data
 NULLAQ = 999.0            # missing aqueous equation-of-state parameters
 TREF = 298.15             # K
 FORMTOL = 60.0            # cal/mol, formation check of the tables
+JCAL = 4.184              # J per cal
 MAXTR = 3                 # phase transitions a mineral entry can carry
 
 # The mineral tables, in the order they are read, with what each holds (for the header).  The
@@ -37,13 +44,20 @@ MAXTR = 3                 # phase transitions a mineral entry can carry
 MINERAL_TABLES = [
     ("minerals.csv", "minerals of the original set"),
     ("minerals_ds62.csv", "further minerals of the dataset ds62"),
+    ("minerals_ds62_ordering.csv", "minerals of the dataset ds62 with an ordering term"),
 ]
+# The Bragg-Williams terms of minerals of the tables above, by name.
+ORDERING_TERMS = ("shipped_ordering_terms.csv", "ordering terms of minerals of the tables above")
+# Rows of the mineral tables left out, and why.  ds62 has three FeS end-members that differ
+# and would compete: TROILITE_2 (tro) is the least G of them at 1 bar from 416 K up and is
+# carried; LOW_TROILITE (lot) is lowest only below 416 K and TROILITE (trot) nowhere at 1 bar.
+NOT_SHIPPED = {"TROILITE": "never the stable FeS end-member at 1 bar",
+               "LOW_TROILITE": "the stable FeS end-member only below 416 K"}
 # What the mineral tables do not carry of the dataset ds62, and why (see data/sources/README.md).
-LEFT_OUT = [" Not carried from the dataset ds62: melts and fluids, phases with a Landau (lambda)",
-            " transition, phases with Mn, Zr or Cu, fractional formulae, diamond (its kappa'' does",
-            " not fit its field) and the ordered phases whose neglected ordering term exceeds",
-            " 100 cal/mol at 1000 K (sanidine, spinel, picrochromite, gehlenite, hercynite,",
-            " ankerite, leucite)."]
+LEFT_OUT = [" Not carried from the dataset ds62: melts and fluids, phases with Mn, Zr or Cu,",
+            " fractional formulae, diamond (its kappa'' does not fit its field), and two of its",
+            " three FeS end-members (TROILITE, never the least G at 1 bar, and LOW_TROILITE, the",
+            " least only below 416 K; TROILITE_2 is carried)."]
 OTHER_TABLES = [
     ("gases.csv", "gases"),
     ("aqueous.csv", "aqueous species"),
@@ -151,6 +165,8 @@ VOL = [(8, 6, 2, "alpha"), (2, 8, 1, "kappa"), (2, 6, 2, "kappap"), (2, 8, 4, "k
        (2, 7, 3, "numatoms")]
 # (8x,f7.2)
 TMAX = [(8, 7, 2, "tmax")]
+# (4x,a8,6(2x,f13.6)), after the model word
+ORD = [(2, 13, 6, "ordering %d" % k) for k in range(1, 7)]
 # (4x,2(2x,f10.0),4x,f8.3)
 REFA = [(6, 10, 0, "gf"), (2, 10, 0, "hf"), (4, 8, 3, "sref")]
 # (4x,4(2x,f8.4,2x))
@@ -183,6 +199,52 @@ def mineral_lines(r, nt):
     out.append(line(*fields(vol, VOL, what)))
     out.append(line(*fields([value(r, "tmax", what)], TMAX, what)))
     return out
+
+
+# The ordering models: the record's word, the table columns of its six numbers (table units;
+# 0 where the model has fewer), and, per number, the source column in SI and its factor to
+# table units.
+MODELS = {
+    "landau": ("landau", ["landau_Tc", "landau_Smax_cal", "landau_Vmax_cm3", None, None, None],
+               [("landau_Tc", 1.0), ("landau_Smax", 1 / JCAL), ("landau_Vmax", 1e6)]),
+    "bw": ("bw", ["BW_deltaH_cal", "BW_deltaV_cm3", "BW_W_cal", "BW_Wv_cm3", "BW_n", "BW_factor"],
+           [("BW_deltaH", 1 / JCAL), ("BW_deltaV", 1e6), ("BW_W", 1 / JCAL), ("BW_Wv", 1e6),
+            ("BW_n", 1.0), ("BW_factor", 1.0)]),
+}
+
+
+def ordering_values(r):
+    """The model word and six numbers of a row's ordering term, checked: the model known,
+    Landau Tc and Smax and Bragg-Williams n and factor positive, and each table-unit column
+    the conversion of its source column (to the decimals the table keeps)."""
+    what = r["name"]
+    model = r.get("model", "").strip()
+    if model not in MODELS:
+        raise DataError("%s: ordering model %r is neither landau nor bw" % (what, model))
+    word, cols, source = MODELS[model]
+    vals = [value(r, c, what) if c else 0.0 for c in cols]
+    for (src, factor), (c, v) in zip(source, zip(cols, vals)):
+        want = value(r, src, what) * factor
+        decimals = len(r[c].split(".")[1]) if "." in r[c] else 0
+        if abs(want - v) > 0.51 * 10 ** -decimals + 1e-12 * abs(want):
+            raise DataError("%s: %s = %s is not %s converted (%r)" % (what, c, r[c], src, want))
+    positive = (vals[0], vals[1]) if model == "landau" else (vals[4], vals[5])
+    if min(positive) <= 0:
+        raise DataError("%s: the %s term needs %s > 0" % (what, model,
+                                                          "Tc and Smax" if model == "landau" else "n and factor"))
+    return word, vals
+
+
+def ordering_line(r):
+    word, vals = ordering_values(r)
+    return line("    ", atext(word, 8, r["name"] + " ordering model"), *fields(vals, ORD, r["name"]))
+
+
+def ordering_note(r):
+    """The header note of a mineral with an ordering term."""
+    if r["model"].strip() == "landau":
+        return "Landau term, Tc = %g K at 1 bar" % value(r, "landau_Tc", r["name"])
+    return "Bragg-Williams order-disorder term"
 
 
 def gas_lines(r):
@@ -260,7 +322,7 @@ def table_lines(tables):
     """The species tables the file is made from: (file, rows, what the rows are, their ref codes)."""
     h = [" Species tables (data/sources/ of the project) and the reference codes of their rows:"]
     for name, rows, what, refs in tables:
-        t = "   %-18s %4d %s" % (name, rows, what)
+        t = "   %-26s %4d %s" % (name, rows, what)
         h.append(t + (" (%s)" % ", ".join(refs) if refs else ""))
     return h
 
@@ -281,7 +343,7 @@ def header(counts, tables):
          "",
          " Species: %d minerals without and %d with one phase transition, %d gases, %d aqueous"
          % (counts[0], counts[1], counts[4], counts[5]),
-         " species."] + table_lines(tables) + LEFT_OUT + [
+         " species, %d minerals with an ordering term." % counts[6]] + table_lines(tables) + LEFT_OUT + [
          " Reference codes (the reference line of each entry):"]
     for src in SOURCES:
         h.append("   %-10s %s" % (src[0], src[1]))
@@ -291,16 +353,20 @@ def header(counts, tables):
 
 def notes(rows):
     out = [" Notes on single species:"]
-    out.extend("   %-20s %s" % (r["name"], r["note"]) for r in rows if r.get("note", "").strip())
+    for r in rows:
+        note = ordering_note(r) if r.get("model", "").strip() else r.get("note", "").strip()
+        if note:
+            out.append("   %-20s %s" % (r["name"], note))
     return out
 
 
 def layout_lines():
     return ["",
-            " Layout: six sections (min1, min2, min3, min4, gases, aqueous species), each three",
-            " heading lines and then its entries, one line per record; the last eleven lines hold",
-            " the six species counts, three free lines, the number of lines before the first",
-            " section, and a closing line.",
+            " Layout: seven sections (min1, min2, min3, min4, gases, aqueous species, minerals with",
+            " an ordering term), each three heading lines and then its entries, one line per record;",
+            " the last eleven lines hold the six species counts, the count of minerals with an",
+            " ordering term (a number and the word ordering), two free lines, the number of lines",
+            " before the first section, and a closing line.",
             ""]
 
 
@@ -310,13 +376,16 @@ def section(title, legend, entries):
     return [rule] + legend + entries
 
 
+ORDTITLE = "ordering minerals: without phase transition, with a Landau or Bragg-Williams term"
+
+
 def trailer(counts, nhead):
     words = ["min1: minerals without phase transition", "min2: minerals with one phase transition",
              "min3: minerals with two phase transitions", "min4: minerals with three phase transitions",
              "gases", "aqueous species"]
     t = ["%6d    %s" % (n, w) for n, w in zip(counts, words)]
-    t += [" " + "-" * 91,
-          " the six counts above and the header-line count below are read by kelvaconv",
+    t += ["%6d    %s" % (counts[6], ORDTITLE),
+          " the seven counts above and the header-line count below are read by kelvaconv",
           " " + "-" * 91,
           "%6d    lines before the first section" % nhead,
           " end of kelvahp.txt"]
@@ -335,6 +404,8 @@ def min_legend(nt):
 
 GASLEGEND = [" entry lines: name, formula / abbreviation, elements / reference, date / Gf, Hf, S, V /",
              "   a, b, c, d / Tmax"]
+ORDLEGEND = [" entry lines: name, formula / abbreviation, elements / reference, date / Gf, Hf, S, V /",
+             "   a, b, c, d / alpha, kappa, kappa', kappa'', atoms / Tmax / model, its six numbers"]
 AQLEGEND = [" entry lines: name, formula / abbreviation, elements / reference, date / Gf, Hf, S /",
             "   a1, a2, a3, a4 / c1, c2, omega, charge"]
 
@@ -342,9 +413,22 @@ AQLEGEND = [" entry lines: name, formula / abbreviation, elements / reference, d
 def build(data):
     tables, minerals = [], []
     for name, what in MINERAL_TABLES:
-        rows = read_csv(data, name)
+        rows = [r for r in read_csv(data, name) if r["name"] not in NOT_SHIPPED]
         tables.append((name, len(rows), what, refcodes(rows)))
         minerals += rows
+    terms = read_csv(data, ORDERING_TERMS[0])
+    tables.append((ORDERING_TERMS[0], len(terms), ORDERING_TERMS[1], []))
+    byname = {r["name"]: r for r in minerals}
+    for t in terms:
+        if t["name"] not in byname:
+            raise DataError("%s: %s is not a mineral of the tables" % (ORDERING_TERMS[0], t["name"]))
+        if byname[t["name"]].get("model", "").strip():
+            raise DataError("%s has two ordering terms" % t["name"])
+        byname[t["name"]].update({k: v for k, v in t.items() if k not in ("name", "abbrev")})
+    ordered = [r for r in minerals if r.get("model", "").strip()]
+    for r in ordered:
+        if r["class"] != "min1":
+            raise DataError("%s: a mineral with an ordering term cannot have a phase transition" % r["name"])
     other = {name: read_csv(data, name) for name, _ in OTHER_TABLES}
     tables += [(name, len(other[name]), what, refcodes(other[name])) for name, what in OTHER_TABLES]
     gases, aqueous = other["gases.csv"], other["aqueous.csv"]
@@ -357,7 +441,7 @@ def build(data):
 
     body, counts = [], []
     for cls, nt, title in CLASSES:
-        rows = [r for r in minerals if r["class"] == cls]
+        rows = [r for r in minerals if r["class"] == cls and not r.get("model", "").strip()]
         entries = []
         for r in rows:
             check_formation(r["name"], value(r, "gf", r["name"], NULLMG), value(r, "hf", r["name"], NULLMG),
@@ -382,6 +466,15 @@ def build(data):
         entries += aqueous_lines(r)
     counts.append(len(aqueous))
     body += section("aqueous species", AQLEGEND, entries)
+    entries = []
+    for r in ordered:
+        # The formation check of the base row holds for the phase too: its excess satisfies
+        # dG = dH - T dS at every state.
+        check_formation(r["name"], value(r, "gf", r["name"], NULLMG), value(r, "hf", r["name"], NULLMG),
+                        value(r, "sref", r["name"]), r["elements"], 0, selem)
+        entries += mineral_lines(r, 0) + [ordering_line(r)]
+    counts.append(len(ordered))
+    body += section(ORDTITLE, ORDLEGEND, entries)
 
     head = header(counts, tables) + notes(minerals + gases + aqueous) + layout_lines()
     return head + body + trailer(counts, len(head))

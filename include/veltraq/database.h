@@ -139,7 +139,8 @@ class Database {
   // when a == b), cal²/mol²; NaN when either has no entry or no covariance was read.
   double covariance(std::string_view a, std::string_view b) const;
 
-  // Every species name, in database order (minerals, gases, aqueous species).
+  // Every species name, in database order (minerals, gases, aqueous species, then the minerals
+  // with an ordering term, which follow the aqueous species in the file).
   std::vector<std::string> names() const;
 
   // The names of the species whose name, formula or element formula contains text,

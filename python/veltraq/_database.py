@@ -126,7 +126,8 @@ class Database:
         return float(self._db.covariance(str(a), str(b)))
 
     def names(self):
-        """Every species name in database order (minerals, gases, aqueous species)."""
+        """Every species name in database order (minerals, gases, aqueous species, then the minerals
+        with an ordering term)."""
         return list(self._db.names())
 
     def search(self, text):

@@ -3,9 +3,9 @@
 import numpy as np
 
 from . import _core
-from ._arrays import Broadcast, Record, Table, merged
+from ._arrays import Broadcast, Record, Table
 from ._database import Database, default_database
-from ._units import KELVIN, PASCAL_PER_BAR, density_in, is_si, pressure_in, temperature_in, to_si
+from ._units import KELVIN, PASCAL_PER_BAR, density_in, in_units, is_si, pressure_in, temperature_in, to_si
 from ._water import water_record
 
 __all__ = ["Reaction", "ReactionProperties", "SpeciesProperties", "Comparison", "states"]
@@ -23,8 +23,9 @@ class ReactionProperties(Table):
     names), species (by name: G, H, S, V, Cp and phase of each species, in the same units) and
     water (a WaterState; the liquid on the saturation curve; its own status names the water
     properties without a value there, and for a reaction that needs no water every water
-    property but T and P is NaN).  Every number but sigma_logK and sigma_dG of a point whose
-    status is "ok" is finite.  to_dataframe() and as_dict(flat=True): one row per state,
+    property but T and P is NaN).  Every number of a point whose status is "ok" is finite but
+    sigma_logK and sigma_dG where a species has no covariance entry, and the density of a
+    reaction that needs no water.  to_dataframe() and as_dict(flat=True): one row per state,
     columns T, P, density, logK, dG, dH, dS, dV, dCp, sigma_logK, sigma_dG, status and one per
     caution."""
 
@@ -115,13 +116,8 @@ def states(rx, T, P, D, model, dielectric, critical_region, threads, units):
 def table_values(b, r, given, si):
     """The values of a reaction's results as a ReactionProperties holds them (without species),
     and the cautions, water, units and given states (by name) to add to any such record."""
-    d = b.columns(r["values"], _core.REACTION_FIELDS)
-    if si:
-        d = to_si(d)
     given = {k: b.out(v) for k, v in given.items()}
-    if si:
-        for name, value in given.items():
-            d[name] = merged(d[name], value)
+    d = in_units(b.columns(r["values"], _core.REACTION_FIELDS), given, si)
     d["status"] = b.status(r["messages"])
     extra = {
         "cautions": Record(b.columns(r["cautions"], _core.CAUTION_FIELDS)),

@@ -4,6 +4,8 @@ J/(mol K), m3/mol), chosen per call by units="SI"."""
 
 import numpy as np
 
+from ._arrays import merged
+
 __all__ = ["UNITS", "is_si", "temperature_in", "pressure_in", "density_in", "to_si", "label"]
 
 UNITS = ("classic", "SI")
@@ -86,6 +88,18 @@ def to_si(columns):
             out[name] = _scaled(value, name)
         else:
             out[name] = value
+    return out
+
+
+def in_units(columns, given, si):
+    """The columns of a result (classic units) as the caller asked for them: unchanged, or in
+    SI with the caller's own numbers of the quantities given (T, P, density, by name) where
+    the converted values agree with them to rounding (see merged)."""
+    if not si:
+        return columns
+    out = to_si(columns)
+    for name, value in given.items():
+        out[name] = merged(out[name], value)
     return out
 
 

@@ -3,8 +3,8 @@
 import numpy as np
 
 from . import _core
-from ._arrays import _NUMBERS, Broadcast, Record, Table, merged
-from ._units import density_in, is_si, pressure_in, temperature_in, to_si
+from ._arrays import _NUMBERS, Broadcast, Record, Table
+from ._units import density_in, in_units, is_si, pressure_in, temperature_in
 
 __all__ = ["WaterState", "Saturation", "water", "saturation", "water_record"]
 
@@ -58,13 +58,8 @@ class Saturation(Table):
 def water_record(b, values, critical, messages, si=False, given=None):
     """A WaterState from the library's matrix of rows, shaped as the broadcast b; in SI when si.
     given: the caller's T, P or density by column name (in the caller's units)."""
-    d = b.columns(values, _core.WATER_FIELDS)
-    if si:
-        d = to_si(d)
     given = {k: b.out(v) for k, v in (given or {}).items()}
-    if si:
-        for name, value in given.items():
-            d[name] = merged(d[name], value)
+    d = in_units(b.columns(values, _core.WATER_FIELDS), given, si)
     d["critical_region"] = b.out(critical)
     d["status"] = b.status(messages)
     d["_units"] = "SI" if si else "classic"
@@ -75,12 +70,8 @@ def water_record(b, values, critical, messages, si=False, given=None):
 def one_record(row, critical, message, si=False, given=None):
     """A WaterState of one state from the library's row (the scalar path of a call): what
     water_record gives for scalar input.  given: the caller's T, P or density as floats."""
-    d = dict(zip(_core.WATER_FIELDS, row))
     given = given or {}
-    if si:
-        d = to_si(d)
-        for name, value in given.items():
-            d[name] = merged(d[name], value)
+    d = in_units(dict(zip(_core.WATER_FIELDS, row)), given, si)
     d["critical_region"] = critical
     d["status"] = message or "ok"
     d["_units"] = "SI" if si else "classic"
@@ -138,12 +129,8 @@ def saturation(T=None, P=None, *, model="HGK", dielectric="JN91", critical_regio
         else:
             r = _core.saturation_p1(float(pressure_in(P, si)), **kw)
         t, p, liq, vap, lc, vc, message, lmessage, vmessage = r
-        d = {"T": t, "P": p}
         given = {"T" if P is None else "P": float(x)}
-        if si:
-            d = to_si(d)
-            for name, value in given.items():
-                d[name] = merged(d[name], value)
+        d = in_units({"T": t, "P": p}, given, si)
         d.update({
             "liquid": one_record(liq, lc, lmessage, si),
             "vapour": one_record(vap, vc, vmessage, si),
@@ -160,13 +147,8 @@ def saturation(T=None, P=None, *, model="HGK", dielectric="JN91", critical_regio
         b = Broadcast(P=pressure_in(P, si))
         given = {"P": Broadcast(P=P)["P"]}
         t, p, liq, vap, lc, vc, messages, lmessages, vmessages = _core.saturation_p(b["P"], **kw)
-    d = {"T": b.out(t), "P": b.out(p)}
-    if si:
-        d = to_si(d)
     given = {k: b.out(v) for k, v in given.items()}
-    if si:
-        for name, value in given.items():
-            d[name] = merged(d[name], value)
+    d = in_units({"T": b.out(t), "P": b.out(p)}, given, si)
     d.update({
         "liquid": water_record(b, liq, lc, lmessages, si),
         "vapour": water_record(b, vap, vc, vmessages, si),

@@ -90,8 +90,6 @@ def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, *, units
     shades its band of one standard deviation in pressure.  Extra keywords go to ax.plot.
     Returns the axes (a new figure's, with a layout that keeps every label inside, when ax is
     None)."""
-    from ._reaction import Reaction
-
     if quantity == BOUNDARY:
         return _boundaries(reactions, T, None if isinstance(P, str) else P, logK, ax, sigma, units, style)
     if quantity not in QUANTITIES:
@@ -99,11 +97,7 @@ def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, *, units
     if sigma and quantity not in _SIGMAS:
         raise ValueError("sigma: a band is drawn for %s, not %s" % (", ".join(_SIGMAS), quantity))
     si = is_si(units)
-    if isinstance(reactions, (Reaction, str)):
-        reactions = [reactions]
-    reactions = [r if isinstance(r, Reaction) else Reaction(r) for r in reactions]
-    if not reactions:
-        raise ValueError("plot: no reaction given")
+    reactions = _reactions(reactions)
     isobars = [P] if isinstance(P, str) or np.ndim(P) == 0 else list(P)
     T = np.asarray(T, dtype=float).reshape(-1)
     if T.size == 0:
@@ -205,16 +199,23 @@ def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, *, units
     return ax
 
 
-def _boundaries(reactions, T, bracket, logK, ax, sigma, units, style):
-    """The boundary log K = logK of each reaction in the P-T plane, with its band if asked."""
+def _reactions(reactions):
+    """The reactions to draw as a list of Reaction: one or several, each a Reaction or an
+    equation.  Errors: none given."""
     from ._reaction import Reaction
 
-    si = is_si(units)
     if isinstance(reactions, (Reaction, str)):
         reactions = [reactions]
     reactions = [r if isinstance(r, Reaction) else Reaction(r) for r in reactions]
     if not reactions:
         raise ValueError("plot: no reaction given")
+    return reactions
+
+
+def _boundaries(reactions, T, bracket, logK, ax, sigma, units, style):
+    """The boundary log K = logK of each reaction in the P-T plane, with its band if asked."""
+    si = is_si(units)
+    reactions = _reactions(reactions)
     T = np.asarray(T, dtype=float).reshape(-1)
     if ax is None:
         import matplotlib.pyplot as plt

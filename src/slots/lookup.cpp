@@ -49,8 +49,11 @@ int nxtrec(int irec, int mga, int nm1234) {
 // of the name records would read, so the first of them whose name record lies beyond the end
 // of the file stops the run.
 bool match(const Text<20>& name, Text<30>& formula, int& recno, int first, int last) {
-  if (last < first) return false;
   const thermo::SpeciesTable& t = dbmem.table;
+  // A directory with negative counts gives indices without an entry: none is searched there.
+  first = std::max(first, 1);
+  last = std::min(last, static_cast<int>(t.entries.size()));
+  if (last < first) return false;
   const thermo::TableEntry* hit = nullptr;
   int stop = last;
   auto lo = std::lower_bound(t.by_name.begin(), t.by_name.end(), name.view(),

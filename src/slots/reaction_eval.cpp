@@ -19,8 +19,8 @@ namespace veltraq {
 
 namespace {
 
-// Mineral slot i as the species record d (the name is the only descriptive field the routines
-// use).
+// Mineral slot i as the species record d, missing data counted as zero (the name is the only
+// descriptive field the routines use).  The slot records keep the data as read.
 void slotmineral(int i, thermo::MineralData& d) {
   const Minref& m = minref;
   d.info.name = mnames.mname(i);
@@ -33,6 +33,7 @@ void slotmineral(int i, thermo::MineralData& d) {
   d.alpha = m.alpha(i), d.kappa = m.kappa(i), d.kappap = m.kappap(i);
   d.kappadp = m.kappadp(i), d.numatoms = m.numatoms(i), d.tmax = m.tmaxm(i);
   d.ordering = m.ordering(i);
+  thermo::count_missing_as_zero(d);
 }
 
 void slotgas(int i, thermo::GasData& d) {
@@ -49,6 +50,7 @@ void slotaqueous(int i, thermo::AqueousData& d) {
   d.G = a.Gfaqs(i), d.H = a.Hfaqs(i), d.S = a.SPrTra(i);
   d.a1 = a.a1(i), d.a2 = a.a2(i), d.a3 = a.a3(i), d.a4 = a.a4(i);
   d.c1 = a.c1(i), d.c2 = a.c2(i), d.omega = a.omega(i), d.charge = a.charge(i);
+  thermo::count_missing_as_zero(d);
 }
 
 // Label and fields of the G-terms trace line, as the template (/, 'label', 2f30.4, 4f12.4, /)
@@ -123,37 +125,31 @@ void reac92(int reac, double P, double TC, double Dw, double Vw, double betaw, d
   const auto n = [](int k) { return static_cast<std::size_t>(k); };
   Slotwork& b = slotwork;
   for (int i = 1; i <= nm; ++i) {
-    const std::size_t k = n(i - 1);
-    slotmineral(i, b.md[k]);
-    b.cm[k] = reac2.cmin(reac, i);
-    b.ms[k] = thermo::mineral_properties(b.md[k], P, tk);
-    putmineral(i, b.ms[k]);
-    if (traced && !quiettrace) trace(b.ms[k].trace);
+    slotmineral(i, b.md[n(i - 1)]);
+    b.cm[n(i - 1)] = reac2.cmin(reac, i);
   }
   for (int i = 1; i <= ng; ++i) {
-    const std::size_t k = n(i - 1);
-    slotgas(i, b.gd[k]);
-    b.cg[k] = reac2.cgas(reac, i);
-    b.gs[k] = thermo::gas_properties(b.gd[k], tk, &steamcache);
-    putgas(i, b.gs[k]);
+    slotgas(i, b.gd[n(i - 1)]);
+    b.cg[n(i - 1)] = reac2.cgas(reac, i);
   }
-  if (na > 0) {
-    const thermo::GFunction g = thermo::solvent_function(tk - TZERO, P, w, gfnopt);
-    for (int i = 1; i <= na; ++i) {
-      const std::size_t k = n(i - 1);
-      slotaqueous(i, b.ad[k]);
-      b.ca[k] = reac2.caqs(reac, i);
-      b.as[k] = thermo::aqueous_properties(b.ad[k], P, tk, w, g);
-      putaqueous(i, b.as[k]);
-    }
+  for (int i = 1; i <= na; ++i) {
+    slotaqueous(i, b.ad[n(i - 1)]);
+    b.ca[n(i - 1)] = reac2.caqs(reac, i);
   }
+  // The species' states and the sums by the one evaluation of the species equations the
+  // library takes too; then the slots, with each mineral's trace in species order.
   const thermo::ReactionSpecies r{std::span(b.md).first(n(nm)), std::span(b.cm).first(n(nm)),
                                   std::span(b.gd).first(n(ng)), std::span(b.cg).first(n(ng)),
                                   std::span(b.ad).first(n(na)), std::span(b.ca).first(n(na)),
                                   reac2.ch2o(reac)};
   const thermo::ReactionSums f =
-      thermo::reaction_sums(r, tk, w, std::span(b.ms).first(n(nm)), std::span(b.gs).first(n(ng)),
-                            std::span(b.as).first(n(na)));
+      thermo::reaction_properties(r, P, tk, w, gfnopt, &steamcache, {std::span(b.ms), std::span(b.gs), std::span(b.as)});
+  for (int i = 1; i <= nm; ++i) {
+    putmineral(i, b.ms[n(i - 1)]);
+    if (traced && !quiettrace) trace(b.ms[n(i - 1)].trace);
+  }
+  for (int i = 1; i <= ng; ++i) putgas(i, b.gs[n(i - 1)]);
+  for (int i = 1; i <= na; ++i) putaqueous(i, b.as[n(i - 1)]);
   fmeq = Fmeq{f.dV, f.dS, f.dCp, f.dH, f.dG, f.logK, f.dlogK_dT, f.dlogK_dP};
 }
 

@@ -17,6 +17,7 @@
 
 #include "e2e/run_program.h"
 #include "e2e/table_rows.h"
+#include "support/shipped_database.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ const std::vector<ConsoleRun> runs = {
      {aqueous_set[0], aqueous_set[1], aqueous_set[2], aqueous_set[3], "H2O,g = H2O", "BRUCITE = PERICLASE + H2O"}},
     // Dry reactions: a transition of quartz, the T limit of Cp, the P limit above 10 kbar.
     {"dry", Layout::isobars, {"0 2 1 0 0", "500 10500 10000", "0 1000 50"},
-     {"CALCITE + QUARTZ = WOLLASTONITE + CO2,g", "KYANITE = SILLIMANITE", "2 H2,g + O2,g = 2 H2O,g"}},
+     {"CALCITE + QUARTZ = WOLLASTONITE + CO2,g", "KYANITE = SILLIMANITE", "2 H2,g + O2,g = 2 H2O,g",
+      "6 HEMATITE = 4 MAGNETITE + O2,g", "JADEITE + QUARTZ_HP11 = ALBITE"}},
     // Isotherms: pressure steps, across the quartz-coesite boundary of a dry reaction.
     {"isotherms", Layout::isotherms, {"0 2 2 0 0", "300 700 400", "500 5000 250"},
      {aqueous_set[1], aqueous_set[2], "QUARTZ = COESITE", "CO2,g + H2O = H+ + HCO3-"}},
@@ -271,12 +273,6 @@ void compare_univariant(const ConsoleRun& run, const veltraq::Reaction& r, const
     ++found;
   }
   EXPECT_GT(found, 0) << run.name << ": " << eq << ": no log K found";
-}
-
-veltraq::Database shipped() {
-  auto db = veltraq::Database::open(DEFAULT_DB);
-  EXPECT_TRUE(db.has_value()) << db.error().message;
-  return *db;
 }
 
 TEST(ConsoleAgreement, EveryTableRowIsTheLibrarysValueToThePrintedDigits) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/shipped_database.h"
 #include "veltraq/veltraq.h"
 #include "water/dielectric_r897.h"
 #include "water/iapws95.h"
@@ -140,14 +141,6 @@ TEST(DielectricOption, TheFormulationOfNinetySevenWithEitherWater) {
   const auto s = veltraq::saturation_T(200.0, hgke);
   ASSERT_TRUE(s);
   EXPECT_EQ(s->liquid.dielectric, dielectric97::epsilon(473.15, s->liquid.density)->eps);
-}
-
-veltraq::Reaction reaction(const std::string& equation) {
-  const auto db = veltraq::Database::open(DEFAULT_DB);
-  EXPECT_TRUE(db) << db.error().message;
-  auto r = veltraq::Reaction::parse(*db, equation);
-  EXPECT_TRUE(r) << r.error().message;
-  return *r;
 }
 
 TEST(ModelComparison, LogKUnderEachCombinationAndTheSpread) {

@@ -10,21 +10,11 @@
 #include <veltraq/veltraq.h>
 
 #include "support/files.h"
+#include "support/shipped_database.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const veltraq::Database& shipped() {
-  static const veltraq::Database db = *veltraq::Database::open(DEFAULT_DB);
-  return db;
-}
-
-veltraq::Reaction reaction(const char* eq) {
-  auto r = veltraq::Reaction::parse(shipped(), eq);
-  EXPECT_TRUE(r.has_value()) << eq << ": " << (r ? "" : r.error().message);
-  return *r;
-}
 
 TEST(Database, TextAndDirectAccessFormsHoldTheSameSpecies) {
   auto text = veltraq::Database::open(fs::path(VELTRAQ_SOURCE_DIR) / "data" / "kelvahp.txt");
@@ -114,7 +104,7 @@ TEST(Database, OrderingTermsAndSourceReferences) {
 
 TEST(Database, SearchAndSuggestions) {
   const auto hits = shipped().search("calc");
-  EXPECT_EQ(hits, std::vector<std::string>{"CALCITE"});
+  EXPECT_EQ(hits, (std::vector<std::string>{"CALCITE", "CALCITE_HP11"}));
   const auto co3 = shipped().search("co3");
   EXPECT_NE(std::find(co3.begin(), co3.end(), "HCO3-"), co3.end());
   EXPECT_NE(std::find(co3.begin(), co3.end(), "CO3-2"), co3.end());

@@ -11,19 +11,9 @@
 #include <veltraq/veltraq.h>
 
 #include "support/files.h"
+#include "support/shipped_database.h"
 
 namespace {
-
-const veltraq::Database& shipped() {
-  static const veltraq::Database db = *veltraq::Database::open(DEFAULT_DB);
-  return db;
-}
-
-veltraq::Reaction reaction(const char* eq) {
-  auto r = veltraq::Reaction::parse(shipped(), eq);
-  EXPECT_TRUE(r.has_value()) << eq << ": " << (r ? "" : r.error().message);
-  return *r;
-}
 
 // |log K - target| a root may keep: the tolerance of the console's univariant runs.
 double accept(double target) { return (std::fabs(target) + 1.0) / 1.0e6; }
@@ -129,10 +119,10 @@ TEST(LogKSearch, QuartzAt500BarGivesTheLowestRootAndNamesTheOthers) {
   EXPECT_NE(three->caution.find("3 roots of log K = -2 at 500 bar for 0.01 <= T <= 1000 °C (285.0"), std::string::npos)
       << three->caution;
   EXPECT_NE(three->caution.find("); the lowest is given"), std::string::npos) << three->caution;
-  // Kyanite = sillimanite at 800 °C lies near 9.7 kbar, within the default bracket of minerals.
+  // Kyanite = sillimanite at 800 °C lies near 9.8 kbar, within the default bracket of minerals.
   const auto ks = reaction("KYANITE = SILLIMANITE").pressure_at_logK(0.0, 800.0);
   ASSERT_TRUE(ks.has_value()) << ks.error().message;
-  EXPECT_NEAR(ks->root.value, 9714.6, 1.0);
+  EXPECT_NEAR(ks->root.value, 9829.3, 1.0);
 }
 
 // A bracket whose end is a root gives that root, from either side; a bracket between two roots

@@ -1,6 +1,6 @@
 // Every mineral of the shipped database through the library: V, S, H and Cp against central
 // differences of the library's own G across 25-1000 °C and 1 bar-50 kbar, away from phase
-// transitions; and two reactions of Holland & Powell minerals at high pressure against the
+// transitions and from the singular points of ordering terms; and two reactions of Holland & Powell minerals at high pressure against the
 // published equations evaluated independently (scripts/gen_hp11_reference.py).
 #include <gtest/gtest.h>
 
@@ -14,17 +14,15 @@
 
 #include <veltraq/veltraq.h>
 
+#include "species/ordering.h"
+#include "support/shipped_database.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr double CCBAR = 0.023901488;  // cc·bar to cal
 constexpr double TK = 273.15;
-
-const veltraq::Database& shipped() {
-  static const veltraq::Database db = *veltraq::Database::open(DEFAULT_DB);
-  return db;
-}
 
 // Properties of a one-mineral reaction at T (°C), P (bar).
 veltraq::SpeciesProperties mineral_at(const veltraq::Reaction& r, double T, double P) {
@@ -41,6 +39,24 @@ bool neartransition(const veltraq::Species& m, double T, double P, double margin
     if (std::fabs(T + TK - t.T) < margin || std::fabs(T + TK - TtrP) < margin) return true;
   }
   return false;
+}
+
+// True when T (°C) at P (bar) lies within margin K of a singular point of the ordering term of
+// m: a Landau critical temperature, whose Cp diverges below it, or a jump of the
+// Bragg-Williams order parameter between two minima of G.  Beside a Landau Tc the differences
+// need 15 K.
+bool nearordering(const veltraq::Species& m, double T, double P, double margin) {
+  const veltraq::Ordering& o = m.ordering;
+  if (o.model == veltraq::OrderingModel::landau) {
+    const double Tc = o.Tc0 + o.Vmax * CCBAR / o.Smax * (P - 1.0);
+    return std::fabs(T + TK - Tc) < 15.0;
+  }
+  if (o.model != veltraq::OrderingModel::bragg_williams) return false;
+  const veltraq::thermo::OrderingTerm t{veltraq::thermo::OrderingModel::bragg_williams, 0, 0, 0,
+                                        o.dH, o.dV, o.W, o.Wv, o.n, o.factor};
+  const double lo = veltraq::thermo::ordering_excess(t, P, T + TK - margin).Q;
+  const double hi = veltraq::thermo::ordering_excess(t, P, T + TK + margin).Q;
+  return std::fabs(lo - hi) > 0.05;
 }
 
 // Largest relative deviations found, per property, for the message of a failure.
@@ -66,7 +82,7 @@ TEST(MineralConsistency, EveryShippedMineralAgreesWithItsGibbsEnergy) {
     ASSERT_TRUE(r.has_value()) << r.error().message;
     for (double T : temps) {
       for (double P : pressures) {
-        if (neartransition(*m, T, P, margin)) continue;
+        if (neartransition(*m, T, P, margin) || nearordering(*m, T, P, margin)) continue;
         ++states;
         const std::string at = name + " at " + std::to_string(T) + " C, " + std::to_string(P) + " bar";
         const veltraq::SpeciesProperties p = mineral_at(*r, T, P);

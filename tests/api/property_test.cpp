@@ -15,6 +15,8 @@
 
 #include <veltraq/veltraq.h>
 
+#include "support/shipped_database.h"
+
 namespace {
 
 using veltraq::Dielectric;
@@ -24,11 +26,6 @@ using veltraq::WaterModel;
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double INF = std::numeric_limits<double>::infinity();
-
-const veltraq::Database& shipped() {
-  static const veltraq::Database db = *veltraq::Database::open(DEFAULT_DB);
-  return db;
-}
 
 // Every combination of the options: water equation, dielectric, critical-region switch, and
 // (for the reactions) the g function.

@@ -15,6 +15,7 @@
 #include <veltraq/veltraq.h>
 
 #include "support/files.h"
+#include "support/shipped_database.h"
 
 namespace {
 
@@ -24,17 +25,6 @@ using veltraq::WaterModel;
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double INF = std::numeric_limits<double>::infinity();
-
-const veltraq::Database& shipped() {
-  static const veltraq::Database db = *veltraq::Database::open(DEFAULT_DB);
-  return db;
-}
-
-veltraq::Reaction reaction(const char* eq) {
-  auto r = veltraq::Reaction::parse(shipped(), eq);
-  EXPECT_TRUE(r.has_value()) << eq << ": " << (r ? "" : r.error().message);
-  return *r;
-}
 
 bool names(const veltraq::WaterState& w, const std::string& what) {
   for (const auto& m : w.missing)
@@ -459,10 +449,12 @@ TEST(Readers, MalformedDatabasesAreRefusedWithAMessage) {
   negative.replace(10, 5, "   -1");  // record 1, the count of minerals with two transitions
   const Case cases[] = {
       {"negative.dat", negative, "record 1: the count of class 3 is negative (-1)"},
-      {"fewer.txt", edited(text, "    24    aqueous species", "    23    aqueous species"),
+      {"fewer.txt", edited(text, "    28    ordering minerals", "    27    ordering minerals"),
        "the species counts of the trailer do not match the entries"},
+      // One aqueous species fewer: its last entry is read as the first of the next section.
+      {"fewer_aqueous.txt", edited(text, "    24    aqueous species", "    23    aqueous species"), "line"},
       {"more.txt", edited(text, "     6    gases", "     7    gases"), "line"},
-      {"mineral.txt", edited(text, "   156    min1", "   155    min1"), "line"},
+      {"mineral.txt", edited(text, "   148    min1", "   147    min1"), "line"},
   };
   for (const Case& c : cases) {
     writefile(dir / c.file, c.content);

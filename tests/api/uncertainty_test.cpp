@@ -199,22 +199,26 @@ TEST(Uncertainty, RootsOfTheLogKSearchesCarryTheirStandardDeviation) {
                                    : r.temperature_at_logK(c.logK, c.fixed, c.lo, c.hi);
     EXPECT_EQ(lowest->root.sigma, x.sigma);
   }
-  // The README's example: kyanite = sillimanite at 800 °C, 9716 bar with sigma 134 bar.
+  // The README's example: kyanite = sillimanite at 800 °C, 9829 bar with sigma 134 bar.
   const auto ks = reaction("KYANITE = SILLIMANITE").pressure_at_logK(0.0, 800.0, 1.0, 20000.0);
-  EXPECT_NEAR(ks->root.value, 9716.0, 1.0);
-  EXPECT_NEAR(ks->root.sigma, 134.4, 0.1);
+  EXPECT_NEAR(ks->root.value, 9829.3, 1.0);
+  EXPECT_NEAR(ks->root.sigma, 134.3, 0.1);
   // No covariance entry: the root has no sigma.
   const auto qz = reaction("QUARTZ = SiO2,aq").temperature_at_logK(-2.5, 1000.0, 100.0, 600.0);
   ASSERT_TRUE(qz.has_value()) << qz.error().message;
   EXPECT_TRUE(std::isnan(qz->root.sigma));
 }
 
+// The covariance covers the ordering minerals by the names of their table: the two FeS
+// end-members the database does not ship are the only ones it has and the database lacks.
 TEST(Uncertainty, TheShippedDatabaseReadsItsCovarianceAndIgnoresOrderingMineralsItLacks) {
   EXPECT_EQ(shipped().covariance_path(), shipped().path().parent_path() / "ds62_covariance.csv");
   const auto ignored = shipped().covariance_ignored();
-  EXPECT_EQ(ignored.size(), 20u);
-  for (const char* n : {"SPINEL", "ILMENITE", "QUARTZ_HP11", "CALCITE_HP11"})
+  EXPECT_EQ(ignored.size(), 2u);
+  for (const char* n : {"TROILITE", "LOW_TROILITE"})
     EXPECT_NE(std::find(ignored.begin(), ignored.end(), n), ignored.end()) << n;
+  for (const char* n : {"SPINEL", "ILMENITE", "QUARTZ_HP11", "CALCITE_HP11", "TROILITE_2"})
+    EXPECT_GT(veltraq::Reaction::from(shipped(), {{1.0, n}})->at(500, 4000)->sigma_dG, 0.0) << n;
   // Without a covariance every species is named.
   auto plain = veltraq::Database::open(DEFAULT_DB);
   ASSERT_TRUE(plain.has_value());

@@ -26,9 +26,16 @@ struct Layout {
 const Layout lname{namfmt, {20, 30}, 0}, labrev{abrfmt, {15, 40}, 0}, lref{reffmt, {12, 9}, 0};
 const Layout lrefm{refmfmt, {}, 4}, ltrn{trnfmt, {}, 8}, lcp{cpfmt, {}, 4}, lvol{volfmt, {}, 5};
 const Layout ltmax{tmaxfmt, {}, 1}, lrefa{refafmt, {}, 3}, lhkfa{hkfafmt, {}, 4}, lhkfc{hkfcfmt, {}, 4};
+const Layout lord{ordfmt, {8}, 6};
 
-// The record layouts of one entry of a class: min1..min4 (nt = 0..3), gas (nt = 4), aqueous (5).
+// The record layouts of one entry of a class: min1..min4 (nt = 0..3), gas (nt = 4), aqueous (5),
+// minerals with an ordering term (6: those of min1 and the ordering record).
 std::vector<const Layout*> entrylayout(int cls) {
+  if (cls == 6) {
+    std::vector<const Layout*> l = entrylayout(0);
+    l.push_back(&lord);
+    return l;
+  }
   std::vector<const Layout*> l = {&lname, &labrev, &lref};
   if (cls == 5) {
     l.insert(l.end(), {&lrefa, &lhkfa, &lhkfc});
@@ -93,12 +100,13 @@ TEST(ShippedDatabase, EveryEntryReadsBackUnderItsTemplate) {
   const auto rec = textdb::records(readfile(DEFAULT_DB));
   ASSERT_GE(text.size(), 11u);
   const std::size_t trailer = text.size() - 11;
-  int counts[6];
-  for (int k = 0; k < 6; ++k) counts[k] = firstint(text[trailer + static_cast<std::size_t>(k)]);
+  int counts[7];  // the seventh from the first free trailer line (a count and the word ordering)
+  for (int k = 0; k < 7; ++k) counts[k] = firstint(text[trailer + static_cast<std::size_t>(k)]);
+  ASSERT_NE(text[trailer + 6].find("ordering"), std::string::npos);
   std::size_t line = static_cast<std::size_t>(firstint(text[trailer + 9]));  // header lines
   std::size_t r = 2;  // record 3
   int entries = 0;
-  for (int cls = 0; cls < 6; ++cls) {
+  for (int cls = 0; cls < 7; ++cls) {
     line += 3;  // the section's heading lines
     const auto layout = entrylayout(cls);
     for (int e = 0; e < counts[cls]; ++e, ++entries) {

@@ -21,10 +21,11 @@ using namespace veltraq;
 inline bool opendb(const char* name) {
   closeu(io.dbunit);
   if (!openf(io.conout, io.dbunit, Text<20>(name), 1, 2, 1, DBRECL)) return false;
-  fmtrd(io.dbunit, 1, dirfmt,
-        {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
-  fmtrd(io.dbunit, 2, dirfmt,
-        {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
+  fmtrd(io.dbunit, 1, dirfmt7,
+        {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs, rlimit.nordm});
+  fmtrd(io.dbunit, 2, dirfmt7,
+        {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a,
+         rlimit.rec1o});
   loaddb(name);
   return true;
 }

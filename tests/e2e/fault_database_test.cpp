@@ -13,12 +13,12 @@ namespace {
 
 constexpr int reclen = 114;  // characters per database record
 
-// Reaction file of one block holding ALBITE alone, the first mineral of the database: its
+// Reaction file of one block holding ALMANDINE alone, the first mineral of the database: its
 // lookup reads record 3 only, its loading records 3 to 9.
-std::string albiterxn() {
+std::string firstrxn() {
   return rxnhead() +
-         "  1  0\r\n\r\n ALBITE\r\n   1   0   0   0\r\n"
-         "    -1.000  ALBITE                NaAlSi3O8\r\n";
+         "  1  0\r\n\r\n ALMANDINE\r\n   1   0   0   0\r\n"
+         "    -1.000  ALMANDINE             Fe3Al2Si3O12\r\n";
 }
 
 // The database cut after n characters.
@@ -36,7 +36,7 @@ std::string redirect(std::string db) {
 struct DbCase {
   const char* name;
   std::function<std::string(std::string)> damage;
-  bool albite;              // the ALBITE reaction file, else QUARTZ = SiO2,aq
+  bool first;               // the ALMANDINE reaction file, else QUARTZ = SiO2,aq
   int record;               // the record named by the diagnostic
   const char* consoletail;  // the console text ends with this
   bool tabfile;             // the tabulation file was opened before the stop (and is removed by it)
@@ -49,7 +49,7 @@ const DbCase dbcases[] = {
      false},
     {"data_record", cut(6 * reclen + 30), true, 7,
      "\n calculating properties for reaction  1 of  1 ...\n"
-     " ALBITE              NaAlSi3O8                     \n",
+     " ALMANDINE           Fe3Al2Si3O12                  \n",
      true},
     {"beyond_end", redirect, false, 9999, "\n specify name of reaction file:\n\n", false},
 };
@@ -57,7 +57,7 @@ const DbCase dbcases[] = {
 TEST(FaultDatabase, DamagedDatabaseStopsWithTheRecordNamed) {
   for (const DbCase& c : dbcases) {
     SCOPED_TRACE(c.name);
-    const std::string rxn = c.albite ? albiterxn() : quartzrxn();
+    const std::string rxn = c.first ? firstrxn() : quartzrxn();
     auto dir = faultdir(std::string("fault_db_") + c.name, c.damage(defaultdb()), {{"r.rxn", rxn}});
     const RunResult r = runprogram(VELTRAQ_EXE, dir, toreaction + "r.rxn\nout.tab\n1\n");
     EXPECT_EQ(r.status, 2);

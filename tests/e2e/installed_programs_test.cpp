@@ -4,6 +4,7 @@
 // re-asked question at a terminal.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -166,11 +167,53 @@ TEST_F(Installed, UnivariantCsvHasTheColumnsOfItsTables) {
   ASSERT_GT(lines.size(), 2u);
   EXPECT_EQ(lines[0], "reaction,title,logK,P_bar,T_C,density,dG,dH,dS,dV,dCp,status,sigma_logK");
   // A curve point found, with sigma_logK from the installed covariance (17.23 cal/mol at
-  // 376.830 °C), and one whose log K lies outside the bounding range.
+  // 376.626 °C), and one whose log K lies outside the bounding range.
   const std::vector<std::string> want = {
-      "1,KYANITE = SILLIMANITE,-0.000,1000.000,376.830,0.000,0.,1795.,2.8,5.6,-0.4,ok,0.005795",
+      "1,KYANITE = SILLIMANITE,-0.000,1000.000,376.626,0.000,0.,1799.,2.8,5.6,-0.4,ok,0.005796",
       "2,\"QUARTZ = SiO2,aq\",-3.000,1000.000,,,,,,,,LOG K NOT FOUND: 200.000 <= T <= 1200.000,"};
   for (const std::string& w : want) EXPECT_NE(std::find(lines.begin(), lines.end(), w), lines.end()) << w;
+}
+
+// The installed man page and README name every column of the CSV header the program writes,
+// for tables of properties and for univariant runs, in their descriptions of --csv.
+TEST_F(Installed, TheDocumentsNameEveryCsvColumn) {
+  const fs::path fixtures = fs::path(VELTRAQ_SOURCE_DIR) / "tests/e2e/fixtures/univariant";
+  for (const char* f : {"isobars.con", "kysil_qtz.rxn"}) fs::copy_file(fixtures / f, work / f);
+  writefile(work / "r.rxn", quartzrxn());
+  ASSERT_EQ(run("--csv", toreaction + "r.rxn\ngrid.tab\n1\n").status, 0);
+  ASSERT_EQ(run("--csv", "y\n2\nisobars.con\n1\nkysil_qtz.rxn\nu.tab\n1\n").status, 0);
+  std::vector<std::string> headers;
+  for (const char* csv : {"grid.tab.csv", "u.tab.csv"}) {
+    const std::string text = readfile(work / csv);
+    headers.push_back(text.substr(0, text.find('\n')));
+  }
+  struct DocCase {
+    const char* file;
+    const char* from;  // the description of the CSV file runs from here
+    const char* to;    // to the first of this after it
+  };
+  const std::vector<DocCase> docs = {
+      {"share/man/man1/veltraq.1", ".B \\-\\-csv", "\n.TP"},
+      {"share/doc/veltraq/README.md", "The CSV file has one header line", "\n\n"},
+  };
+  for (const DocCase& d : docs) {
+    const std::string text = readfile(prefix / d.file);
+    const std::size_t begin = text.find(d.from);
+    ASSERT_NE(begin, std::string::npos) << d.file;
+    const std::string section = text.substr(begin, text.find(d.to, begin) - begin);
+    const auto isword = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (const std::string& header : headers) {
+      std::istringstream cols(header);
+      for (std::string col; std::getline(cols, col, ',');) {
+        SCOPED_TRACE(std::string(d.file) + ": " + col);
+        bool found = false;
+        for (std::size_t at = section.find(col); at != std::string::npos && !found; at = section.find(col, at + 1))
+          found = (at == 0 || !isword(section[at - 1])) &&
+                  (at + col.size() == section.size() || !isword(section[at + col.size()]));
+        EXPECT_TRUE(found);
+      }
+    }
+  }
 }
 
 // sigma_logK comes from the covariance beside the database the run read: a database of the
@@ -183,7 +226,7 @@ TEST_F(Installed, TheCovarianceBesideTheDatabaseGivesSigmaLogK) {
   const RunResult r = run("--csv", answers);
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   const std::string csv = readfile(work / "u.tab.csv");
-  EXPECT_NE(csv.find("\n1,KYANITE = SILLIMANITE,-0.000,1000.000,376.830,0.000,0.,1795.,2.8,5.6,-0.4,ok,\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n1,KYANITE = SILLIMANITE,-0.000,1000.000,376.626,0.000,0.,1799.,2.8,5.6,-0.4,ok,\n"), std::string::npos) << csv;
   fs::remove(work / "u.tab.csv");
   fs::remove(work / "u.tab");
   writefile(work / "ds62_covariance.csv", "name_i,name_j,cov_cal2\nKYANITE,KYANITE,-1\n");
@@ -201,6 +244,8 @@ struct ListCase {
 TEST_F(Installed, ListPrintsTheMatchingSpecies) {
   const ListCase cases[] = {
       {"--list calc", {"mineral  CALCITE               CaCO3"}, {"QUARTZ", "DOLOMITE"}},
+      // The minerals with an ordering term, after the aqueous species in the file, are minerals.
+      {"--list _hp11", {"mineral  QUARTZ_HP11           SiO2", "mineral  CALCITE_HP11          CaCO3"}, {"QUARTZ  "}},
       {"--list CO3", {"CALCITE", "DOLOMITE", "CO3-2", "HCO3-"}, {"QUARTZ"}},  // formulas count too
       {"--list", {"QUARTZ", "CO2,g", "SiO2,aq", "gas      ", "aqueous  "}, {}},
       {"--list nosuchthing", {}, {"mineral", "gas ", "aqueous"}},
@@ -229,8 +274,8 @@ TEST_F(Installed, SpeciesNotFoundListsTheClosestNames) {
   RunResult r = run("", toreaction + "r.rxn\n");
   EXPECT_NE(r.out.find(" Reaction  1 species Calcite             \n not found in database"), std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find("\n closest names in the database: CALCITE (mineral), ALBITE (mineral), HALITE (mineral), "
-                      "BRUCITE (mineral), COESITE (mineral)\n"),
+  EXPECT_NE(r.out.find("\n closest names in the database: CALCITE (mineral), CALCITE_HP11 (mineral), HALITE (mineral), "
+                      "ALBITE (mineral), BRUCITE (mineral)\n"),
             std::string::npos)
       << r.out;
 

@@ -22,7 +22,7 @@ TEST(SetupReactions, SpeciesMissingFromReactionThreeStopsTheRun) {
                                           " not found in database dkelvahp.dat        \n\n"
                                           " re-run with correct database or re-create\n"
                                           " reaction file from this database.\n\n"
-                                          " closest names in the database: CALCITE (mineral), DOLOMITE (mineral), MAJORITE (mineral)\n"))
+                                          " closest names in the database: CALCITE (mineral), MAJORITE (mineral), DOLOMITE (mineral)\n"))
       << r.out;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(filesin(dir), before);  // no tabulation file: the output step was never reached

@@ -34,7 +34,7 @@ def test_the_text_database_reads_as_its_direct_access_form(db):
 def test_names_search_and_membership(db):
     names = db.names()
     assert "QUARTZ" in names and "SiO2,aq" in names and "CO2,g" in names
-    assert db.search("quartz") == ["QUARTZ"]
+    assert db.search("quartz") == ["QUARTZ", "QUARTZ_HP11"]
     assert set(db.search("co3")) >= {"CALCITE", "HCO3-", "CO3-2"} - {"CALCITE"}
     assert "QUARTZ" in db and "quartz" not in db and 5 not in db
 

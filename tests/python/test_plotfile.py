@@ -113,7 +113,7 @@ def test_curves_of_every_layout(name, panels, axes, labels, points):
 
 def test_values_are_read_as_written():
     (panel,) = plotfile_format.read(os.path.join(GOLDEN, "kaleida_isochores", "kgR01.kxy"))
-    assert panel.curves[2].x[0] == 100.0 and panel.curves[2].y[0] == -0.4621398
+    assert panel.curves[2].x[0] == 100.0 and panel.curves[2].y[0] == -0.4621388
     # Empty matrix cells are points without a value, not zeros.
     assert panel.curves[0].x[0] == 400.0
     sat = plotfile_format.read(os.path.join(GOLDEN, "kaleida_saturation", "sR01.axy"))

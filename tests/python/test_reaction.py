@@ -84,6 +84,31 @@ def test_points_out_of_range_are_nan_with_their_status(kw, bad, word):
             assert s == "ok" and all(math.isfinite(v) for v in values), s
 
 
+# The numbers that may be NaN at a point whose status is "ok", exactly as the docstring and the
+# README name them: the density of a reaction without water, the sigmas where a species has no
+# covariance entry; every other number is finite.
+NAN_AT_OK = [
+    ("KYANITE = SILLIMANITE", {"density"}),
+    ("BRUCITE = PERICLASE + H2O", set()),
+    ("QUARTZ = COESITE", {"density", "sigma_logK", "sigma_dG"}),
+    ("QUARTZ = SiO2,aq", {"sigma_logK", "sigma_dG"}),
+    ("CO2,g + H2O = H+ + HCO3-", {"sigma_logK", "sigma_dG"}),
+]
+
+
+@pytest.mark.parametrize("equation,nan_fields", NAN_AT_OK)
+def test_an_ok_point_is_finite_but_for_the_documented_numbers(equation, nan_fields):
+    p = veltraq.Reaction(equation).properties(np.array([[100.0], [400.0], [700.0]]), [500.0, 2000.0])
+    ok = p.status == "ok"
+    assert ok.any()
+    for f in veltraq._core.REACTION_FIELDS:
+        values = getattr(p, f)[ok]
+        if f in nan_fields:
+            assert np.isnan(values).all(), f
+        else:
+            assert np.isfinite(values).all(), f
+
+
 def test_terms_as_pairs_equal_the_equation():
     a = veltraq.Reaction("CALCITE + 2 H+ = Ca+2 + CO2,aq + H2O")
     b = veltraq.Reaction([(-1, "CALCITE"), (-2, "H+"), (1, "Ca+2"), (1, "CO2,aq"), (1, "H2O")])
@@ -131,9 +156,9 @@ def test_searches_give_every_root_and_the_lowest_with_its_status():
     assert "not found" in status[2]
     assert rx.temperature_bracket() == (0.01, 1000.0)
     assert rx.pressure_bracket() == (1.0, 5000.0)
-    # Minerals alone reach 10 kbar by default: kyanite = sillimanite at 800 °C near 9.7 kbar.
+    # Minerals alone reach 10 kbar by default: kyanite = sillimanite at 800 °C near 9.8 kbar.
     ks = veltraq.Reaction("KYANITE = SILLIMANITE")
-    assert ks.pressure_at(0.0, 800.0) == pytest.approx(9714.6, abs=1.0)
+    assert ks.pressure_at(0.0, 800.0) == pytest.approx(9829.3, abs=1.0)
     assert ks.pressures_at(0.0, 800.0).shape == (1,)
     with pytest.raises(ValueError, match="number"):
         rx.temperatures_at([-2.0, -3.0], 500.0)

@@ -61,7 +61,7 @@ def test_a_users_own_covariance_file(tmp_path):
     p = veltraq.Reaction("QUARTZ = SiO2,aq", db=db).properties(300.0, 1000.0)
     assert p.sigma_dG == pytest.approx(math.sqrt(100 + 400 - 300))
     assert veltraq.Database(db_path).covariance_path is None
-    assert veltraq.Database().covariance_ignored()[:1] and "SPINEL" in veltraq.Database().covariance_ignored()
+    assert sorted(veltraq.Database().covariance_ignored()) == ["LOW_TROILITE", "TROILITE"]
     own.write_text("QUARTZ,QUARTZ,-1\n")
     with pytest.raises(ValueError, match="variance of QUARTZ is negative"):
         veltraq.Database(db_path, covariance=own)
@@ -89,7 +89,7 @@ def test_the_roots_carry_their_standard_deviation():
     assert list(status) == ["ok", "ok"]
     p = ks.properties([700.0, 800.0], P)
     assert np.allclose(s, p.sigma_dG * 41.84004 / np.abs(p.dV), rtol=1e-12)
-    assert P[1] == pytest.approx(9716.0, abs=1.0) and s[1] == pytest.approx(134.4, abs=0.1)
+    assert P[1] == pytest.approx(9829.3, abs=1.0) and s[1] == pytest.approx(134.3, abs=0.1)
     T, sT = ks.temperature_at(0.0, 9000.0, return_sigma=True)
     assert sT == pytest.approx(ks.properties(T, 9000.0).sigma_dG / abs(ks.properties(T, 9000.0).dS), rel=1e-4)
     roots, sigmas = ks.pressures_at(0.0, 800.0, P=(1.0, 20000.0), return_sigma=True)

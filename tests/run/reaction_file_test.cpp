@@ -263,7 +263,7 @@ TEST_F(ReactionFile, NamesMustMatchExactlyAndInTheirClass) {
     std::string closest;  // the names suggested, from the whole database
   };
   const Wrong wrong[] = {
-      {"   1   0   0   0", "quartz", "QUARTZ (mineral)"},   // case
+      {"   1   0   0   0", "quartz", "QUARTZ (mineral), QUARTZ_HP11 (mineral)"},  // case
       {"   1   0   0   0", " QUARTZ", "QUARTZ (mineral)"},  // leading blank
       {"   1   0   0   0", "QUAR TZ", "QUARTZ (mineral)"},  // inner blank
       {"   1   0   0   0", "CO2,g", gases},                 // a gas among the minerals

@@ -77,8 +77,8 @@ struct SuggestCase {
 
 TEST_F(SpeciesHints, ClosestNamesComeByCaseThenBeginningThenContainingThenDistance) {
   const SuggestCase cases[] = {
-      {"Calcite", "  closest names in the database: CALCITE (mineral), ALBITE (mineral), HALITE (mineral), "
-                  "BRUCITE (mineral), COESITE (mineral)\n"},
+      {"Calcite", "  closest names in the database: CALCITE (mineral), CALCITE_HP11 (mineral), HALITE (mineral), "
+                  "ALBITE (mineral), BRUCITE (mineral)\n"},
       {"SiO2", "  closest names in the database: SiO2,aq (aqueous), LIME (mineral), S2,g (gas), Li+ (aqueous), "
                "Ca+2 (aqueous)\n"},
       {"Na", "  closest names in the database: Na+ (aqueous), NaCl,aq (aqueous), NA_PHLOGOPITE (mineral), "
