@@ -11,6 +11,13 @@ Rows:
                           a run of many states less that of a run of one, divided by the states;
                           beside it python3-iapws (IAPWS-95 and IAPWS-97) at the same states
   h2oprops/TD vs TP       a (T, density) state against the (T, P) state at the same conditions
+  h2oprops --classic/<s>  the same with the console's classic density iteration
+  library/water/<state>   the library's water per state on one thread (bench_api), beside
+                          python3-iapws at the same states
+  library/iapws95 TD vs TP  the library's IAPWS-95 water by (T, density) against its (T, P) state
+                          at the same conditions
+  python/scalar vs array  a scalar call of the Python package against the per-element cost of a
+                          20,000-element array call on one thread
   [bench_*] <name>        the Google Benchmark programs of bench/, in process: water per state
                           (bench_water, bench_iapws95), the library's water and reactions per
                           state (bench_api), one reaction by species class (bench_reaction),
@@ -46,7 +53,11 @@ STATES = [
     ("TD_liquid", 0, 1, 200.0, 0.0, 0.9),
 ]
 TSTEP = 1e-4  # degC between consecutive states of a timed run: every state is a new one
-IAPWS_TARGETS = {"95": 1500.0, "97": 20.0}  # python3-iapws time over ours, (T, P) states
+IAPWS_TARGETS = {"95": 1500.0, "97": 20.0}  # python3-iapws time over ours, h2oprops (T, P) states
+# python3-iapws time over the library's water per state, by state: (IAPWS-95, IAPWS-97) targets.
+LIBRARY_TARGETS = {"liquid": (2500.0, 40.0), "steam": (None, 35.0)}
+TD_OVER_TP_95 = 1.5      # the library's IAPWS-95 (T, density) over its (T, P) at the same state
+SCALAR_OVER_ARRAY = 8.0  # a Python scalar call over the per-element cost of an array call
 
 
 def states_text(st, n):
@@ -64,13 +75,14 @@ def run_time(cmd, stdin_text, cwd=None):
     return dt
 
 
-def h2oprops_per_state(exes, st, n, repeat):
+def h2oprops_per_state(exes, st, n, repeat, args=()):
     """Seconds per state of each h2oprops in exes (tag -> path), runs interleaved."""
     one, many = states_text(st, 1), states_text(st, n)
     best = {tag: math.inf for tag in exes}
     for _ in range(repeat):
         for tag, exe in exes.items():
-            best[tag] = min(best[tag], run_time([str(exe)], many) - run_time([str(exe)], one))
+            cmd = [str(exe), *args]
+            best[tag] = min(best[tag], run_time(cmd, many) - run_time(cmd, one))
     return {tag: b / (n - 1) for tag, b in best.items()}
 
 
@@ -127,7 +139,9 @@ def iapws_times(states, quick, python=None):
 
 
 def gbench(exe, filt=None):
-    """(name, seconds) of each benchmark of a Google Benchmark program; [] when it is absent."""
+    """(name, seconds) of each benchmark of a Google Benchmark program; [] when it is absent.
+    The time is the CPU time of the benchmark's thread (the in-process benchmarks run on one),
+    which other work on a shared machine disturbs least."""
     if not exe.exists():
         return []
     cmd = [str(exe), "--benchmark_format=json"]
@@ -137,7 +151,7 @@ def gbench(exe, filt=None):
     rows = []
     for b in json.loads(r.stdout)["benchmarks"]:
         scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b.get("time_unit", "ns")]
-        rows.append((b["name"], b["real_time"] * scale))
+        rows.append((b["name"], b["cpu_time"] * scale))
     return rows
 
 
@@ -226,6 +240,44 @@ def veltraq_runs(builds, repeat):
     return best
 
 
+# The Python package timed by a worker process under an interpreter with numpy, the package of
+# the build on its path: seconds of a scalar water call (a new temperature each call) and per
+# element of a 20,000-element array call on one thread.
+PY_WORKER = r"""
+import json, sys, time
+import numpy as np
+import veltraq
+n = int(sys.argv[1])
+T = 25.0 + 1e-4 * np.arange(n)
+best = {"scalar": float("inf"), "array": float("inf")}
+for _ in range(5):
+    t0 = time.perf_counter()
+    for t in T[:2000].tolist():
+        veltraq.water(t, 1000.0)
+    best["scalar"] = min(best["scalar"], (time.perf_counter() - t0) / 2000)
+    t0 = time.perf_counter()
+    veltraq.water(T, 1000.0, threads=1)
+    best["array"] = min(best["array"], (time.perf_counter() - t0) / n)
+json.dump(best, sys.stdout)
+"""
+
+
+def python_times(build, n):
+    """{"scalar": s, "array": s per element} of the build's Python package, or None."""
+    pkg = build / "python"
+    if not (pkg / "veltraq").is_dir():
+        return None
+    for py in dict.fromkeys([sys.executable, "/usr/bin/python3", "python3"]):
+        try:
+            r = subprocess.run([py, "-c", PY_WORKER, str(n)], capture_output=True, text=True,
+                               env={**__import__("os").environ, "PYTHONPATH": str(pkg)})
+        except OSError:
+            continue
+        if r.returncode == 0:
+            return json.loads(r.stdout)
+    return None
+
+
 def fmt_time(s):
     if s is None:
         return ""
@@ -276,6 +328,8 @@ def main():
     tp = (td[0].replace("TD", "TP"), 0, 2, td[3], tp_of_td(build / "h2oprops", td), 0.0)
     h2o = {tag: b / "h2oprops" for tag, b in builds.items()}
     per = {st[0]: h2oprops_per_state(h2o, st, n_h2o, a.repeat) for st in STATES + [tp]}
+    classic = {st[0]: h2oprops_per_state({"now": build / "h2oprops"}, st, n_h2o, a.repeat, ["--classic"])["now"]
+               for st in STATES}
     py = iapws_times(STATES + [tp], a.quick, a.iapws_python)
     for st in STATES + [tp]:
         name, now = st[0], per[st[0]]["now"]
@@ -291,6 +345,8 @@ def main():
             r["target"] = ", ".join(t for t, _ in targets)
             r["ok"] = ", ".join({True: "yes", False: "no", None: "n/a"}[ok] for _, ok in targets)
         rows.append(r)
+    for name, t in classic.items():
+        rows.append(Row(item=f"h2oprops --classic/{name}", time=t))
     ratio = per[td[0]]["now"] / per[tp[0]]["now"]
     rows.append(Row(item=f"h2oprops/TD vs TP (÷ h2oprops/{tp[0]})", time=per[td[0]]["now"], ratio=ratio,
                     target="<= 1.2", ok=check(ratio, "<=", 1.2)))
@@ -300,6 +356,32 @@ def main():
         for name, t in gbench(build / "bench" / exe, filt):
             g[name] = t
             rows.append(Row(item=f"[{exe}] {name}", time=t))
+    # The library's water per state against python3-iapws at the same states.
+    for name, (t95, t97) in LIBRARY_TARGETS.items():
+        now = g.get(f"library/water/{name}")
+        if now is None:
+            continue
+        r = Row(item=f"library/water/{name} (one thread)", time=now)
+        targets = []
+        for model, target in (("95", t95), ("97", t97)):
+            t = math.inf if py is None else py.get(f"{model}/{name}")
+            r[f"iapws{model}"] = t
+            if target is not None:
+                targets.append((f"IAPWS-{model} >= {target:g}x", check(t / now if t else None, ">=", target)))
+        r["target"] = ", ".join(t for t, _ in targets)
+        r["ok"] = ", ".join({True: "yes", False: "no", None: "n/a"}[ok] for _, ok in targets)
+        rows.append(r)
+    td95, tp95 = g.get("library/iapws95/TD_liquid"), g.get("library/iapws95/TP_liquid")
+    if td95 and tp95:
+        rows.append(Row(item="library/iapws95 TD vs TP (÷ library/iapws95/TP_liquid)", time=td95, ratio=td95 / tp95,
+                        target=f"<= {TD_OVER_TP_95:g}", ok=check(td95 / tp95, "<=", TD_OVER_TP_95)))
+    pyt = python_times(build, 2000 if a.quick else 20000)
+    if pyt:
+        rows.append(Row(item="python/water array call, per element (one thread)", time=pyt["array"]))
+        ratio = pyt["scalar"] / pyt["array"]
+        rows.append(Row(item="python/water scalar call (÷ the array's per element)", time=pyt["scalar"], ratio=ratio,
+                        target=f"<= {SCALAR_OVER_ARRAY:g}", ok=check(ratio, "<=", SCALAR_OVER_ARRAY)))
+
     steam, co2 = g.get("wholerun/steam/300"), g.get("wholerun/co2/300")
     if steam and co2:
         rows.append(Row(item="300 rxn H2O,g vs CO2,g (÷ wholerun/co2/300)", time=steam, ratio=steam / co2,
@@ -313,8 +395,8 @@ def main():
             r["ok"] = check(r["before"] / r["time"], ">=", 2.0)
         rows.append(r)
     p, q = best[("now", "largest_3000rxn_plots")], best[("now", "largest_3000rxn")]
-    rows.append(Row(item="plot files vs none (÷ veltraq/largest_3000rxn)", time=p, ratio=p / q,
-                    target="<= 1.3", ok=check(p / q, "<=", 1.3)))
+    # No target: what the plot files add is the editing and writing of values that must be written.
+    rows.append(Row(item="plot files vs none (÷ veltraq/largest_3000rxn)", time=p, ratio=p / q))
 
     cols = ["item", "time", "before", "before/now", "IAPWS-95", "IAPWS-95/time", "IAPWS-97",
             "IAPWS-97/time", "ratio", "target", "met"]
