@@ -43,16 +43,7 @@ Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<d
     switch (e.cls) {
       case thermo::SpeciesClass::mineral: {
         thermo::MineralData m = db.table.minerals[e.index];
-        if (m.G == thermo::NULLMG) {  // no free-energy data: G and H taken as 0
-          m.G = 0.0;
-          m.H = 0.0;
-          c.incomplete = true;
-        }
-        for (int j = 0; j < m.ntr; ++j) {  // missing transition data: taken as 0 too
-          thermo::PhaseTransition& t = m.transition[j];
-          for (double* x : {&t.H, &t.V, &t.dPdT})
-            if (*x == thermo::NULLMG) *x = 0.0;
-        }
+        if (thermo::count_missing_as_zero(m)) c.incomplete = true;
         c.places.push_back({SpeciesClass::mineral, static_cast<int>(c.minerals.size())});
         c.minerals.push_back(m);
         c.cmin.push_back(coef);
@@ -65,10 +56,7 @@ Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<d
         break;
       case thermo::SpeciesClass::aqueous: {
         thermo::AqueousData a = db.table.aqueous[e.index];
-        if (a.a3 == thermo::NULLAQ) {  // no a-coefficients: taken as 0
-          a.a1 = a.a2 = a.a3 = a.a4 = 0.0;
-          c.incomplete = true;
-        }
+        if (thermo::count_missing_as_zero(a)) c.incomplete = true;
         if (a.charge != 0.0) c.charged = true;
         c.places.push_back({SpeciesClass::aqueous, static_cast<int>(c.aqueous.size())});
         c.aqueous.push_back(a);

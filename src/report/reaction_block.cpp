@@ -1,6 +1,6 @@
 // Per-reaction block of the tabulation file: banner, title, stoichiometry, the species and the
-// reaction at 25 °C and 1 bar, and the heading of the property table; missing species data are
-// replaced by zeros for the run that follows.
+// reaction at 25 °C and 1 bar, and the heading of the property table.  The species data are
+// printed as read; the evaluation counts missing data as zeros.
 #include <initializer_list>
 #include <span>
 
@@ -26,11 +26,6 @@ constexpr double OMSCALE = 1.0e-5;
 
 const Text<20> wname("H2O");
 const Text<11> hyphen("-----------");
-
-// State of the 25 °C report carried to its restore step.
-int nullrx = 0;
-Arr1<double, NSLOT> gftemp, hftemp, a3temp;
-Arr1<double, 4> tpdref;
 
 const char* const ROWTPL =
     "(3(2x,f9.3,1x), 1x,f10.3,1x, 1x,f10.0,1x, 1x,f10.0,1x, 1x,f9.1,2x, 1x,f9.1,2x, 1x,f9.1,/)";
@@ -205,47 +200,18 @@ void aqsblk(int na, int nw) {
   }
 }
 
-// The 25 °C, 1 bar properties of reaction ireac with missing data counted as zeros.
+// The 25 °C, 1 bar properties of reaction ireac (missing data counted as zeros by the
+// evaluation) into fmeq.
 void calc25(int ireac) {
-  const double nul = null.nullmg, nulq = null.nullaq;
-  nullrx = 0;
-  for (int j = 1; j <= reac2.nm(ireac); ++j) {
-    gftemp(j) = 0.0;
-    if (minref.Gfmin(j) == nul) {
-      nullrx = 1;
-      gftemp(j) = minref.Gfmin(j);
-      hftemp(j) = minref.Hfmin(j);
-      minref.Gfmin(j) = 0.0;
-      minref.Hfmin(j) = 0.0;
-    }
-  }
-  for (int j = 1; j <= reac2.na(ireac); ++j) {
-    a3temp(j) = 0.0;
-    if (aqsref.a3(j) == nulq) {
-      nullrx = 1;
-      a3temp(j) = aqsref.a3(j);
-      aqsref.a1(j) = aqsref.a2(j) = aqsref.a3(j) = aqsref.a4(j) = 0.0;
-    }
-  }
   const Arr1<double, 13>& w = h2oss.h2o25;
   reac92(ireac, refval.Pref, refval.Tref - TZERO, w(1), w(2), w(3), w(4), w(5), w(6), w(7), w(8), w(9),
          w(10), w(11), w(12), w(13), icon.gfnopt);
-  for (int j = 1; j <= reac2.nm(ireac); ++j) {
-    if (gftemp(j) == nul) {
-      minref.Gfmin(j) = gftemp(j);
-      minref.Hfmin(j) = hftemp(j);
-    }
-  }
-  for (int j = 1; j <= reac2.na(ireac); ++j) {
-    if (a3temp(j) == nulq) aqsref.a3(j) = a3temp(j);
-  }
 }
 
 }  // namespace
 
 void wrtrxn(int ireac) {
   const int tf = io.tfunit;
-  int flag = 0;
   fmtwrt(tf, "(//,36('*'),' REACTION ',i2,2x,36('*'),/)", {ireac});
   fmtwrt(tf, "(//,a80,//)", {reac1.rtitle(ireac)});
   fmtwrt(tf, "(' REACTION STOICHIOMETRY: ',/)");
@@ -254,8 +220,7 @@ void wrtrxn(int ireac) {
   stoich(ireac, 1);
   wrtssp(ireac);
   fmtwrt(tf, "(//,' STANDARD STATE PROPERTIES OF THE REACTION', ' AT ELEVATED TEMPERATURES AND PRESSURES ',//)");
-  zero(ireac, flag);
-  if (flag == 1) fmtwrt(tf, CAUTPL);
+  if (incomplete(ireac)) fmtwrt(tf, CAUTPL);
   tabhdr();
   if (plottr.pltopt > 0) pltrxn(ireac);
 }
@@ -269,35 +234,20 @@ void wrtssp(int ireac) {
   if (reac2.ng(ireac) > 0) gasblk(reac2.ng(ireac));
   if (reac2.na(ireac) > 0 || reac2.nw(ireac) > 0) aqsblk(reac2.na(ireac), reac2.nw(ireac));
   fmtwrt(tf, "(///,' STANDARD STATE PROPERTIES OF THE REACTION AT', ' 25 DEG C AND 1 BAR',//)");
-  if (nullrx == 1) fmtwrt(tf, CAUTPL);
+  if (incomplete(ireac)) fmtwrt(tf, CAUTPL);
   tabhdr();
-  tpdref = Arr1<double, 4>{refval.Tref - TZERO, refval.Pref, h2oss.h2o25(1), h2oss.h2o25(1)};
+  const Arr1<double, 4> tpdref{refval.Tref - TZERO, refval.Pref, h2oss.h2o25(1), h2oss.h2o25(1)};
   fmtwrt(tf, ROWTPL,
          {tpdref(tpdmap.isoaxis(o, p)), tpdref(tpdmap.incaxis(o, p)), tpdref(tpdmap.depaxis(o, p)), fmeq.logKr,
           fmeq.dGr, fmeq.dHr, fmeq.dSr, fmeq.dVr, fmeq.dCpr});
 }
 
-void zero(int ireac, int& flag) {
-  const double nul = null.nullmg;
-  flag = 0;
-  for (int j = 1; j <= reac2.nm(ireac); ++j) {
-    if (minref.Gfmin(j) == nul) {
-      flag = 1;
-      minref.Gfmin(j) = 0.0;
-      minref.Hfmin(j) = 0.0;
-    }
-    for (int t = 1; t <= minref.ntr(j); ++t) {
-      if (minref.Htr(t, j) == nul) minref.Htr(t, j) = 0.0;
-      if (minref.Vtr(t, j) == nul) minref.Vtr(t, j) = 0.0;
-      if (minref.dPdTtr(t, j) == nul) minref.dPdTtr(t, j) = 0.0;
-    }
-  }
-  for (int j = 1; j <= reac2.na(ireac); ++j) {
-    if (aqsref.a3(j) == null.nullaq) {
-      flag = 1;
-      aqsref.a1(j) = aqsref.a2(j) = aqsref.a3(j) = aqsref.a4(j) = 0.0;
-    }
-  }
+bool incomplete(int ireac) {
+  for (int j = 1; j <= reac2.nm(ireac); ++j)
+    if (minref.Gfmin(j) == null.nullmg) return true;
+  for (int j = 1; j <= reac2.na(ireac); ++j)
+    if (aqsref.a3(j) == null.nullaq) return true;
+  return false;
 }
 
 }  // namespace veltraq

@@ -34,9 +34,9 @@ void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const Tr
 void wrtopt();
 // Species properties and the reaction at 25 °C and 1 bar of reaction ireac (calls reac92 once).
 void wrtssp(int ireac);
-// Zeros in place of missing mineral and aqueous data of reaction ireac, for its run.
-// Returned: flag, 1 when a species had no free-energy data or no a-coefficients, else 0.
-void zero(int ireac, int& flag);
+// Whether a species of reaction ireac has no free-energy data or no a-coefficients (its
+// properties then count them as zeros).  The species data are left as read.
+bool incomplete(int ireac);
 // Range flags of a row at T (°C), P (bar), D (g/cm3) of a reaction with trnrxn, nm minerals,
 // ng gases and na aqueous species (mphase and TtrP as left by reac92 at this point).
 // Returned: xall (no property shown), xhsvcp (log K and delta G only), xcp (no delta Cp),

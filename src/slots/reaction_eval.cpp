@@ -19,8 +19,8 @@ namespace veltraq {
 
 namespace {
 
-// Mineral slot i as the species record d (the name is the only descriptive field the routines
-// use).
+// Mineral slot i as the species record d, missing data counted as zero (the name is the only
+// descriptive field the routines use).  The slot records keep the data as read.
 void slotmineral(int i, thermo::MineralData& d) {
   const Minref& m = minref;
   d.info.name = mnames.mname(i);
@@ -33,6 +33,7 @@ void slotmineral(int i, thermo::MineralData& d) {
   d.alpha = m.alpha(i), d.kappa = m.kappa(i), d.kappap = m.kappap(i);
   d.kappadp = m.kappadp(i), d.numatoms = m.numatoms(i), d.tmax = m.tmaxm(i);
   d.ordering = m.ordering(i);
+  thermo::count_missing_as_zero(d);
 }
 
 void slotgas(int i, thermo::GasData& d) {
@@ -49,6 +50,7 @@ void slotaqueous(int i, thermo::AqueousData& d) {
   d.G = a.Gfaqs(i), d.H = a.Hfaqs(i), d.S = a.SPrTra(i);
   d.a1 = a.a1(i), d.a2 = a.a2(i), d.a3 = a.a3(i), d.a4 = a.a4(i);
   d.c1 = a.c1(i), d.c2 = a.c2(i), d.omega = a.omega(i), d.charge = a.charge(i);
+  thermo::count_missing_as_zero(d);
 }
 
 // Label and fields of the G-terms trace line, as the template (/, 'label', 2f30.4, 4f12.4, /)

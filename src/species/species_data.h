@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 
 #include "common/fixed_text.h"
 
@@ -97,6 +98,30 @@ struct AqueousData {
   double a1 = 0, a2 = 0, a3 = 0, a4 = 0;
   double c1 = 0, c2 = 0, omega = 0, charge = 0;
 };
+
+// Missing mineral data counted as zero by the equations: G and H without free-energy data, and
+// the heat, volume and slope of a transition without them.
+// Given: d, the mineral as read.  Returned: true when G and H were missing (the reaction's data
+// are incomplete); d with zeros in place of the markers.
+inline bool count_missing_as_zero(MineralData& d) {
+  const bool missing = d.G == NULLMG;
+  if (missing) d.G = d.H = 0.0;
+  for (int j = 0; j < d.ntr && j < MAXTRN; ++j) {
+    PhaseTransition& t = d.transition[j];
+    for (double* x : {&t.H, &t.V, &t.dPdT})
+      if (*x == NULLMG) *x = 0.0;
+  }
+  return missing;
+}
+
+// Missing aqueous data counted as zero by the equations: a1..a4 without an equation of state.
+// Given: d, the species as read.  Returned: true when they were missing (the reaction's data are
+// incomplete); d with zeros in their place.
+inline bool count_missing_as_zero(AqueousData& d) {
+  const bool missing = d.a3 == NULLAQ;
+  if (missing) d.a1 = d.a2 = d.a3 = d.a4 = 0.0;
+  return missing;
+}
 
 }  // namespace thermo
 

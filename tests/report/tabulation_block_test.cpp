@@ -138,4 +138,59 @@ TEST(ReactionBlock, TransitionRowsShowTheKnownTransitionData) {
   }
 }
 
+// A mineral without G and transition data and an aqueous species without a-coefficients: the
+// block cautions, leaves their slot data as read, and its 25 °C reaction counts the missing
+// data as zeros (the same sums as with zeros written in).
+TEST(ReactionBlock, MissingDataStayAsReadAndCountAsZeros) {
+  isobarrun();
+  reac1.rtitle(1) = "incomplete";
+  reac2.nm(1) = 1, reac2.ng(1) = 0, reac2.na(1) = 1, reac2.nw(1) = 0, reac2.trnrxn(1) = 0;
+  reac2.cmin(1, 1) = -1.0, reac2.caqs(1, 1) = 1.0;
+  const double nul = null.nullmg, nulq = null.nullaq;
+  auto load = [&](bool zeros) {
+    minref = Minref{};
+    aqsref = Aqsref{};
+    mnames.mname(1) = "NOGF";
+    anames.aname(1) = "NOEOS";
+    minref.Gfmin(1) = minref.Hfmin(1) = zeros ? 0.0 : nul;
+    minref.SPrTrm(1) = 10.0, minref.VPrTrm(1) = 20.0, minref.cpm(1, 1, 1) = 20.0;
+    minref.ntr(1) = 1, minref.Ttr(1, 1) = 800.0;
+    minref.Htr(1, 1) = minref.Vtr(1, 1) = minref.dPdTtr(1, 1) = zeros ? 0.0 : nul;
+    minref.tmaxm(1) = 2000.0;
+    aqsref.Gfaqs(1) = -1000.0, aqsref.SPrTra(1) = 5.0;
+    aqsref.a1(1) = aqsref.a2(1) = aqsref.a3(1) = aqsref.a4(1) = zeros ? 0.0 : nulq;
+    aqsref.c1(1) = 10.0, aqsref.omega(1) = 1.0e5;
+  };
+  auto block = [] {
+    capturetab();
+    wrtrxn(1);
+    const std::string s = takestring(io.tfunit);
+    releasetab();
+    return s;
+  };
+  load(true);
+  block();
+  const Fmeq zeroed = fmeq;
+  load(false);
+  const Minref m0 = minref;
+  const Aqsref a0 = aqsref;
+  const std::string s = block();
+  EXPECT_NE(s.find("CAUTION: INCOMPLETE DATA"), std::string::npos) << s;
+  EXPECT_EQ(minref.Gfmin(1), m0.Gfmin(1));
+  EXPECT_EQ(minref.Hfmin(1), m0.Hfmin(1));
+  EXPECT_EQ(minref.Htr(1, 1), m0.Htr(1, 1));
+  EXPECT_EQ(minref.Vtr(1, 1), m0.Vtr(1, 1));
+  EXPECT_EQ(minref.dPdTtr(1, 1), m0.dPdTtr(1, 1));
+  EXPECT_EQ(aqsref.a1(1), a0.a1(1));
+  EXPECT_EQ(aqsref.a2(1), a0.a2(1));
+  EXPECT_EQ(aqsref.a3(1), a0.a3(1));
+  EXPECT_EQ(aqsref.a4(1), a0.a4(1));
+  EXPECT_EQ(fmeq.dGr, zeroed.dGr);
+  EXPECT_EQ(fmeq.dHr, zeroed.dHr);
+  EXPECT_EQ(fmeq.dSr, zeroed.dSr);
+  EXPECT_EQ(fmeq.dVr, zeroed.dVr);
+  EXPECT_EQ(fmeq.dCpr, zeroed.dCpr);
+  EXPECT_EQ(fmeq.logKr, zeroed.logKr);
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // Rows of the reaction property tables on a string-backed tabulation unit: marker rows, the
 // transition rows and their numbering, the cautions once per table, the rows that show only
-// some properties; the range flags of blanks; the zeros that replace missing data.
+// some properties; the range flags of blanks; the incomplete-data verdict, which leaves the species data as read.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -377,7 +377,7 @@ TEST(Blanks, TransitionBandAroundTheNeighbouringTransitions) {
   EXPECT_EQ(xcp, 0);
 }
 
-TEST(Zero, MissingDataBecomeZerosAndOnlyFreeEnergyOrACoefficientsSetTheFlag) {
+TEST(Incomplete, OnlyFreeEnergyOrACoefficientsCountAndTheDataStayAsRead) {
   reac2.nm(1) = 2;
   reac2.na(1) = 2;
   minref = Minref{};
@@ -385,44 +385,34 @@ TEST(Zero, MissingDataBecomeZerosAndOnlyFreeEnergyOrACoefficientsSetTheFlag) {
   minref.Gfmin(1) = minref.Hfmin(1) = 999999.0;
   minref.ntr(1) = 1;
   minref.Htr(1, 1) = 999999.0;
-  minref.Vtr(1, 1) = 1.5;
   minref.dPdTtr(1, 1) = 999999.0;
   minref.Gfmin(2) = -1000.0;
   minref.Hfmin(2) = -1100.0;
-  minref.ntr(2) = 2;
-  minref.Vtr(2, 2) = 999999.0;
-  minref.Htr(3, 2) = 999999.0;  // beyond the mineral's transitions: left alone
   aqsref.a1(1) = 1.0;
-  aqsref.a2(1) = 2.0;
   aqsref.a3(1) = 999.0;
-  aqsref.a4(1) = 4.0;
-  aqsref.c1(1) = 5.0;
   aqsref.a3(2) = 3.0;
-  int flag = 9;
-  zero(1, flag);
-  EXPECT_EQ(flag, 1);
-  EXPECT_EQ(minref.Gfmin(1), 0.0);
-  EXPECT_EQ(minref.Hfmin(1), 0.0);
-  EXPECT_EQ(minref.Htr(1, 1), 0.0);
-  EXPECT_EQ(minref.Vtr(1, 1), 1.5);
-  EXPECT_EQ(minref.dPdTtr(1, 1), 0.0);
-  EXPECT_EQ(minref.Gfmin(2), -1000.0);
-  EXPECT_EQ(minref.Vtr(2, 2), 0.0);
-  EXPECT_EQ(minref.Htr(3, 2), 999999.0);
-  EXPECT_EQ(aqsref.a1(1), 0.0);
-  EXPECT_EQ(aqsref.a2(1), 0.0);
-  EXPECT_EQ(aqsref.a3(1), 0.0);
-  EXPECT_EQ(aqsref.a4(1), 0.0);
-  EXPECT_EQ(aqsref.c1(1), 5.0);
-  EXPECT_EQ(aqsref.a3(2), 3.0);
+  const Minref m0 = minref;
+  const Aqsref a0 = aqsref;
+  EXPECT_TRUE(incomplete(1));
+  EXPECT_EQ(minref.Gfmin(1), 999999.0);
+  EXPECT_EQ(minref.Hfmin(1), 999999.0);
+  EXPECT_EQ(minref.Htr(1, 1), 999999.0);
+  EXPECT_EQ(aqsref.a1(1), 1.0);
+  EXPECT_EQ(aqsref.a3(1), 999.0);
 
-  // Missing transition data alone: zeros, no flag.
-  minref.Vtr(1, 2) = 999999.0;
-  minref.ntr(1) = 0;
-  flag = 9;
-  zero(1, flag);
-  EXPECT_EQ(flag, 0);
-  EXPECT_EQ(minref.Vtr(1, 2), 0.0);
+  struct Case {
+    const char* what;
+    bool gf, a3, incomplete;
+  } cases[] = {{"mineral without G", true, false, true},
+               {"aqueous without a-coefficients", false, true, true},
+               {"missing transition data alone", false, false, false}};
+  for (const Case& c : cases) {
+    minref = m0;
+    aqsref = a0;
+    if (!c.gf) minref.Gfmin(1) = -500.0;
+    if (!c.a3) aqsref.a3(1) = 2.0;
+    EXPECT_EQ(incomplete(1), c.incomplete) << c.what;
+  }
 }
 
 }  // namespace
