@@ -12,7 +12,9 @@ densities, on both sides), the critical region, the triple point and the ice bou
 temperatures met again after other states (the solved saturation states a workspace keeps).
 Both programs read the same input; the script prints how many output lines differ and the
 first of them, and ends with status 1 when any does.  --old-args / --new-args pass options to
-one side (for example --new-args=--classic).
+one side (for example --new-args=--classic).  --measure reports instead how far the two differ:
+the lines whose error, isat or icrit differ, and the largest relative difference of each column
+over the lines both computed alike (for example the default against --classic).
 """
 import argparse
 import math
@@ -102,6 +104,38 @@ def run(exe, extra, text):
     return r.stdout.decode().splitlines()
 
 
+COLUMNS = ["error", "isat", "icrit", "T", "P", "D", "Dliq"] + [
+    n + s for n in ("A", "G", "S", "U", "H", "Cv", "Cp", "sound", "alpha", "beta", "eps", "visc", "tcond",
+                    "surften", "tdiff", "Prandtl", "kvisc", "albe", "ZBorn", "YBorn", "QBorn", "daldT", "XBorn")
+    for s in ("", "_liq")]
+
+
+def measure(reqs, old, new):
+    """Prints the lines whose flags differ and the largest relative difference of each column."""
+    flags, worst, alike = [], {}, 0
+    for i, (o, n) in enumerate(zip(old, new)):
+        o, n = o.split(), n.split()
+        if o[:3] != n[:3]:
+            flags.append(i)
+            continue
+        if o[0] != "0":
+            continue
+        alike += 1
+        for j in range(3, len(o)):
+            x, y = float(o[j]), float(n[j])
+            if x == y or not (math.isfinite(x) and math.isfinite(y)):
+                continue
+            r = abs(x - y) / max(abs(x), abs(y))
+            if r > worst.get(j, (0.0,))[0]:
+                worst[j] = (r, reqs[i])
+    print(f"{len(reqs)} requests: {len(flags)} with other flags, {alike} computed alike by both")
+    for i in flags[:10]:
+        print(f"  flags differ: {reqs[i]}: {' '.join(old[i].split()[:3])} -> {' '.join(new[i].split()[:3])}")
+    for j in sorted(worst, key=lambda j: -worst[j][0]):
+        print(f"  {COLUMNS[j]:12s} {worst[j][0]:.2g}  ({worst[j][1]})")
+    return 0
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("old")
@@ -111,6 +145,7 @@ def main():
     ap.add_argument("--old-args", default="", help="options of the first program")
     ap.add_argument("--new-args", default="", help="options of the second program")
     ap.add_argument("--keep", help="folder to keep the requests and both outputs in")
+    ap.add_argument("--measure", action="store_true", help="report the largest relative differences by column")
     a = ap.parse_args()
     rnd, seen = random.Random(a.seed), []
     text = "".join(request(rnd, seen) + "\n" for _ in range(a.n))
@@ -123,6 +158,8 @@ def main():
         (k / "old.txt").write_text("\n".join(old) + "\n")
         (k / "new.txt").write_text("\n".join(new) + "\n")
     reqs = text.splitlines()
+    if a.measure:
+        return measure(reqs, old, new)
     computed = sum(1 for x in old if x.split()[0] == "0")
     diff = [i for i in range(max(len(old), len(new))) if i >= len(old) or i >= len(new) or old[i] != new[i]]
     print(f"{a.n} requests, {computed} computed by the first program; {len(diff)} output lines differ"

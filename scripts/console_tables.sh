@@ -8,5 +8,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/test}
 cmake --build "$build" --target test_api veltraq kelvaconv h2oprops default_database -j4
-VELTRAQ_WRITE_CONSOLE_TABLES=1 "$build/tests/api/test_api" --gtest_filter='LibraryAgainstConsoleTables.*'
+VELTRAQ_WRITE_CONSOLE_TABLES=1 "$build/tests/api/test_api" --gtest_filter='LibraryAgainstConsoleTables*'
 git status --short tests/api/fixtures/console_tables

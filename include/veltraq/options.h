@@ -1,5 +1,7 @@
 // The switches of the water and aqueous-species equations.  The defaults are those the console
-// calculator always runs with, so a call with default options gives the console's numbers.
+// calculator always runs with, except that the library solves the density of H2O to the full
+// precision of the equation (WaterSolve::converged); WaterSolve::classic gives the console's
+// numbers bit for bit.
 #pragma once
 
 #pragma GCC visibility push(default)
@@ -25,14 +27,28 @@ enum class GFunction {
   none,     // g = 0 everywhere (the equations without the solvent function)
 };
 
+// How the density of H2O is solved for by the HGK equation (IAPWS-95 has one solve of its own).
+enum class WaterSolve {
+  converged,  // Newton's method from the auxiliary correlations' density (no saturation solve for a
+              // state clearly off the saturation curve) to the full precision of the equation: a
+              // relative step below 1e-14 or the pressure to rounding
+  classic,    // the console programs' iteration, its first guesses and tolerance (|1 - P/p| below
+              // 1e-8 to 1e-6, the phase equilibrium to |Gl - Gv|/RT <= 1e-4): the console's values
+              // bit for bit.  One-phase densities differ from the converged ones by up to 2e-7
+              // (relative) below 370 °C and 1.7e-6 near the critical point, G, H, S by 3e-7;
+              // saturated densities by up to 2e-4 below 350 °C, 2e-3 below 370 °C and a few %
+              // closer to the critical point (README "Water properties alone")
+};
+
 // Options of every water and reaction call; a default-constructed value gives the console's
-// computation.
+// computation but for the density solve (solve = WaterSolve::classic gives it bit for bit).
 struct Options {
   WaterModel model = WaterModel::HGK;
   bool critical_region = true;  // use the critical-region equation of Levelt Sengers et al. (1983)
                                 // inside its region (HGK only; IAPWS-95 needs none)
   Dielectric dielectric = Dielectric::JN91;
   GFunction g_function = GFunction::Shock92;
+  WaterSolve solve = WaterSolve::converged;
 };
 
 }  // namespace veltraq

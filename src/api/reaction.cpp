@@ -308,6 +308,7 @@ Result<WaterState> trial_water(const Reaction& r, double T, double P, const Opti
   }
   if (o.model == WaterModel::IAPWS95) return detail::iapws95_water(T, P, o);
   detail::WaterCall call{detail::water_specs(0, 2, o), {T, P, 1.0, 0.0}, {}, 0};
+  detail::use_options(ws, o);
   detail::compute_water(call, ws);
   if (call.error != 0) return fail("beyond the range of the water equations");
   return detail::model_state(call, 0, o);

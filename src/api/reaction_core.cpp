@@ -118,7 +118,9 @@ void evaluate(const Reaction::Core& c, const WaterState& w, const Options& optio
   const thermo::ReactionOutput o{ms.take(c.minerals.size()), gs.take(c.gases.size()), as.take(c.aqueous.size())};
   const double TK = w.T + TZERO;
   const thermo::SteamModel steam =
-      options.model == WaterModel::IAPWS95 ? thermo::SteamModel::iapws95 : thermo::SteamModel::hgk;
+      options.model == WaterModel::IAPWS95       ? thermo::SteamModel::iapws95
+      : options.solve == WaterSolve::converged ? thermo::SteamModel::hgk_converged
+                                               : thermo::SteamModel::hgk;
   const thermo::ReactionSums sum = thermo::reaction_properties(rs, w.P, TK, sp, gfnopt, nullptr, o, steam);
   out.dV = sum.dV;
   out.dS = sum.dS;

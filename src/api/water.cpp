@@ -37,6 +37,7 @@ Result<WaterState> detail::one_phase(int iopt, double T, double x, const Options
   }
   detail::WaterCall c{detail::water_specs(0, iopt, options), {T, iopt == 2 ? x : 0.0, iopt == 1 ? x : 0.0, 0.0},
                       {}, 0};
+  detail::use_options(ws, options);
   const std::string where =
       "water at " + show(T) + " °C and " + show(x) + (iopt == 2 ? " bar" : " g/cm3");
   detail::compute_water(c, ws);
@@ -57,6 +58,7 @@ Result<Saturation> detail::saturated(int iopt, double x, const Options& options,
   if (options.model == WaterModel::IAPWS95) return detail::iapws95_saturation(iopt, x, options);
   detail::WaterCall c{detail::water_specs(1, iopt, options), {iopt == 1 ? x : 0.0, iopt == 2 ? x : 0.0, 0.0, 0.0},
                       {}, 0};
+  detail::use_options(ws, options);
   detail::compute_water(c, ws);
   if (c.error != 0)
     return fail("saturation at " + show(x) +

@@ -20,6 +20,10 @@ H2oSpecs water_specs(int isat, int iopt, const Options& options) {
   return H2oSpecs{TUNIT, DUNIT, PUNIT, EUNIT, TRIPL, isat, iopt, lvsopt, EPS_JN91, 0};
 }
 
+void use_options(WaterWorkspace& ws, const Options& options) {
+  ws.solve = options.solve == WaterSolve::classic ? DensitySolve::classic : DensitySolve::converged;
+}
+
 void compute_water(WaterCall& call) {
   WaterWorkspace ws;  // the equations' working records, this call's own
   compute_water(call, ws);

@@ -19,6 +19,8 @@ struct WaterCall {
   int error = 0;
 };
 
+// The workspace's density solve for the options (set before each request with them).
+void use_options(WaterWorkspace& ws, const Options& options);
 // Specs for a request: °C, g/cm3, bar, cal/mol, triple-point reference, the options' switches.
 H2oSpecs water_specs(int isat, int iopt, const Options& options);
 

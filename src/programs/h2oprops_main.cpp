@@ -1,6 +1,8 @@
 // h2oprops: water properties at the states read from standard input, one per line
 // "isat iopt T P D [lvsopt]" (degC, bar, g/cm3).  Each state gives one output line: error,
 // isat, icrit, the four state values and the 46 properties (cal/mol units), reals as %.17g.
+// Densities are solved as the library solves them (DensitySolve::converged), or by the
+// console's classic iteration with --classic.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -62,11 +64,11 @@ void report(const Request& q, WaterWorkspace& ws, StandardOutput& out) {
 bool blank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
 }  // namespace
 
-// Command-line options: --help, --version, --header.
+// Command-line options: --help, --version, --header, --classic.
 namespace options {
 
 const char* const help =
-    "Usage: h2oprops [--header]\n"
+    "Usage: h2oprops [--header] [--classic]\n"
     "       h2oprops --help | --version\n"
     "\n"
     "Properties of water at the states read from standard input, one per line:\n"
@@ -81,6 +83,8 @@ const char* const help =
     "\n"
     "Options:\n"
     "  --header   first print a line naming the 53 columns\n"
+    "  --classic  solve densities by the console's classic iteration (its first guesses and\n"
+    "             tolerance) rather than to the full precision of the equation\n"
     "  --help     print this text and exit\n"
     "  --version  print the version and exit\n"
     "\n"
@@ -104,7 +108,7 @@ std::string header() {
 }  // namespace options
 
 int main(int argc, char** argv) {
-  bool withheader = false;
+  bool withheader = false, classic = false;
   StandardOutput out("h2oprops");
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -115,6 +119,10 @@ int main(int argc, char** argv) {
     if (a == "--version") {
       out.put(std::string("h2oprops ") + veltraq::version() + "\n");
       return out.finish(0);
+    }
+    if (a == "--classic") {
+      classic = true;
+      continue;
     }
     if (a != "--header") {
       std::fprintf(stderr, "h2oprops: unknown argument '%s' (h2oprops --help lists the options)\n", a.c_str());
@@ -129,6 +137,7 @@ int main(int argc, char** argv) {
   std::string line;
   int lineno = 0, status = 0;
   WaterWorkspace ws;
+  ws.solve = classic ? DensitySolve::classic : DensitySolve::converged;
   while (std::getline(std::cin, line)) {
     ++lineno;
     if (!line.empty() && line.back() == '\r') line.pop_back();  // input written with CR LF line ends

@@ -62,6 +62,7 @@ StandardProps steam_properties(double TC, SteamModel model) {
   H2oProps props;
   int error = 0;
   WaterWorkspace ws;  // a fresh one: the result depends on TC alone
+  ws.solve = model == SteamModel::hgk_converged ? DensitySolve::converged : DensitySolve::classic;
   h2o92(specs, states, props, error, ws);
   StandardProps r;
   if (error != 0) return no_steam();

@@ -67,9 +67,10 @@ struct AqueousState {
   StandardProps solvation;
 };
 
-// The water equation that gives steam for "H2O,g": Haar, Gallagher & Kell (the console's) or
-// IAPWS-95 (on the same reference convention).
-enum class SteamModel { hgk, iapws95 };
+// The water equation that gives steam for "H2O,g": Haar, Gallagher & Kell (the console's, its
+// classic density solve), IAPWS-95 (on the same reference convention), or HGK with the density
+// solved to the full precision of the equation (the library's, DensitySolve::converged).
+enum class SteamModel { hgk, iapws95, hgk_converged };
 
 // Steam at 1 bar by temperature and water equation, for "H2O,g": filled and read by
 // gas_properties.  Each temperature is solved once per equation; the values are those of a

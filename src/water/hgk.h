@@ -37,7 +37,8 @@ struct Satpt {
 };
 // One-phase state.  iopt 1: p (MPa) from t, d; iopt 2: d (g/cm3) from t, p; below T0 the
 // saturation state at t is solved first (its liquid density starts a state above the curve)
-// unless known holds it or the state lies clearly below the curve (belowcurve).
+// unless known holds it or the state lies clearly below the curve (belowcurve), or, with
+// DensitySolve::converged, clearly above it or above the critical pressure.
 void calcv3(int iopt, double t, double& p, double& d, const Satpt& known, WaterWorkspace& ws);
 // (d alpha/dT)P, K**-2.  Given: d, g/cm3; t, K; alpha, K**-1.  bb(t) first.
 double dalhgk(double d, double t, double alpha, WaterWorkspace& ws);
@@ -70,6 +71,9 @@ void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt, W
 // at -20 degC).  Such a state needs no saturation solve: only its side of the curve matters.
 // Given: t, K; p, MPa.
 bool belowcurve(double t, double p);
+// The same above the curve, on the liquid side (with DensitySolve::converged a liquid state
+// there starts from the auxiliary saturated-liquid density, without the saturation solve).
+bool abovecurve(double t, double p);
 // True when a (T, density) state lies clearly outside the liquid-vapour dome: from the triple
 // point to 630 K, denser than the auxiliary saturated liquid (Wagner & Pruss 1993) by more
 // than 1 % or thinner than its saturated vapour by more than 1 %, some 10 times the largest

@@ -9,6 +9,8 @@
 
 namespace veltraq {
 
+enum class DensitySolve;  // workspace.h
+
 // Constants of the equation.
 struct Aconst {
   double wm = 18.0152;         // molar mass, g/mol
@@ -123,7 +125,9 @@ struct Satliq {
 struct Satcache {
   static constexpr int size = 32;
   struct Entry {
-    double t, p, dl, dv;  // K, MPa, g/cm3
+    double t;  // K
+    DensitySolve solve;  // the density solve it was made with
+    double p, dl, dv;  // MPa, g/cm3
     int fail;
     Satliq liq;
     Fcts vap;

@@ -19,6 +19,11 @@ constexpr double asat[8] = {-7.8889166, 2.5514255, -6.716169, 33.239495,
                             -105.38479, 174.35319, -148.39348, 48.631602};
 constexpr double tsref = 647.25, psref = 22.093;  // reducing values of the correlation
 constexpr double delgtol = 1.0e-4;                // |Gl - Gv|/RT at equilibrium
+// With DensitySolve::converged the passes go on past delgtol to the equilibrium at the
+// precision of the equation: |Gl - Gv|/RT below delgfull, or no longer halving from pass to
+// pass (at the rounding of the Gibbs energies), for at most morepass passes more.
+constexpr double delgfull = 1.0e-12;
+constexpr int morepass = 4;
 constexpr double dvmin = 5.0e-7;                  // lowest vapour density, g/cm3
 // Pass limit of pcorr and tcorr.  Both converge in a handful of passes over the whole curve;
 // the limit only keeps a pathological state from looping for ever.
@@ -30,6 +35,17 @@ constexpr double dmeet = 1.0e-3;
 // one-phase state is clearly off the curve (belowcurve, offdome), and the temperature (K) up
 // to which the densities' margin holds.
 constexpr double pmargin = 0.02, dmargin = 0.01, tdome = 630.0;
+
+// True when the phase-equilibrium passes stop at delg: met counts the passes since the
+// tolerance was met (0: not yet), last is the |delg| of the pass before.
+bool satdone(double delg, int& met, double& last, const WaterWorkspace& ws) {
+  const double g = std::fabs(delg), before = last;
+  last = g;
+  if (g > delgtol && met == 0) return false;
+  if (ws.solve == DensitySolve::classic) return true;
+  ++met;
+  return g <= delgfull || (met > 1 && g >= 0.5 * before) || met > morepass;
+}
 
 // Pressure change that removes the Gibbs-energy difference delg (RT units), MPa.
 double dpsat(double delg, double dl, double dv, WaterWorkspace& ws) { return delg * ws.rtcurr.rt / (1.0 / dv - 1.0 / dl); }
@@ -96,10 +112,12 @@ void pcorrsolve(double t, double& p, double& dl, double& dv, WaterWorkspace& ws)
   p = pshgk(t);
   dl = dv = 0.0;
   ws.hgkcnv.pcfail = 1;
+  int met = 0;
+  double last = HUGE_VAL;
   for (int pass = 1; pass <= maxsat; ++pass) {
     double delg = 0.0;
     corr(t, p, dl, dv, delg, ws);
-    const bool done = std::fabs(delg) <= delgtol;
+    const bool done = satdone(delg, met, last, ws);
     p += dpsat(delg, dl, dv, ws);
     if (done) {
       ws.hgkcnv.pcfail = 0;
@@ -113,7 +131,7 @@ void pcorr(double t, double& p, double& dl, double& dv, WaterWorkspace& ws) {
   Satcache& c = ws.satcache;
   for (int i = 0; i < c.used; ++i) {
     const Satcache::Entry& e = c.slot[i].e;
-    if (e.t != t) continue;
+    if (e.t != t || e.solve != ws.solve) continue;
     // What the solve would leave: its result, the liquid of its last evaluation and the
     // vapour's totals, over the virial coefficients at t.
     ++c.reuses;
@@ -130,7 +148,7 @@ void pcorr(double t, double& p, double& dl, double& dv, WaterWorkspace& ws) {
   pcorrsolve(t, p, dl, dv, ws);
   const int i = c.used < Satcache::size ? c.used++ : c.next;
   if (c.used == Satcache::size) c.next = (i + 1) % Satcache::size;
-  std::construct_at(&c.slot[i].e, Satcache::Entry{t, p, dl, dv, ws.hgkcnv.pcfail, ws.satliq, ws.fcts});
+  std::construct_at(&c.slot[i].e, Satcache::Entry{t, ws.solve, p, dl, dv, ws.hgkcnv.pcfail, ws.satliq, ws.fcts});
 }
 
 void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt, WaterWorkspace& ws) {
@@ -139,11 +157,13 @@ void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt, W
   if (t == 0.0) return;
   dl = dv = 0.0;
   ws.hgkcnv.tcfail = 1;
+  int met = 0;
+  double last = HUGE_VAL;
   for (int pass = 1; pass <= maxsat; ++pass) {
     double delg = 0.0;
     ws.rtcurr.rt = aconst.gascon * t;
     corr(t, p, dl, dv, delg, ws);
-    const bool done = std::fabs(delg) <= delgtol;
+    const bool done = satdone(delg, met, last, ws);
     if (done || pass == maxsat) corrlq(tripl, epsopt, ws);
     t *= 1.0 - dpsat(delg, dl, dv, ws) / tdpsdt(t);
     if (done) {
@@ -154,6 +174,8 @@ void tcorr(int tripl, double& t, double p, double& dl, double& dv, int epsopt, W
 }
 
 bool belowcurve(double t, double p) { return t < coefs.x(1) && p < (1.0 - pmargin) * pshgk(t); }
+
+bool abovecurve(double t, double p) { return t < coefs.x(1) && p > (1.0 + pmargin) * pshgk(t); }
 
 bool offdome(double t, double d) {
   if (!(t >= tpoint.ttripl && t < tdome)) return false;
@@ -176,6 +198,7 @@ bool hgksat(int& isat, int iopt, int tripl, double& t, double& p, DensPair& dens
   }
   if (t < tpoint.ttripl || t > crits.tc || (iopt == 2 && p > crits.pc)) return true;
   if (iopt == 2 ? belowcurve(t, p) : offdome(t, dens(1))) return true;
+  if (iopt == 2 && ws.solve == DensitySolve::converged && abovecurve(t, p)) return true;
   double ps = 0.0, dll = 0.0, dvv = 0.0;
   pcorr(t, ps, dll, dvv, ws);
   found = {true, ps, dll};

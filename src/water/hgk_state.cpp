@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "water/h2o92.h"
+#include "water/iapws95.h"
+#include "water/limits.h"
 #include "water/hgk.h"
 #include "water/hgk_records.h"
 #include "water/hgk_residual.h"
@@ -43,7 +45,44 @@ Baseder basder(double d, double t, WaterWorkspace& ws) {
 }
 }  // namespace
 
+namespace {
+// Newton's method to the full precision of the equation (DensitySolve::converged): steps until
+// one is below fullprec of the density, or, once below near, one fails to halve the one before
+// (the pressure is then p to the rounding of the residual function, whose terms cancel to
+// some 1e-11 of themselves in the liquid); the last density evaluated is the one returned.
+constexpr double fullprec = 1.0e-14, near = 1.0e-9;
+constexpr int maxnewton = 60;
+
+void dennewton(double& d, double p, double dguess, double t, double& dpdd, WaterWorkspace& ws) {
+  const double rt = ws.rtcurr.rt;
+  d = dguess;
+  double last = HUGE_VAL;  // the last step, relative
+  for (int pass = 1;; ++pass) {
+    if (d <= 0.0) d = dmin;
+    if (d > dmax) d = dmax;
+    const double at = d;
+    residp(t, at, ws);
+    base(at, t, ws);
+    const double pp = rt * d * ws.basef.zb + ws.qqqq.q0;
+    dpdd = rt * (ws.basef.zb + ws.basef.yb * ws.basef.dzb) + ws.qqqq.q5;
+    if (dpdd <= 0.0) {
+      d *= dguess >= 0.2967 ? 1.02 : 0.98;
+      if (pass <= maxspin) continue;
+    }
+    double dd = (p - pp) / std::max(dpdd, 0.1);
+    if (std::fabs(dd) > 0.1) dd = std::copysign(0.1, dd);
+    const double step = std::fabs(dd) / d;
+    const bool rounding = step <= near && step >= 0.5 * last;
+    if (step <= fullprec || rounding || pp == p || pass >= maxnewton) return resid(t, at, ws);
+    last = step;
+    d += dd;
+    if (d <= 0.0) d = dmin;
+  }
+}
+}  // namespace
+
 void denhgk(double& d, double p, double dguess, double t, double& dpdd, WaterWorkspace& ws) {
+  if (ws.solve == DensitySolve::converged) return dennewton(d, p, dguess, t, dpdd, ws);
   const double rt = ws.rtcurr.rt;
   d = dguess;
   for (int pass = 1;; ++pass) {
@@ -83,6 +122,9 @@ void calcv3(int iopt, double t, double& p, double& d, const Satpt& known, WaterW
   if (known.have) {
     ps = known.ps;
     dll = known.dl;
+  } else if (t < aconst.tz && ws.solve == DensitySolve::converged && (p > crits.pc || abovecurve(t, p))) {
+    ps = 0.0;  // a liquid well above the curve: its first guess from the auxiliary correlation
+    dll = iapws95::rholaux(std::min(t, iapws95::tc)) / 1000.0;
   } else if (t < aconst.tz && !belowcurve(t, p)) {
     pcorr(t, ps, dll, dvv, ws);
   }

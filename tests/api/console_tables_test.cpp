@@ -36,6 +36,9 @@ struct ConsoleRun {
   const char* textdb = nullptr;  // a text database of the e2e fixtures in place of the shipped one
 };
 
+// The console's computation: the library with the classic density solve gives its numbers.
+const veltraq::Options CLASSIC{.solve = veltraq::WaterSolve::classic};
+
 const fs::path e2e_fixtures = fs::path(VELTRAQ_SOURCE_DIR) / "tests" / "e2e" / "fixtures" / "tabulation";
 const fs::path table_fixtures = fs::path(VELTRAQ_SOURCE_DIR) / "tests" / "api" / "fixtures" / "console_tables";
 
@@ -171,7 +174,7 @@ struct Answer {
 double run_density(const veltraq::Reaction& r, const veltraq::ReactionProperties& p, double shown) {
   if (r.needs_water()) return p.density;
   if (shown == 0.0) return std::isnan(p.density) ? 0.0 : -1.0;
-  auto w = veltraq::water(p.T, p.P);
+  auto w = veltraq::water(p.T, p.P, CLASSIC);
   return w ? w->density : -1.0;
 }
 
@@ -179,19 +182,19 @@ Answer library_row(const veltraq::Reaction& r, Layout layout, const Row& row) {
   Answer a;
   switch (layout) {
     case Layout::isobars:
-      a.props = r.at(row.v[1], row.v[0]);
+      a.props = r.at(row.v[1], row.v[0], CLASSIC);
       if (a.props) a.c[0] = a.props->P, a.c[1] = a.props->T, a.c[2] = run_density(r, *a.props, row.v[2]);
       break;
     case Layout::isotherms:
-      a.props = r.at(row.v[0], row.v[1]);
+      a.props = r.at(row.v[0], row.v[1], CLASSIC);
       if (a.props) a.c[0] = a.props->T, a.c[1] = a.props->P, a.c[2] = run_density(r, *a.props, row.v[2]);
       break;
     case Layout::isochores:
-      a.props = r.at_density(row.v[1], row.v[0]);
+      a.props = r.at_density(row.v[1], row.v[0], CLASSIC);
       if (a.props) a.c[0] = a.props->density, a.c[1] = a.props->T, a.c[2] = a.props->P;
       break;
     case Layout::saturation:
-      a.props = r.at_saturation(row.v[0] == 0.01 ? 0.0 : row.v[0]);
+      a.props = r.at_saturation(row.v[0] == 0.01 ? 0.0 : row.v[0], CLASSIC);
       if (a.props) a.c[0] = a.props->T, a.c[1] = a.props->P, a.c[2] = a.props->density;
       break;
     case Layout::univariant_isobars:
@@ -274,7 +277,8 @@ void compare_univariant(const ConsoleRun& run, const veltraq::Reaction& r, const
     const std::string where = std::string(run.name) + ": " + eq + ": row \"" + row.text + "\"";
     const double fixed = row.v[0];
     const double logK = row.lost() ? row.v[1] : row.v[3];
-    auto x = isobars ? r.temperature_at_logK(logK, fixed, lo, hi) : r.pressure_at_logK(logK, fixed, lo, hi);
+    auto x = isobars ? r.temperature_at_logK(logK, fixed, lo, hi, CLASSIC)
+                      : r.pressure_at_logK(logK, fixed, lo, hi, CLASSIC);
     if (row.lost()) {
       ASSERT_FALSE(x.has_value()) << where;
       EXPECT_NE(x.error().message.find("not found"), std::string::npos) << where;
@@ -283,7 +287,7 @@ void compare_univariant(const ConsoleRun& run, const veltraq::Reaction& r, const
     ASSERT_TRUE(x.has_value()) << where << ": " << x.error().message;
     const double at = x->root.value;
     EXPECT_TRUE(printed(at, row.v[1], 3)) << where << ": found " << at;
-    auto p = isobars ? r.at(at, fixed) : r.at(fixed, at);
+    auto p = isobars ? r.at(at, fixed, CLASSIC) : r.at(fixed, at, CLASSIC);
     ASSERT_TRUE(p.has_value()) << where;
     EXPECT_TRUE(printed(run_density(r, *p, row.v[2]), row.v[2], 3)) << where;
     EXPECT_TRUE(printed(p->logK, row.v[3], 3)) << where;
@@ -325,7 +329,7 @@ const char* const water_requests[] = {
 
 // The library call a request stands for; the state as h2oprops prints it (states, then the 46
 // properties, odd = one phase or vapour, even = saturated liquid).
-std::vector<double> library_water(const std::string& req) {
+std::vector<double> library_water(const std::string& req, veltraq::WaterSolve solve) {
   std::istringstream in(req);
   int isat = 0, iopt = 0, lvs = 1;
   double T = 0, P = 0, D = 0;
@@ -333,6 +337,7 @@ std::vector<double> library_water(const std::string& req) {
   if (!(in >> lvs)) lvs = 1;
   veltraq::Options o;
   o.critical_region = lvs == 1;
+  o.solve = solve;
   std::vector<double> v;
   auto put = [&v](const veltraq::WaterState& w, const veltraq::WaterState* liq) {
     const double one[23] = {w.A, w.G, w.S, w.U, w.H, w.Cv, w.Cp, w.speed_of_sound, w.alpha, w.beta, w.dielectric,
@@ -361,12 +366,21 @@ std::vector<double> library_water(const std::string& req) {
   return v;
 }
 
-TEST(LibraryAgainstConsoleTables, WaterEqualsH2opropsBitForBit) {
-  const std::string printed_out = fixture("h2oprops.out", [] {
-    const fs::path dir = scratchdir("h2oprops");
+// The library's water is h2oprops' with either density solve: the converged one by default,
+// the classic one (the console's) with WaterSolve::classic and --classic.
+class WaterEqualsH2oprops : public ::testing::TestWithParam<veltraq::WaterSolve> {};
+INSTANTIATE_TEST_SUITE_P(LibraryAgainstConsoleTables, WaterEqualsH2oprops,
+                         ::testing::Values(veltraq::WaterSolve::converged, veltraq::WaterSolve::classic));
+
+TEST_P(WaterEqualsH2oprops, BitForBit) {
+  const veltraq::WaterSolve solve = GetParam();
+  const bool classic = solve == veltraq::WaterSolve::classic;
+  const std::string name = classic ? "h2oprops_classic" : "h2oprops";
+  const std::string printed_out = fixture(name + ".out", [&] {
+    const fs::path dir = scratchdir(name);
     std::string input;
     for (const char* q : water_requests) input += std::string(q) + "\n";
-    const RunResult r = runprogram(H2OPROPS_EXE, dir, input);
+    const RunResult r = runprogram(H2OPROPS_EXE, dir, input, classic ? "--classic" : "");
     EXPECT_EQ(r.status, 0) << r.err;
     return r.out;
   });
@@ -384,7 +398,7 @@ TEST(LibraryAgainstConsoleTables, WaterEqualsH2opropsBitForBit) {
     std::vector<double> console;
     for (std::string w; f >> w;) console.push_back(std::strtod(w.c_str(), nullptr));
     ASSERT_EQ(console.size(), 50u) << q;
-    const std::vector<double> lib = library_water(q);
+    const std::vector<double> lib = library_water(q, solve);
     const bool sat = isat == 1;
     // The state the request gives comes back as given: the console's is the same number
     // converted to kelvin and back (within an ulp); the state found is the console's, bit for bit.

@@ -23,12 +23,12 @@ inline void copydefaultdb(const std::filesystem::path& dir) {
                              std::filesystem::copy_options::overwrite_existing);
 }
 
-// Run exe in dir with input on standard input.
+// Run exe in dir with input on standard input (and the command-line words args, if any).
 inline RunResult runprogram(const std::string& exe, const std::filesystem::path& dir,
-                            const std::string& input) {
+                            const std::string& input, const std::string& args = "") {
   writefile(dir / ".stdin", input);
-  const std::string cmd = "cd '" + dir.string() + "' && '" + exe +
-                          "' < .stdin > .stdout 2> .stderr";
+  const std::string cmd = "cd '" + dir.string() + "' && '" + exe + "' " + args +
+                          " < .stdin > .stdout 2> .stderr";
   const int raw = std::system(cmd.c_str());
   RunResult r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

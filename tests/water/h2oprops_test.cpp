@@ -1,5 +1,6 @@
 // End-to-end test of the h2oprops tool: one output line per request with exactly the values
-// h2o92 returns, messages for malformed lines, and the exit status.
+// h2o92 returns (with the converged density solve, and the classic one with --classic),
+// messages for malformed lines, and the exit status.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,8 +24,9 @@ std::vector<std::string> lines(const std::string& text) {
 
 // The line h2oprops must write for an accepted request, from h2o92 called here (icrit names
 // the equation: with lvsopt 0 HGK computes every state).
-std::string expected(int isat, int iopt, double t, double p, double d, int lvsopt) {
-  const WaterResult r = h2o(isat, iopt, t, p, d, lvsopt);
+std::string expected(int isat, int iopt, double t, double p, double d, int lvsopt,
+                     DensitySolve solve = DensitySolve::converged) {
+  const WaterResult r = h2o(isat, iopt, t, p, d, lvsopt, solve);
   const int icrit = r.icrit == 1 && lvsopt == 1 ? 1 : 0;
   std::string s = std::to_string(r.error) + " " + std::to_string(r.isat) + " " + std::to_string(icrit);
   char buf[40];
@@ -59,15 +61,19 @@ TEST(H2oprops, WritesTheValuesOfH2o92ForEachRequest) {
   std::string input;
   for (const Request& q : requests) input += std::string(q.line) + "\n";
   const auto dir = scratchdir("h2oprops_values");
+  const RunResult classic = runprogram(H2OPROPS_EXE, dir, input + "0 2 -10 1 0\n", "--classic");
   const RunResult r = runprogram(H2OPROPS_EXE, dir, input + "0 2 -10 1 0\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  const std::vector<std::string> out = lines(r.out);
+  const std::vector<std::string> out = lines(r.out), outc = lines(classic.out);
   ASSERT_EQ(out.size(), requests.size() + 1);
+  ASSERT_EQ(outc.size(), requests.size() + 1);
   for (std::size_t i = 0; i < requests.size(); ++i) {
     const Request& q = requests[i];
     EXPECT_EQ(out[i], expected(q.isat, q.iopt, q.t, q.p, q.d, q.lvsopt)) << q.line;
+    EXPECT_EQ(outc[i], expected(q.isat, q.iopt, q.t, q.p, q.d, q.lvsopt, DensitySolve::classic)) << q.line;
   }
+  EXPECT_NE(out[0], outc[0]);  // the liquid's density differs in its last digits
   EXPECT_EQ(out[6].substr(0, 6), "1 0 0 ");  // refused: error 1
   EXPECT_EQ(out[1].substr(0, 6), "0 1 0 ");  // saturation: isat 1, outside the critical region
   EXPECT_EQ(out[3].substr(0, 6), "0 0 1 ");  // inside the critical region

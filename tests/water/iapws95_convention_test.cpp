@@ -30,7 +30,7 @@ std::vector<std::vector<double>> console(const std::vector<std::pair<double, dou
   std::filesystem::create_directories(dir);
   std::string input;
   for (const auto& [t, p] : states) input += "0 2 " + std::to_string(t) + " " + std::to_string(p) + " 0\n";
-  const RunResult r = runprogram(H2OPROPS_EXE, dir, input);
+  const RunResult r = runprogram(H2OPROPS_EXE, dir, input, "--classic");
   EXPECT_EQ(r.status, 0) << r.err;
   std::vector<std::vector<double>> out;
   std::istringstream in(r.out);

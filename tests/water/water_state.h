@@ -14,11 +14,13 @@ struct WaterResult {
   double l(int i) const { return props(2 * i); }      // saturated-liquid value
 };
 
-inline WaterResult h2o(int isat, int iopt, double t, double p, double d, int lvsopt = 1) {
+inline WaterResult h2o(int isat, int iopt, double t, double p, double d, int lvsopt = 1,
+                       DensitySolve solve = DensitySolve::classic) {
   WaterResult r;
   H2oSpecs specs{2, 2, 2, 5, 1, isat, iopt, lvsopt, 4, 0};
   r.states = H2oStates{t, p, d, 0.0};
   WaterWorkspace ws;
+  ws.solve = solve;
   h2o92(specs, r.states, r.props, r.error, ws);
   r.isat = specs(6);
   r.icrit = specs(10);

@@ -3,11 +3,14 @@
 // with a workspace each give the same results bit for bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <thread>
 #include <vector>
 
 #include "water/h2o92.h"
+#include "water_state.h"
 
 using namespace veltraq;
 
@@ -194,3 +197,26 @@ TEST(WaterWorkspace, TemperatureTermsKeptForTheLastTemperatureEqualFreshOnes) {
   EXPECT_EQ(runspecs(steps[4], ws).states(3), 0.59145721614854552);
 }
 }  // namespace
+
+// The converged density solve finds the root of the equation to its precision: the pressure
+// of the density it returns is the pressure asked for, to the rounding of the residual
+// function, where the classic iteration stops up to 1e-6 away from it; the two densities agree
+// to the classic iteration's tolerance.
+TEST(DensitySolve, ConvergedDensityIsTheRootOfTheEquation) {
+  double worst_classic = 0.0;
+  for (double t : {0.5, 25.0, 100.0, 200.0, 300.0, 350.0, 500.0, 800.0, 1500.0})
+    for (double p : {1.0, 10.0, 100.0, 1000.0, 5000.0, 20000.0}) {
+      const WaterResult c = h2o(0, 2, t, p, 0.0, 0, DensitySolve::converged);
+      const WaterResult k = h2o(0, 2, t, p, 0.0, 0, DensitySolve::classic);
+      if (c.error != 0 || c.isat != 0) continue;
+      ASSERT_EQ(k.error, 0) << t << " " << p;
+      const double dc = c.states(3), dk = k.states(3);
+      const WaterResult back = h2o(0, 1, t, 0.0, dc, 0, DensitySolve::converged);
+      if (back.error != 0) continue;  // denser than the (T, density) domain takes
+      EXPECT_NEAR(back.states(2), p, 1e-7 + 1e-10 * p) << t << " C, " << p << " bar";
+      EXPECT_NEAR(dk, dc, 2e-6 * dc) << t << " C, " << p << " bar";
+      const WaterResult kback = h2o(0, 1, t, 0.0, dk, 0, DensitySolve::classic);
+      worst_classic = std::max(worst_classic, std::fabs(kback.states(2) - p) / p);
+    }
+  EXPECT_GT(worst_classic, 1e-8);  // the classic iteration stops short of the root
+}
