@@ -28,7 +28,7 @@ int main() {
       std::printf("  %5.0f C  1000 bar  %s\n", T, p.error().message.c_str());
   }
   for (double T : {50.0, 150.0, 250.0, 350.0}) {
-    auto p = calcite->at_saturation(T);  // 1 bar up to 100 °C, then the saturation pressure
+    auto p = calcite->at_saturation(T);  // 1 bar up to 99.63 °C, then the saturation pressure
     if (p) std::printf("  %5.0f C  %7.3f bar  log K %7.3f\n", T, p->P, p->logK);
   }
 

@@ -132,8 +132,10 @@ class Database:
 
     def search(self, text):
         """The names of the species whose name, formula or element formula contains text,
-        case-insensitive, in database order, as veltraq --list finds them: search("KAlSi3O8")
-        gives MICROCLINE among others; search("") every name."""
+        case-insensitive, in database order: what veltraq --list finds by names and formulas,
+        and besides by element formulas (search("MgH2O2") gives BRUCITE, Mg(OH)2, which
+        --list does not); search("KAlSi3O8") gives MICROCLINE among others; search("") every
+        name."""
         return list(self._db.search(str(text)))
 
     def closest(self, name, n=5):

@@ -193,8 +193,8 @@ class Reaction:
     def properties(self, T, P=None, *, D=None, model="HGK", dielectric="JN91", critical_region=True,
                    threads=0, compare=False, units="classic"):
         """The reaction at temperature T (°C) with pressure P (bar; "Psat" for the liquid on
-        the saturation curve, 1 bar at and below 100 °C, as the console's saturation runs take
-        it) or with density D (g/cm3) of H2O; units="SI": T in K, P in Pa, D in kg/m3, and the
+        the saturation curve, 1 bar up to 99.6324 °C, 99.6059 °C with IAPWS-95, where the
+        saturation pressure reaches 1 bar, as the console's saturation runs take it) or with density D (g/cm3) of H2O; units="SI": T in K, P in Pa, D in kg/m3, and the
         results in SI (J/mol, J/(mol K), m3/mol).  Arguments broadcast; floats for scalar input.
         model ("HGK", "IAPWS95") and dielectric ("JN91", "IAPWS") choose the water equation and
         the dielectric constant; compare=True gives a Comparison over every combination."""

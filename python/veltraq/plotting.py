@@ -36,7 +36,7 @@ _SIGMAS = {"logK": "sigma_logK", "dG": "sigma_dG", "dH": "sigma_dG"}
 # Opacity of a band of one standard deviation about its curve.
 _BAND_ALPHA = 0.25
 
-PSAT_TEXT = "Psat: the liquid on the saturation curve, 1 bar up to 100 °C"
+PSAT_TEXT = "Psat: the liquid on the saturation curve, 1 bar below the boiling point at 1 bar"
 LEGEND_WIDTH = 34  # characters of a line of the explanations
 
 

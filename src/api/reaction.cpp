@@ -142,20 +142,27 @@ WaterState solvent(const Reaction& r, const WaterState& w, double D) {
 std::string no_value(const Reaction& r, const ReactionProperties& out) {
   const std::vector<Term>& terms = r.terms();
   std::string mg, aq;
+  bool steam = false;
   for (std::size_t k = 0; k < terms.size(); ++k) {
     const SpeciesProperties& p = out.species[k];
-    if (std::isfinite(p.G) && std::isfinite(p.H) && std::isfinite(p.S) && std::isfinite(p.V) && std::isfinite(p.Cp))
-      continue;
+    if (thermo::props_finite(p.G, p.H, p.S, p.V, p.Cp)) continue;
     const Species& s = terms[k].species;
-    if (s.kind == SpeciesClass::gas && s.name == "H2O,g")
-      return "beyond range of applicability of H2O equation of state (H2O,g has no value there)";
+    if (s.kind == SpeciesClass::gas && thermo::is_steam(s.name)) steam = true;
     std::string& list = s.kind == SpeciesClass::aqueous ? aq : mg;
     list += (list.empty() ? "" : ", ") + s.name;
   }
-  if (!mg.empty()) return "beyond range of applicability of mineral/gas equations (" + mg + " without a value)";
-  if (!aq.empty()) return "beyond range of applicability of aqueous species equations (" + aq + " without a value)";
-  for (double x : {out.logK, out.dG, out.dH, out.dS, out.dV, out.dCp})
-    if (!std::isfinite(x)) return "the reaction's sums are not finite";
+  if (steam || !mg.empty() || !aq.empty()) {
+    switch (thermo::no_value_cause(steam, !mg.empty())) {
+      case thermo::NoValueCause::water:
+        return "beyond range of applicability of H2O equation of state (H2O,g has no value there)";
+      case thermo::NoValueCause::mineral_gas:
+        return "beyond range of applicability of mineral/gas equations (" + mg + " without a value)";
+      case thermo::NoValueCause::aqueous:
+        return "beyond range of applicability of aqueous species equations (" + aq + " without a value)";
+    }
+  }
+  if (!thermo::sums_finite(out.logK, out.dG, out.dH, out.dS, out.dV, out.dCp, true, true))
+    return "the reaction's sums are not finite";
   return {};
 }
 

@@ -46,12 +46,14 @@ Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<d
         if (thermo::count_missing_as_zero(m)) c.incomplete = true;
         c.places.push_back({SpeciesClass::mineral, static_cast<int>(c.minerals.size())});
         c.minerals.push_back(m);
+        c.tmax_minerals.push_back(m.tmax);
         c.cmin.push_back(coef);
         break;
       }
       case thermo::SpeciesClass::gas:
         c.places.push_back({SpeciesClass::gas, static_cast<int>(c.gases.size())});
         c.gases.push_back(db.table.gases[e.index]);
+        c.tmax_gases.push_back(c.gases.back().tmax);
         c.cgas.push_back(coef);
         break;
       case thermo::SpeciesClass::aqueous: {
@@ -145,9 +147,9 @@ void evaluate(const Reaction::Core& c, const WaterState& w, const Options& optio
   k.incomplete_data = c.incomplete;
   k.no_covariance = c.no_covariance;
   if (c.minerals.empty() && c.gases.empty()) return;
-  k.beyond_P_limit = w.P > thermo::MG_PMAX;
-  for (const auto& g : c.gases) k.beyond_T_limit = k.beyond_T_limit || g.tmax < TK;
-  for (const auto& m : c.minerals) k.beyond_T_limit = k.beyond_T_limit || m.tmax < TK;
+  const thermo::MineralGasLimits lim = thermo::mineral_gas_limits(TK, w.P, c.tmax_minerals, c.tmax_gases);
+  k.beyond_P_limit = lim.beyond_P;
+  k.beyond_T_limit = lim.beyond_T;
   for (std::size_t i = 0; i < c.minerals.size() && !k.near_transition; ++i)
     k.near_transition = thermo::near_transition(c.minerals[i].ntr, o.minerals[i].phase, o.minerals[i].TtrP, TK);
 }

@@ -24,6 +24,7 @@ struct Reaction::Core {
   std::vector<thermo::GasData> gases;
   std::vector<thermo::AqueousData> aqueous;
   std::vector<double> cmin, cgas, caqs;
+  std::vector<double> tmax_minerals, tmax_gases;  // upper limits of their Cp functions, K
   double water = 0.0;
   std::vector<Place> places;
   bool incomplete = false;  // some species lacked data

@@ -2,6 +2,7 @@
 // phase-transition rows, range cautions, and the properties that hold at the point.
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "drivers/records.h"
@@ -79,15 +80,14 @@ int nearTr(int nm, double TK) {
   return 0;
 }
 
-// 1 when a gas slot of 1..ng holding steam ("H2O,g") has a property without finite value:
-// steam beyond the range of the water equation.
+// True when a gas slot of 1..ng holding steam has a property without finite value: steam
+// beyond the range of the water equation.
 bool badstm(int ng) {
-  for (int i = 1; i <= ng; ++i) {
-    if (gnames.gname(i) != "H2O,g") continue;
-    const Gassp& g = gassp;
-    for (double v : {g.Vgas(i), g.Sgas(i), g.Cpgas(i), g.Hgas(i), g.Ggas(i)})
-      if (!std::isfinite(v)) return true;
-  }
+  const Gassp& g = gassp;
+  for (int i = 1; i <= ng; ++i)
+    if (thermo::is_steam(gnames.gname(i).view()) &&
+        !thermo::props_finite(g.Ggas(i), g.Hgas(i), g.Sgas(i), g.Vgas(i), g.Cpgas(i)))
+      return true;
   return false;
 }
 
@@ -95,11 +95,7 @@ bool badstm(int ng) {
 // finite value: log K and delta G in a delta-G-only row, delta Cp not in a transition row.
 bool nonfin(int xall, int xhsvcp, int xcp, double dVr, double dSr, double dCpr, double dHr,
             double dGr, double logKr) {
-  if (xall == 1) return false;
-  const bool kg = std::isfinite(logKr) && std::isfinite(dGr);
-  if (xhsvcp == 1) return !kg;
-  const bool rest = std::isfinite(dHr) && std::isfinite(dSr) && std::isfinite(dVr);
-  return !(kg && rest && (xcp == 1 || std::isfinite(dCpr)));
+  return xall != 1 && !thermo::sums_finite(logKr, dGr, dHr, dSr, dVr, dCpr, xhsvcp != 1, xcp != 1);
 }
 
 }  // namespace
@@ -109,11 +105,11 @@ void blanks(double T, double P, double D, int trnrxn, int nm, int ng, int na, in
   xall = xhsvcp = xcp = mkwarn = pwarn = 0;
   if (nm > 0 || ng > 0) {
     const double TK = T + TZERO;
-    if (P > thermo::MG_PMAX) pwarn = 1;
-    for (int i = 1; i <= ng; ++i)
-      if (gasref.tmaxg(i) < TK) mkwarn = 1;
-    for (int i = 1; i <= nm; ++i)
-      if (minref.tmaxm(i) < TK) mkwarn = 1;
+    const auto n = [](int k) { return static_cast<std::size_t>(k); };
+    const thermo::MineralGasLimits lim = thermo::mineral_gas_limits(
+        TK, P, std::span(minref.tmaxm.data(), n(nm)), std::span(gasref.tmaxg.data(), n(ng)));
+    pwarn = lim.beyond_P ? 1 : 0;
+    mkwarn = lim.beyond_T ? 1 : 0;
     if (trnrxn == 1) xcp = nearTr(nm, TK);
   }
   if (na > 0) {
@@ -175,7 +171,9 @@ void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const Tr
              {c1, c2, c3, std::string_view(n)});
   }
   if (nonval == 1) {
-    if (badstm(reac2.ng(ireac)))
+    // The console's rows name the mineral/gas equations for an aqueous species without a
+    // value too (the aqueous range decided above leaves hardly any).
+    if (thermo::no_value_cause(badstm(reac2.ng(ireac)), true) == thermo::NoValueCause::water)
       fmtwrt(tf, H2OMRK, {c1, c2});
     else
       fmtwrt(tf,

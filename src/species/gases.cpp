@@ -5,6 +5,7 @@
 
 #include "species/conversions.h"
 #include "species/heat_capacity.h"
+#include "species/range_verdict.h"
 #include "species/species_props.h"
 #include "water/h2o92.h"
 #include "water/iapws95.h"
@@ -76,7 +77,7 @@ StandardProps gas_properties(const GasData& g, double T, SteamCache* steam, Stea
   const double TC = T - TZERO;
   StandardProps r;
   r.V = g.V;
-  if (g.info.name == "H2O,g" && TC >= TSTEAM) {
+  if (is_steam(g.info.name.view()) && TC >= TSTEAM) {
     const StandardProps* hit = steam ? steam->find(TC, model) : nullptr;
     StandardProps s = hit ? *hit : steam_properties(TC, model);
     if (steam && !hit) steam->store(TC, s, model);

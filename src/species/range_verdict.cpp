@@ -10,6 +10,7 @@ namespace thermo {
 
 namespace {
 constexpr int MAXPHASE = 4;  // phases of a mineral with the most transitions
+constexpr std::string_view STEAM = "H2O,g";
 }  // namespace
 
 std::string_view aqueous_beyond(double T, double P, double D, bool charged) {
@@ -27,6 +28,36 @@ bool near_transition(int ntr, int phase, std::span<const double> TtrP, double TK
   if (ntr <= 0 || phase < 1 || phase > MAXPHASE || static_cast<std::size_t>(ntr) > TtrP.size()) return false;
   auto within = [&](int j) { return std::fabs(TK - TtrP[static_cast<std::size_t>(j - 1)]) <= TRANSITION_BAND; };
   return phase == 1 ? within(1) : within(phase - 1) || within(std::min(phase, ntr));
+}
+
+MineralGasLimits mineral_gas_limits(double TK, double P, std::span<const double> tmax_minerals,
+                                    std::span<const double> tmax_gases) {
+  MineralGasLimits r;
+  if (tmax_minerals.empty() && tmax_gases.empty()) return r;
+  r.beyond_P = P > MG_PMAX;
+  auto below = [TK](double tmax) { return tmax < TK; };
+  r.beyond_T = std::ranges::any_of(tmax_gases, below) || std::ranges::any_of(tmax_minerals, below);
+  return r;
+}
+
+bool props_finite(double G, double H, double S, double V, double Cp) {
+  return std::isfinite(G) && std::isfinite(H) && std::isfinite(S) && std::isfinite(V) && std::isfinite(Cp);
+}
+
+bool sums_finite(double logK, double dG, double dH, double dS, double dV, double dCp, bool hsv, bool cp) {
+  if (!(std::isfinite(logK) && std::isfinite(dG))) return false;
+  if (!hsv) return true;
+  return std::isfinite(dH) && std::isfinite(dS) && std::isfinite(dV) && (!cp || std::isfinite(dCp));
+}
+
+NoValueCause no_value_cause(bool steam, bool mineral_gas) {
+  if (steam) return NoValueCause::water;
+  return mineral_gas ? NoValueCause::mineral_gas : NoValueCause::aqueous;
+}
+
+bool is_steam(std::string_view name) {
+  const std::size_t end = name.find_last_not_of(' ');
+  return name.substr(0, end == std::string_view::npos ? 0 : end + 1) == STEAM;
 }
 
 }  // namespace thermo

@@ -1,7 +1,8 @@
 // The ranges of the species equations at one state, decided here once for the calculator's
 // tables, CSV and plots and for the library: the aqueous species equations, the states where
-// charged species give log K and delta G alone, and the cautions of the mineral and gas
-// equations (pressure limit, transition band).
+// charged species give log K and delta G alone, the cautions of the mineral and gas equations
+// (pressure limit, heat-capacity limits, transition band), and which equations a state without
+// a finite value lies beyond.
 #pragma once
 
 #include <span>
@@ -33,6 +34,31 @@ bool delta_G_only(double T, double P, bool charged);
 // transitions in phase phase (from 1), whose transition temperatures at this pressure are
 // TtrP (K, transition j at j - 1); never for a mineral without transitions.
 bool near_transition(int ntr, int phase, std::span<const double> TtrP, double TK);
+
+// The limits of the mineral and gas equations at one state.
+struct MineralGasLimits {
+  bool beyond_P = false;  // above MG_PMAX
+  bool beyond_T = false;  // above the upper limit of some heat-capacity function
+};
+// The limits at TK (K), P (bar) of a reaction whose minerals and gases have the heat-capacity
+// limits tmax_minerals and tmax_gases (K); neither for a reaction without minerals or gases.
+MineralGasLimits mineral_gas_limits(double TK, double P, std::span<const double> tmax_minerals,
+                                    std::span<const double> tmax_gases);
+
+// True when the standard properties G, H, S, V, Cp of a species all have finite values.
+bool props_finite(double G, double H, double S, double V, double Cp);
+// True when the reaction sums shown all have finite values: log K and delta G always; delta
+// H, S and V when hsv; delta Cp when hsv and cp.
+bool sums_finite(double logK, double dG, double dH, double dS, double dV, double dCp, bool hsv, bool cp);
+
+// The equations a state without a finite value lies beyond: the water equation of state when
+// steam ("H2O,g") has no value there, else the mineral/gas equations when a mineral or gas has
+// none, else the aqueous species equations.
+enum class NoValueCause { water, mineral_gas, aqueous };
+NoValueCause no_value_cause(bool steam, bool mineral_gas);
+// True when the gas named name (trailing blanks aside) is steam, "H2O,g", whose properties
+// come from the water equations.
+bool is_steam(std::string_view name);
 
 }  // namespace thermo
 

@@ -51,6 +51,18 @@ def test_search_finds_what_the_list_option_prints(db, text):
     assert listed and db.search(text) == listed
 
 
+# Element formulas that neither a name nor a formula of the database contains: search finds
+# the species by them, veltraq --list (names and formulas alone) prints none.
+ELEMENT_ONLY = [("MgH2O2", "BRUCITE"), ("kalsi3h2o9", "K_CYMRITE")]
+
+
+@pytest.mark.parametrize("text,name", ELEMENT_ONLY)
+def test_search_by_element_formula_goes_beyond_the_list_option(db, text, name):
+    out = subprocess.run([program("VELTRAQ_EXE"), "--list", text, "--database", db.path], capture_output=True,
+                         text=True, check=True).stdout.splitlines()
+    assert len(out) == 1 and db.search(text) == [name]
+
+
 def test_search_reads_element_formulas_and_suggestions_read_formulas(db):
     # Mg(OH)2 is MgH2O2 as elements: found by its element formula alone.
     assert db["BRUCITE"].formula == "Mg(OH)2" and "BRUCITE" in db.search("mgh2o2")

@@ -50,6 +50,21 @@ def test_saturation_curve_is_one_bar_up_to_100_degrees_then_the_saturation_press
     assert list(p.status) == ["ok"] * len(T)
 
 
+# Where "Psat" leaves 1 bar for the saturation pressure, with each water equation: at the
+# temperature where the saturation pressure reaches 1 bar, not at 100 °C.
+PSAT_EDGE = [("HGK", 99.632, 99.633), ("IAPWS95", 99.605, 99.606)]
+
+
+@pytest.mark.parametrize("model,below,above", PSAT_EDGE)
+def test_saturation_curve_leaves_one_bar_where_the_saturation_pressure_reaches_it(model, below, above):
+    T = np.array([below, above, 99.9])
+    p = veltraq.Reaction("QUARTZ = SiO2,aq").properties(T, "Psat", model=model)
+    sat = veltraq.saturation(T=T[1:], model=model)
+    assert p.P[0] == 1.0
+    assert np.all(p.P[1:] == sat.P) and np.all(sat.P > 1.0)
+    assert list(p.status) == ["ok"] * len(T)
+
+
 def test_species_and_water_of_each_point():
     rx = veltraq.Reaction("CALCITE + H+ = Ca+2 + HCO3-")
     p = rx.properties([25.0, 200.0], 1000.0)

@@ -1,10 +1,12 @@
 // The range verdict the calculator's tables and the library share: where the aqueous species
 // equations hold (neutral and charged), where charged species give log K and delta G alone,
-// and the transition band of a mineral's phase.
+// the transition band of a mineral's phase, the pressure and heat-capacity limits of the
+// minerals and gases, and the verdict on a state without a finite value.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "species/range_verdict.h"
@@ -63,6 +65,67 @@ TEST(RangeVerdict, TransitionBandOfTheMineralsPhase) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(thermo::near_transition(c.ntr, c.phase, ttr, c.TK), c.near) << c.ntr << " " << c.phase << " " << c.TK;
+}
+
+TEST(RangeVerdict, PressureAndHeatCapacityLimitsOfMineralsAndGases) {
+  const std::array<double, 2> minerals{1000.0, 1500.0};
+  const std::array<double, 1> gas{800.0};
+  struct Case {
+    double TK, P;
+    std::span<const double> m, g;
+    bool beyond_P, beyond_T;
+  } cases[] = {
+      {700.0, 10000.0, minerals, gas, false, false},
+      {700.0, 10000.1, minerals, gas, true, false},
+      {800.0, 1.0, minerals, gas, false, false},  // at a limit: still within
+      {800.1, 1.0, minerals, gas, false, true},   // the gas's limit
+      {1000.1, 1.0, minerals, {}, false, true},   // the lower mineral limit
+      {999.0, 1.0, minerals, {}, false, false},
+      {5000.0, 20000.0, {}, {}, false, false},    // no mineral or gas: no caution
+  };
+  for (const Case& c : cases) {
+    const thermo::MineralGasLimits r = thermo::mineral_gas_limits(c.TK, c.P, c.m, c.g);
+    EXPECT_EQ(r.beyond_P, c.beyond_P) << c.TK << " K " << c.P << " bar";
+    EXPECT_EQ(r.beyond_T, c.beyond_T) << c.TK << " K " << c.P << " bar";
+  }
+}
+
+TEST(RangeVerdict, ValuesWithoutFiniteValueAndTheirCause) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  EXPECT_TRUE(thermo::props_finite(-1.0, -2.0, 3.0, 4.0, 5.0));
+  for (int k = 0; k < 5; ++k) {
+    double v[5] = {-1.0, -2.0, 3.0, 4.0, 5.0};
+    v[k] = k % 2 ? inf : nan;
+    EXPECT_FALSE(thermo::props_finite(v[0], v[1], v[2], v[3], v[4])) << k;
+  }
+  // logK, dG, dH, dS, dV, dCp, which are shown, finite?
+  struct Case {
+    double sums[6];
+    bool hsv, cp, finite;
+  } cases[] = {
+      {{1, 2, 3, 4, 5, 6}, true, true, true},
+      {{1, 2, 3, 4, 5, nan}, true, true, false},
+      {{1, 2, 3, 4, 5, nan}, true, false, true},  // delta Cp not shown (transition band)
+      {{1, 2, nan, inf, nan, nan}, false, true, true},  // delta G only
+      {{nan, 2, 3, 4, 5, 6}, false, false, false},
+      {{1, inf, 3, 4, 5, 6}, true, true, false},
+      {{1, 2, 3, nan, 5, 6}, true, true, false},
+  };
+  for (const Case& c : cases) {
+    const double* x = c.sums;
+    EXPECT_EQ(thermo::sums_finite(x[0], x[1], x[2], x[3], x[4], x[5], c.hsv, c.cp), c.finite)
+        << x[0] << " " << x[1] << " " << x[2] << " " << x[3] << " " << x[4] << " " << x[5];
+  }
+  using thermo::NoValueCause;
+  EXPECT_EQ(thermo::no_value_cause(true, true), NoValueCause::water);
+  EXPECT_EQ(thermo::no_value_cause(true, false), NoValueCause::water);
+  EXPECT_EQ(thermo::no_value_cause(false, true), NoValueCause::mineral_gas);
+  EXPECT_EQ(thermo::no_value_cause(false, false), NoValueCause::aqueous);
+  EXPECT_TRUE(thermo::is_steam("H2O,g"));
+  EXPECT_TRUE(thermo::is_steam("H2O,g               "));  // a record's blank-padded name
+  EXPECT_FALSE(thermo::is_steam(" H2O,g"));
+  EXPECT_FALSE(thermo::is_steam("H2O"));
+  EXPECT_FALSE(thermo::is_steam("h2o,g"));
 }
 
 }  // namespace

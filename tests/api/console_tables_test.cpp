@@ -1,8 +1,10 @@
-// The library against the console programs on the same states: every row of the calculator's
-// tables (isobars, isochores, the saturation curve, univariant curves; minerals with and
-// without transitions, gases, aqueous species, H2O; both water equations) equals the library's
-// values to the printed digits, with the same marker rows as errors and the same cautions as
-// flags; and the library's water equals h2oprops bit for bit.
+// The library against fixed tables of the console programs on the same states: every row of
+// the calculator's tables (isobars, isochores, the saturation curve, univariant curves;
+// minerals with and without transitions, gases, aqueous species, H2O; both water equations)
+// equals the library's values to the printed digits, with the same marker rows as errors and
+// the same cautions as flags; and the library's water equals h2oprops' output bit for bit.
+// The tables are fixtures (tests/api/fixtures/console_tables) written by
+// scripts/console_tables.sh from the programs; the programs' own goldens keep them honest.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,6 +40,25 @@ struct ConsoleRun {
 const veltraq::Options CLASSIC{.solve = veltraq::WaterSolve::classic};
 
 const fs::path e2e_fixtures = fs::path(VELTRAQ_SOURCE_DIR) / "tests" / "e2e" / "fixtures" / "tabulation";
+const fs::path table_fixtures = fs::path(VELTRAQ_SOURCE_DIR) / "tests" / "api" / "fixtures" / "console_tables";
+
+// True when the fixtures are to be written from the programs (scripts/console_tables.sh sets
+// VELTRAQ_WRITE_CONSOLE_TABLES) rather than read.
+bool writing_fixtures() { return std::getenv("VELTRAQ_WRITE_CONSOLE_TABLES") != nullptr; }
+
+// The fixture named name: made by run() and written first when writing_fixtures(), else read.
+template <class Run>
+std::string fixture(const std::string& name, Run run) {
+  const fs::path f = table_fixtures / name;
+  if (!writing_fixtures()) {
+    EXPECT_TRUE(fs::exists(f)) << f << " is missing: run scripts/console_tables.sh";
+    return readfile(f);
+  }
+  const std::string text = run();
+  fs::create_directories(table_fixtures);
+  writefile(f, text);
+  return text;
+}
 
 const char* const aqueous_set[] = {"H2O = H+ + OH-", "CALCITE + H+ = Ca+2 + HCO3-", "QUARTZ = SiO2,aq",
                                    "CO2,g + H2O = H+ + HCO3-", "CALCITE = Ca+2 + CO3-2"};
@@ -113,7 +134,8 @@ std::string reaction_file(const veltraq::Database& db, const std::vector<const c
   return crlflines(l);
 }
 
-// Runs the calculator on run's conditions and reactions; returns its tabulation file.
+// Runs the calculator on run's conditions and reactions; returns its tabulation file (the
+// fixture of the run).
 std::string console_tab(const ConsoleRun& run, const veltraq::Database& db) {
   const fs::path dir = scratchdir(run.name);
   std::string dbanswer = "y\n";
@@ -275,11 +297,11 @@ void compare_univariant(const ConsoleRun& run, const veltraq::Reaction& r, const
   EXPECT_GT(found, 0) << run.name << ": " << eq << ": no log K found";
 }
 
-TEST(ConsoleAgreement, EveryTableRowIsTheLibrarysValueToThePrintedDigits) {
+TEST(LibraryAgainstConsoleTables, EveryTableRowIsTheLibrarysValueToThePrintedDigits) {
   for (const ConsoleRun& run : runs) {
     const veltraq::Database db =
         run.textdb == nullptr ? shipped() : *veltraq::Database::open(e2e_fixtures / run.textdb);
-    const std::string tab = console_tab(run, db);
+    const std::string tab = fixture(std::string(run.name) + ".tab", [&] { return console_tab(run, db); });
     ASSERT_FALSE(tab.empty()) << run.name;
     for (std::size_t k = 0; k < run.equations.size(); ++k) {
       const char* eq = run.equations[k];
@@ -347,18 +369,22 @@ std::vector<double> library_water(const std::string& req, veltraq::WaterSolve so
 // The library's water is h2oprops' with either density solve: the converged one by default,
 // the classic one (the console's) with WaterSolve::classic and --classic.
 class WaterEqualsH2oprops : public ::testing::TestWithParam<veltraq::WaterSolve> {};
-INSTANTIATE_TEST_SUITE_P(ConsoleAgreement, WaterEqualsH2oprops,
+INSTANTIATE_TEST_SUITE_P(LibraryAgainstConsoleTables, WaterEqualsH2oprops,
                          ::testing::Values(veltraq::WaterSolve::converged, veltraq::WaterSolve::classic));
 
 TEST_P(WaterEqualsH2oprops, BitForBit) {
   const veltraq::WaterSolve solve = GetParam();
   const bool classic = solve == veltraq::WaterSolve::classic;
-  const fs::path dir = scratchdir(classic ? "h2oprops_classic" : "h2oprops");
-  std::string input;
-  for (const char* q : water_requests) input += std::string(q) + "\n";
-  const RunResult r = runprogram(H2OPROPS_EXE, dir, input, classic ? "--classic" : "");
-  ASSERT_EQ(r.status, 0) << r.err;
-  std::istringstream out(r.out);
+  const std::string name = classic ? "h2oprops_classic" : "h2oprops";
+  const std::string printed_out = fixture(name + ".out", [&] {
+    const fs::path dir = scratchdir(name);
+    std::string input;
+    for (const char* q : water_requests) input += std::string(q) + "\n";
+    const RunResult r = runprogram(H2OPROPS_EXE, dir, input, classic ? "--classic" : "");
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.out;
+  });
+  std::istringstream out(printed_out);
   std::string line;
   // Entries h2oprops prints that a WaterState has no member for: thermal diffusivity, Prandtl
   // number, kinematic viscosity, alpha/beta (entries 15 to 18 of each phase).
@@ -409,7 +435,7 @@ TEST_P(WaterEqualsH2oprops, BitForBit) {
 }
 
 // The critical-region flag and the molar volume follow the state.
-TEST(ConsoleAgreement, WaterStateCarriesRegionAndVolume) {
+TEST(LibraryAgainstConsoleTables, WaterStateCarriesRegionAndVolume) {
   auto near = veltraq::water(390.0, 250.0);
   auto far = veltraq::water(25.0, 1.0);
   ASSERT_TRUE(near && far);
