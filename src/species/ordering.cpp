@@ -48,15 +48,15 @@ struct BraggWilliams {
       : dHs(o.dH + CCBAR_CAL * o.dV * P), Ws(o.W + CCBAR_CAL * o.Wv * P), n(o.n), f(o.factor),
         T(T_), k(GASCON * T_ * o.factor * o.n / (o.n + 1.0)) {}
 
-  // ln[(1 + nQ)(n + Q) / (n (1 - Q)^2)] at t.
-  double lnratio(double t) const {
-    const double y = std::exp(t);
+  // ln[(1 + nQ)(n + Q) / (n (1 - Q)^2)] at t, with y = exp(t) = 1 - Q (the caller's, so that
+  // the bisection of dG/dQ takes one exponential a step).
+  double lnratio(double t, double y) const {
     return std::log((n + 1.0 - n * y) * (n + 1.0 - y) / n) - 2.0 * t;
   }
   // dG/dQ at t.
   double dGdQ(double t) const {
     const double y = std::exp(t);
-    return -dHs + (2.0 * y - 1.0) * Ws + k * lnratio(t);
+    return -dHs + (2.0 * y - 1.0) * Ws + k * lnratio(t, y);
   }
   // h(Q) = n/(1 + nQ) + 1/(n + Q) + 2/(1 - Q), so that d2G/dQ2 = k h - 2 W*.
   double h(double y) const { return n / (n + 1.0 - n * y) + 1.0 / (n + 1.0 - y) + 2.0 / y; }
@@ -151,7 +151,7 @@ OrderingExcess braggwilliams(const OrderingTerm& o, double P, double T) {
   x.H = y * b.dHs + (1.0 - y) * y * b.Ws;
   x.V = y * o.dV + (1.0 - y) * y * o.Wv;
   // Cp = T (dS/dQ)^2 / (d2G/dQ2); dS/dQ vanishes at Q = 0, where Q may sit at its bound.
-  const double dSdQ = -(b.k / T) * b.lnratio(t);
+  const double dSdQ = -(b.k / T) * b.lnratio(t, y);
   const double gqq = b.k * b.h(y) - 2.0 * b.Ws;
   x.Cp = dSdQ != 0.0 && gqq > 0.0 ? T * dSdQ * dSdQ / gqq : 0.0;
   return e;
