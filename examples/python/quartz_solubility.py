@@ -26,9 +26,11 @@ ax.set_ylabel("log K = log m(SiO2,aq)")
 figure = os.path.join(out, "quartz_solubility.png")
 fig.savefig(figure, dpi=120)
 
-# Where does dissolved silica reach 0.01 mol/kg on each isobar?
-P = np.array([500.0, 1000.0, 2000.0])
-T = quartz.temperature_at(-2.0, P, T=(100.0, 700.0))
-for p, t in zip(P, T):
-    print("log m(SiO2) = -2 at %7.1f bar: %6.1f °C" % (p, t))
+# Where does dissolved silica reach 0.01 mol/kg on each isobar?  log K can rise and fall
+# again with T (retrograde solubility at low pressure), so there may be several temperatures.
+for p in (500.0, 1000.0, 2000.0):
+    roots = quartz.temperatures_at(-2.0, p)  # over the whole range of the equations
+    where = ", ".join("%.1f °C" % t for t in roots) if len(roots) else "none"
+    print("log m(SiO2) = -2 at %7.1f bar: %d temperature%s: %s" % (p, len(roots), "" if len(roots) == 1 else "s",
+                                                                  where))
 print("wrote", figure)

@@ -96,7 +96,9 @@ class Database {
  public:
   // Reads a direct-access database (as kelvaconv writes it) or a sequential text database (as
   // kelvaconv reads it); which of the two is told by the file's content.  Errors: the file cannot
-  // be read; its directory or an entry is malformed (the message names the file, record or line).
+  // be read; it is shorter than its own directory says (the message names the file and the
+  // records expected); its directory or an entry is malformed (the message names the file,
+  // record or line).
   // A database read this way has no covariance: the uncertainties of its reactions are NaN.
   static Result<Database> open(const std::filesystem::path& path);
 

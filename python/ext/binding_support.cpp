@@ -8,6 +8,21 @@
 
 namespace vpy {
 
+namespace {
+// The library's phrases that name C++ calls, with their Python words.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> python_phrases{{
+    {"(use saturation_T or saturation_P)", "(use veltraq.saturation(T=...) or veltraq.saturation(P=...))"},
+    {"(water() gives its properties)", "(veltraq.water() gives its properties)"},
+}};
+}  // namespace
+
+std::string python_words(std::string message) {
+  for (const auto& [cpp, python] : python_phrases)
+    for (auto at = message.find(cpp); at != std::string::npos; at = message.find(cpp, at + python.size()))
+      message.replace(at, cpp.size(), python);
+  return message;
+}
+
 std::span<const double> elements(const InArray& a, const char* what) {
   if (a.ndim() != 1) throw py::value_error(std::string(what) + ": a one-dimensional array is expected");
   return {a.data(), static_cast<std::size_t>(a.shape(0))};

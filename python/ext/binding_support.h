@@ -35,6 +35,10 @@ std::vector<std::string> dielectric_names();
 // order.
 std::vector<std::pair<std::string, std::string>> combination_names();
 
+// The library's message with the C++ calls it names turned into the Python calls that do the
+// same ("use saturation_T or saturation_P" becomes "use veltraq.saturation(T=...) or ...").
+std::string python_words(std::string message);
+
 // A new two-dimensional array of doubles, rows x cols.
 py::array_t<double> matrix(std::size_t rows, std::size_t cols);
 

@@ -13,7 +13,7 @@ namespace {
 
 template <class T>
 T value_or_raise(veltraq::Result<T>&& r) {
-  if (!r) throw py::value_error(r.error().message);
+  if (!r) throw py::value_error(python_words(r.error().message));
   return std::move(*r);
 }
 

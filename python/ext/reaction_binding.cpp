@@ -25,7 +25,7 @@ constexpr std::array<const char*, 6> caution_fields{"beyond_T_limit", "beyond_P_
 constexpr std::array<const char*, 5> species_fields{"G", "H", "S", "V", "Cp"};
 
 veltraq::Reaction reaction_or_raise(veltraq::Result<veltraq::Reaction>&& r) {
-  if (!r) throw py::value_error(r.error().message);
+  if (!r) throw py::value_error(python_words(r.error().message));
   return std::move(*r);
 }
 
@@ -55,7 +55,7 @@ py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::R
       for (std::size_t j = 0; j < caution_fields.size(); ++j) c[j] = false;
       for (std::size_t j = 0; j < nt; ++j) ph[j] = 0;
       wcrit.mutable_data()[i] = false;
-      messages[i] = wmessages[i] = r[i].error().message;
+      messages[i] = wmessages[i] = python_words(r[i].error().message);
       continue;
     }
     const auto& p = *r[i];
@@ -157,7 +157,7 @@ py::tuple search_rows(const InArray& K, const InArray& X, int threads, Search se
       messages[i] = r[i]->caution;
     } else {
       out.mutable_data()[i] = sigma.mutable_data()[i] = std::numeric_limits<double>::quiet_NaN();
-      messages[i] = r[i].error().message;
+      messages[i] = python_words(r[i].error().message);
     }
   }
   return py::make_tuple(out, sigma, messages);
@@ -166,7 +166,7 @@ py::tuple search_rows(const InArray& K, const InArray& X, int threads, Search se
 // Every root of one search, ascending, and their standard deviations, as two arrays;
 // ValueError for a search that cannot be made.
 py::tuple root_array(veltraq::Result<std::vector<veltraq::LogKRoot>>&& r) {
-  if (!r) throw py::value_error(r.error().message);
+  if (!r) throw py::value_error(python_words(r.error().message));
   py::array_t<double> out(static_cast<py::ssize_t>(r->size())), sigma(static_cast<py::ssize_t>(r->size()));
   for (std::size_t i = 0; i < r->size(); ++i) {
     out.mutable_data()[i] = (*r)[i].value;
@@ -226,7 +226,7 @@ void bind_reaction(py::module_& m) {
       .def("covariance",
            [](const veltraq::Reaction& rx, const veltraq::Reaction& other) {
              auto c = rx.covariance(other);
-             if (!c) throw py::value_error(c.error().message);
+             if (!c) throw py::value_error(python_words(c.error().message));
              return *c;
            },
            py::arg("other"))
@@ -234,7 +234,7 @@ void bind_reaction(py::module_& m) {
       .def("balance",
            [](const veltraq::Reaction& rx) {
              auto b = rx.balance();
-             if (!b) throw py::value_error(b.error().message);
+             if (!b) throw py::value_error(python_words(b.error().message));
              return *b;
            })
       .def("at", &at_tp, py::arg("T"), py::arg("P"), py::arg("threads") = 0, py::arg("model") = "HGK",

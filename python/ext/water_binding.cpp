@@ -32,7 +32,7 @@ py::tuple water_rows(const std::vector<R>& results) {
     } else {
       put_nan(v + i * NW, NW);
       c[i] = false;
-      messages[i] = results[i].error().message;
+      messages[i] = python_words(results[i].error().message);
     }
   }
   return py::make_tuple(values, critical, messages);
@@ -63,7 +63,7 @@ py::tuple saturation_rows(const std::vector<veltraq::Result<veltraq::Saturation>
       put_nan(l, NW);
       put_nan(g, NW);
       lc.mutable_data()[i] = vc.mutable_data()[i] = false;
-      messages[i] = lmessages[i] = vmessages[i] = results[i].error().message;
+      messages[i] = lmessages[i] = vmessages[i] = python_words(results[i].error().message);
     }
   }
   return py::make_tuple(t, p, liquid, vapour, lc, vc, messages, lmessages, vmessages);
@@ -80,7 +80,7 @@ py::tuple water_row(const veltraq::Result<veltraq::WaterState>& r) {
     message = missing_text(*r);
   } else {
     put_nan(v, NW);
-    message = r.error().message;
+    message = python_words(r.error().message);
   }
   py::tuple row(NW);
   for (std::size_t j = 0; j < NW; ++j) row[j] = py::float_(v[j]);
@@ -105,7 +105,7 @@ py::tuple saturation_row(const veltraq::Result<veltraq::Saturation>& r) {
   if (!r) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const py::tuple none = water_row(std::unexpected(r.error()))[0];
-    const std::string& m = r.error().message;
+    const std::string m = python_words(r.error().message);
     return py::make_tuple(nan, nan, none, none, false, false, m, m, m);
   }
   const py::tuple l = water_row(r->liquid), v = water_row(r->vapour);

@@ -7,6 +7,17 @@ import numpy as np
 # which builds the one-element arrays for the library without numpy's broadcasting.
 _NUMBERS = (float, int, np.floating, np.integer)
 
+# The largest thread count handed to the library; it takes any count beyond four per core as
+# four per core, so a larger request loses nothing by being cut to this first.
+_THREADS_MAX = 2**31 - 1
+
+
+def thread_count(threads):
+    """The threads= keyword checked: a whole number, 0 (all cores) or more; bool refused."""
+    if isinstance(threads, (bool, np.bool_)) or not isinstance(threads, (int, np.integer)) or threads < 0:
+        raise ValueError("threads: a whole number, 0 (all cores) or more, is expected, not %r" % (threads,))
+    return int(min(threads, _THREADS_MAX))
+
 
 class Broadcast:
     """Arguments broadcast against each other, flattened for one call into the library."""

@@ -3,7 +3,7 @@
 import numpy as np
 
 from . import _core
-from ._arrays import Broadcast, Record, Table
+from ._arrays import Broadcast, Record, Table, thread_count
 from ._database import Database, default_database
 from ._units import KELVIN, PASCAL_PER_BAR, density_in, in_units, is_si, pressure_in, temperature_in, to_si
 from ._water import water_record
@@ -94,7 +94,7 @@ def states(rx, T, P, D, model, dielectric, critical_region, threads, units):
     """The library's results of a core reaction at the states asked for: (broadcast, results,
     the caller's T, P or density by column, si)."""
     si = is_si(units)
-    kw = dict(threads=int(threads), model=str(model), dielectric=str(dielectric),
+    kw = dict(threads=thread_count(threads), model=str(model), dielectric=str(dielectric),
               critical_region=bool(critical_region))
     if (P is None) == (D is None):
         raise ValueError("properties: give either P (%s or \"Psat\") or D (%s)"
@@ -168,9 +168,12 @@ class Reaction:
             self._rx = _core.Reaction.parse(self.db._db, equation)
         else:
             try:
-                terms = [(float(c), str(n)) for c, n in equation]
+                terms = [(float(c), n) for c, n in equation]
             except (TypeError, ValueError):
                 raise ValueError("a reaction is an equation or a list of (coefficient, name) pairs") from None
+            bad = [n for _, n in terms if not isinstance(n, str)]
+            if bad:
+                raise ValueError("a species name in a (coefficient, name) pair is a string, not %r" % (bad[0],))
             self._rx = _core.Reaction.from_terms(self.db._db, terms)
 
     @property
@@ -243,7 +246,7 @@ class Reaction:
         si = is_si(units)
         tmin, tmax = self._bracket(self._rx.temperature_bracket() if T is None else _t_pair(T, si), "T")
         b = Broadcast(logK=logK, P=pressure_in(P, si))
-        found, sigma, messages = self._rx.temperature_at(b["logK"], b["P"], tmin, tmax, threads=int(threads),
+        found, sigma, messages = self._rx.temperature_at(b["logK"], b["P"], tmin, tmax, threads=thread_count(threads),
                                                          model=str(model), dielectric=str(dielectric),
                                                          critical_region=bool(critical_region))
         found = found + KELVIN if si else found
@@ -261,7 +264,7 @@ class Reaction:
         si = is_si(units)
         pmin, pmax = self._bracket(self._rx.pressure_bracket() if P is None else _p_pair(P, si), "P")
         b = Broadcast(logK=logK, T=temperature_in(T, si))
-        found, sigma, messages = self._rx.pressure_at(b["logK"], b["T"], pmin, pmax, threads=int(threads),
+        found, sigma, messages = self._rx.pressure_at(b["logK"], b["T"], pmin, pmax, threads=thread_count(threads),
                                                       model=str(model), dielectric=str(dielectric),
                                                       critical_region=bool(critical_region))
         if si:

@@ -3,7 +3,7 @@
 import numpy as np
 
 from . import _core
-from ._arrays import _NUMBERS, Broadcast, Record, Table
+from ._arrays import _NUMBERS, Broadcast, Record, Table, thread_count
 from ._units import density_in, in_units, is_si, pressure_in, temperature_in
 
 __all__ = ["WaterState", "Saturation", "water", "saturation", "water_record"]
@@ -80,7 +80,7 @@ def one_record(row, critical, message, si=False, given=None):
 
 
 def _keywords(model, dielectric, critical_region, threads):
-    return dict(threads=int(threads), model=str(model), dielectric=str(dielectric),
+    return dict(threads=thread_count(threads), model=str(model), dielectric=str(dielectric),
                 critical_region=bool(critical_region))
 
 
@@ -91,7 +91,8 @@ def water(T, P=None, *, D=None, model="HGK", dielectric="JN91", critical_region=
     shape otherwise.  States beyond the water equations, on the saturation curve (with P) or in
     the liquid-vapour dome (with D) are NaN with their status.  model: "HGK" (default) or
     "IAPWS95"; dielectric: "JN91" (default) or "IAPWS" (1997); critical_region: the
-    critical-region equation of the HGK path; threads: 0 = all cores."""
+    critical-region equation of the HGK path; threads: 0 = all cores, at most four per core
+    (a larger count is taken as four per core)."""
     si = is_si(units)
     kw = _keywords(model, dielectric, critical_region, threads)
     if (P is None) == (D is None):

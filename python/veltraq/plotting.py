@@ -37,6 +37,7 @@ _SIGMAS = {"logK": "sigma_logK", "dG": "sigma_dG", "dH": "sigma_dG"}
 _BAND_ALPHA = 0.25
 
 PSAT_TEXT = "Psat: the liquid on the saturation curve, 1 bar below the boiling point at 1 bar"
+NO_SIGMA_TEXT = "no σ band where a species has no covariance entry (sigma NaN)"
 LEGEND_WIDTH = 34  # characters of a line of the explanations
 
 
@@ -84,7 +85,7 @@ def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, *, units
     each with a legend entry.  A curve without a value at any of its states raises ValueError
     with the reason.  sigma=True shades a band of one standard deviation about each curve of
     logK, dG or dH (from the covariance of the enthalpies of formation; none where a species
-    has no entry).  quantity="boundary" draws the boundary of each reaction instead: the lowest
+    has no entry, which a legend entry then says).  quantity="boundary" draws the boundary of each reaction instead: the lowest
     pressure at which log K = logK (0 by default) at each T, with P the bracket of the search
     (Pmin, Pmax) (default: the reaction's pressure_bracket()), NaN where there is none; sigma=True
     shades its band of one standard deviation in pressure.  Extra keywords go to ax.plot.
@@ -124,7 +125,7 @@ def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, *, units
     elif ax.figure.get_layout_engine() is None:
         ax.figure.set_layout_engine("constrained")
 
-    missing = False
+    missing = no_sigma = False
     cautions = set()
     for r, p, props, ok in curves:
         if len(reactions) > 1 and len(isobars) > 1:
@@ -137,7 +138,9 @@ def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, *, units
         line = ax.plot(T, y, label=label, **style)[0]
         colour = line.get_color()
         if sigma:
-            _band(ax, T, y, np.asarray(getattr(props, _SIGMAS[quantity]), dtype=float).reshape(-1), line)
+            s = np.asarray(getattr(props, _SIGMAS[quantity]), dtype=float).reshape(-1)
+            _band(ax, T, y, s, line)
+            no_sigma = no_sigma or bool(np.isnan(s[ok]).any())
         for i, j in _runs(~ok):
             ax.axvspan(*_span(T, i, j), color=colour, alpha=0.12, linewidth=0)
             missing = True
@@ -176,6 +179,8 @@ def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, *, units
     if missing:
         shown.add("missing")
     shown.update(cautions)
+    if no_sigma:
+        shown.add("no_sigma")
     if any(_is_psat(p) for p in isobars):
         shown.add("psat")
     ax._veltraq_marks = shown
@@ -188,6 +193,8 @@ def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, *, units
                                 markeredgecolor="0.3", label=text))
     if "psat" in shown:
         extra.append(Line2D([], [], linestyle="none", label=PSAT_TEXT))
+    if "no_sigma" in shown:
+        extra.append(Line2D([], [], linestyle="none", label=NO_SIGMA_TEXT))
     handles, labels = ax.get_legend_handles_labels()
     if extra:
         # The explanations beside the axes, so that they hide no curve; the layout makes room.
@@ -221,15 +228,24 @@ def _boundaries(reactions, T, bracket, logK, ax, sigma, units, style):
         import matplotlib.pyplot as plt
 
         _, ax = plt.subplots(layout="constrained")
+    no_sigma = False
     for r in reactions:
         P, s = r.pressure_at(logK, T, P=bracket, return_sigma=True, units=units)
         label = r.equation if len(reactions) > 1 else "log K = %g" % logK
         line = ax.plot(T, P, label=label, **style)[0]
         if sigma:
-            _band(ax, T, np.asarray(P, dtype=float).reshape(-1), np.asarray(s, dtype=float).reshape(-1), line)
+            P, s = np.asarray(P, dtype=float).reshape(-1), np.asarray(s, dtype=float).reshape(-1)
+            _band(ax, T, P, s, line)
+            no_sigma = no_sigma or bool(np.isnan(s[np.isfinite(P)]).any())
     ax.set_xlabel("T (%s)" % unit_label("T", si))
     ax.set_ylabel("P (%s)" % unit_label("P", si))
     if len(reactions) == 1:
         ax.set_title(reactions[0].equation, fontsize="medium")
-    ax.legend(fontsize="small")
+    handles, labels = ax.get_legend_handles_labels()
+    if no_sigma:
+        from matplotlib.lines import Line2D
+
+        handles.append(Line2D([], [], linestyle="none", label=NO_SIGMA_TEXT))
+        labels.append("\n".join(textwrap.wrap(NO_SIGMA_TEXT, LEGEND_WIDTH)))
+    ax.legend(handles, labels, fontsize="small")
     return ax

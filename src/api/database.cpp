@@ -111,6 +111,8 @@ namespace {
 
 // The species of a database file, without a covariance.
 Result<std::shared_ptr<Database::Data>> load(const std::filesystem::path& path) {
+  // Refused whole when opened rather than at the first entry beyond its end.
+  if (std::string why = thermo::truncated_direct_access(path); !why.empty()) return std::unexpected(Error{why});
   auto table = thermo::read_species_file(path);
   if (!table) return std::unexpected(Error{table.error()});
   if (table->entries.empty()) return std::unexpected(Error{path.string() + ": holds no species"});

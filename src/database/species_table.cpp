@@ -425,6 +425,32 @@ std::string bad_directory(const Directory& d) {
 
 }  // namespace
 
+// Records a direct-access database with directory d holds: up to the last of its last entry.
+// Given: d, a directory whose counts are not negative.  Returned: the record count.
+int directory_records(const Directory& d) {
+  int last = 2;  // the directory itself
+  for (int k = 0; k < NCLASS; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    if (d.count[i] > 0) last = std::max(last, d.first[i] + d.count[i] * entryrecs(k) - 1);
+  }
+  return last;
+}
+
+std::string truncated_direct_access(const std::filesystem::path& path) {
+  const std::string head = file_head(path, 2 * DBRECL);
+  if (head.size() != 2 * DBRECL || !is_direct_access(head)) return {};
+  const auto dir = read_directory(RecordImage{head});
+  if (!dir || !bad_directory(*dir).empty()) return {};
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  const int expected = directory_records(*dir);
+  if (ec || size >= static_cast<std::uintmax_t>(expected) * DBRECL) return {};
+  return path.string() + ": truncated: its directory gives " + std::to_string(expected) + " records of " +
+         std::to_string(DBRECL) + " characters (" + std::to_string(static_cast<std::uintmax_t>(expected) * DBRECL) +
+         " bytes), the file holds " + std::to_string(size) + " bytes (" + std::to_string(size / DBRECL) +
+         " whole records)";
+}
+
 std::expected<SpeciesTable, std::string> read_species_file(const std::filesystem::path& path) {
   const std::string where = path.string() + ": ";
   // A folder, a file too large for a database and a bad directory are refused before the file

@@ -121,6 +121,15 @@ std::expected<SpeciesTable, std::string> text_database_table(std::string_view te
 // True when the content is a direct-access database: no line break within its first record.
 bool is_direct_access(std::string_view content);
 
+// The records a direct-access database with directory d holds (the directory's two and every
+// entry's), counts not negative.
+int directory_records(const Directory& d);
+
+// Why the direct-access database at path is shorter than its own directory says (names the
+// file, the records expected and the bytes it holds); empty when it is not, or is no readable
+// direct-access file (read_species_file then says why).
+std::string truncated_direct_access(const std::filesystem::path& path);
+
 // The table of the database file at path, direct-access or text (from its content).  Error:
 // the file cannot be read, or a record of it (names the file and the record); refused unread:
 // a folder, a file above 64 MB, a direct-access directory that cannot be read or holds a

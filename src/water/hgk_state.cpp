@@ -46,6 +46,31 @@ Baseder basder(double d, double t, WaterWorkspace& ws) {
 }  // namespace
 
 namespace {
+// The pressure terms of one density pass at d, moved into the Newton bounds first.
+// Given: d, density, g/cm3; t, temperature, K.  Returned: the density evaluated (d as moved),
+// the pressure there and dP/drho, MPa and MPa cm3/g.
+struct DensityPass {
+  double at, pp, dpdd;
+};
+
+DensityPass densitypass(double& d, double t, WaterWorkspace& ws) {
+  if (d <= 0.0) d = dmin;
+  if (d > dmax) d = dmax;
+  const double at = d;
+  residp(t, at, ws);
+  base(at, t, ws);
+  const double rt = ws.rtcurr.rt;
+  return {at, rt * d * ws.basef.zb + ws.qqqq.q0, rt * (ws.basef.zb + ws.basef.yb * ws.basef.dzb) + ws.qqqq.q5};
+}
+
+// Inside the spinodal (dP/drho <= 0) the density moves 2 % away from it, towards the liquid or
+// the vapour side of the first guess.  Returned: true while the pass is to be taken again.
+bool spinodalstep(double& d, double dpdd, double dguess, int pass) {
+  if (dpdd > 0.0) return false;
+  d *= dguess >= 0.2967 ? 1.02 : 0.98;
+  return pass <= maxspin;
+}
+
 // Newton's method to the full precision of the equation (DensitySolve::converged): steps until
 // one is below fullprec of the density, or, once below near, one fails to halve the one before
 // (the pressure is then p to the rounding of the residual function, whose terms cancel to
@@ -54,21 +79,12 @@ constexpr double fullprec = 1.0e-14, near = 1.0e-9;
 constexpr int maxnewton = 60;
 
 void dennewton(double& d, double p, double dguess, double t, double& dpdd, WaterWorkspace& ws) {
-  const double rt = ws.rtcurr.rt;
   d = dguess;
   double last = HUGE_VAL;  // the last step, relative
   for (int pass = 1;; ++pass) {
-    if (d <= 0.0) d = dmin;
-    if (d > dmax) d = dmax;
-    const double at = d;
-    residp(t, at, ws);
-    base(at, t, ws);
-    const double pp = rt * d * ws.basef.zb + ws.qqqq.q0;
-    dpdd = rt * (ws.basef.zb + ws.basef.yb * ws.basef.dzb) + ws.qqqq.q5;
-    if (dpdd <= 0.0) {
-      d *= dguess >= 0.2967 ? 1.02 : 0.98;
-      if (pass <= maxspin) continue;
-    }
+    const auto [at, pp, slope] = densitypass(d, t, ws);
+    dpdd = slope;
+    if (spinodalstep(d, dpdd, dguess, pass)) continue;
     double dd = (p - pp) / std::max(dpdd, 0.1);
     if (std::fabs(dd) > 0.1) dd = std::copysign(0.1, dd);
     const double step = std::fabs(dd) / d;
@@ -83,20 +99,12 @@ void dennewton(double& d, double p, double dguess, double t, double& dpdd, Water
 
 void denhgk(double& d, double p, double dguess, double t, double& dpdd, WaterWorkspace& ws) {
   if (ws.solve == DensitySolve::converged) return dennewton(d, p, dguess, t, dpdd, ws);
-  const double rt = ws.rtcurr.rt;
   d = dguess;
   for (int pass = 1;; ++pass) {
-    if (d <= 0.0) d = dmin;
-    if (d > dmax) d = dmax;
-    const double at = d;  // the density evaluated (d may move before the pass ends)
-    residp(t, at, ws);
-    base(at, t, ws);
-    const double pp = rt * d * ws.basef.zb + ws.qqqq.q0;
-    dpdd = rt * (ws.basef.zb + ws.basef.yb * ws.basef.dzb) + ws.qqqq.q5;
-    if (dpdd <= 0.0) {
-      d *= dguess >= 0.2967 ? 1.02 : 0.98;
-      if (pass <= maxspin) continue;
-    }
+    // at: the density evaluated (d may move before the pass ends)
+    const auto [at, pp, slope] = densitypass(d, t, ws);
+    dpdd = slope;
+    if (spinodalstep(d, dpdd, dguess, pass)) continue;
     const double s = std::max(1.1 * dpdd, 0.1);
     const double x = std::fabs(1.0 - pp / p);
     // The whole residual function is evaluated once, at the density the callers' totals use:

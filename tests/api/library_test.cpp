@@ -157,6 +157,33 @@ TEST(Database, UnreadableFilesAreErrorsNamingThem) {
   }
 }
 
+// A direct-access file cut short is refused when opened, with the records its directory gives,
+// whether the cut falls within a record, between records, or only in its last record.
+TEST(Database, ATruncatedDirectAccessFileIsRefusedWhenOpened) {
+  const std::string whole = readfile(DEFAULT_DB);
+  constexpr std::size_t RECL = 114;
+  ASSERT_EQ(whole.size() % RECL, 0u);
+  const std::string records = std::to_string(whole.size() / RECL) + " records";
+  const fs::path dir = scratchdir("db");
+  struct Case {
+    const char* what;
+    std::size_t bytes;
+  };
+  for (const Case& c : {Case{"within a record", 100000}, Case{"one record short", whole.size() - RECL},
+                        Case{"one byte short", whole.size() - 1}, Case{"only its directory", 2 * RECL}}) {
+    const fs::path p = dir / "cut.dat";
+    writefile(p, whole.substr(0, c.bytes));
+    auto db = veltraq::Database::open(p);
+    ASSERT_FALSE(db.has_value()) << c.what;
+    const std::string& m = db.error().message;
+    EXPECT_NE(m.find(p.string()), std::string::npos) << c.what << ": " << m;
+    EXPECT_NE(m.find(records), std::string::npos) << c.what << ": " << m;
+    EXPECT_NE(m.find("holds " + std::to_string(c.bytes) + " bytes"), std::string::npos) << c.what << ": " << m;
+  }
+  writefile(dir / "whole.dat", whole);
+  EXPECT_TRUE(veltraq::Database::open(dir / "whole.dat").has_value());
+}
+
 TEST(Database, TheShippedDatabaseIsFoundWithoutAPath) {
   auto db = veltraq::Database::open_default();
   ASSERT_TRUE(db.has_value()) << db.error().message;

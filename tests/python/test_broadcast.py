@@ -130,12 +130,40 @@ def test_integers_take_the_scalar_path_as_floats():
     same_record(veltraq.saturation(T=100), veltraq.saturation(T=np.array([100.0])))
 
 
-def test_far_more_threads_than_cores_give_every_element():
-    # The thread count is capped at a few per core; the searches run on the same pool.
+@pytest.mark.parametrize("threads", [100000, 10**12])
+def test_far_more_threads_than_cores_give_every_element(threads):
+    # The thread count is capped at a few per core (beyond a C int too); the searches run on
+    # the same pool.
     T = np.linspace(100.0, 600.0, 3000)
-    w = veltraq.water(T, 1000.0, threads=100000)
+    w = veltraq.water(T, 1000.0, threads=threads)
     assert np.array_equal(w.density, veltraq.water(T, 1000.0, threads=1).density)
     rx = veltraq.Reaction(RX)
     k = rx.properties(T[:600], 1000.0).logK
-    found = rx.temperature_at(k, 1000.0, threads=100000)
+    found = rx.temperature_at(k, 1000.0, threads=threads)
     assert np.allclose(found, T[:600], atol=0.01)
+
+
+# Every call taking threads=, scalar and array paths, each given a bad count.
+THREAD_CALLS = [
+    lambda n: veltraq.water([25.0] * 3, 1.0, threads=n),
+    lambda n: veltraq.water(25.0, 1.0, threads=n),
+    lambda n: veltraq.saturation(T=[100.0, 200.0], threads=n),
+    lambda n: veltraq.saturation(P=10.0, threads=n),
+    lambda n: veltraq.Reaction(RX).properties([25.0, 50.0], 1.0, threads=n),
+    lambda n: veltraq.Reaction(RX).properties(25.0, 1.0, threads=n),
+    lambda n: veltraq.Reaction(RX).temperature_at(-8.0, [1000.0, 2000.0], threads=n),
+    lambda n: veltraq.Reaction(RX).pressure_at(-8.0, 300.0, threads=n),
+]
+
+
+@pytest.mark.parametrize("threads", [-5, -1, 1.5, 4.0, "4", True, False, None, np.bool_(True)])
+@pytest.mark.parametrize("call", THREAD_CALLS)
+def test_a_thread_count_that_is_no_whole_number_of_zero_or_more_is_refused(call, threads):
+    with pytest.raises(ValueError, match="threads"):
+        call(threads)
+
+
+@pytest.mark.parametrize("threads", [0, 1, 3, np.int64(2)])
+def test_whole_thread_counts_are_taken(threads):
+    T = np.linspace(100.0, 600.0, 50)
+    assert np.array_equal(veltraq.water(T, 1000.0, threads=threads).density, veltraq.water(T, 1000.0).density)

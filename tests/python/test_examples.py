@@ -36,6 +36,14 @@ def test_every_example_is_installed_as_it_stands(prefix):
             assert x.read() == y.read(), b
 
 
+# Lines an example must print, by script: the quartz search says how many roots it found and
+# gives each one.
+PRINTED = {
+    "quartz_solubility.py": ["log m(SiO2) = -2 at   500.0 bar: 3 temperatures: 285.0 °C, 498.7 °C, 734.8 °C",
+                             "log m(SiO2) = -2 at  2000.0 bar: 1 temperature: 238.0 °C"],
+}
+
+
 @pytest.mark.parametrize("name", [os.path.basename(f) for f in SOURCE])
 def test_the_installed_example_runs_and_writes_its_figures(prefix, name, tmp_path):
     script = prefix / "share" / "doc" / "veltraq" / "examples" / "python" / name
@@ -45,6 +53,8 @@ def test_the_installed_example_runs_and_writes_its_figures(prefix, name, tmp_pat
                        env=env)
     assert r.returncode == 0, r.stderr
     assert "wrote" in r.stdout
+    for line in PRINTED.get(name, []):
+        assert line in r.stdout.splitlines(), r.stdout
     figures = list(tmp_path.glob("*.png"))
     assert figures, r.stdout
     for f in figures:

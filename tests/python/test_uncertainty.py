@@ -83,6 +83,25 @@ def test_plot_draws_a_band_of_one_standard_deviation():
         veltraq.plot(rx, T, quantity="dS", sigma=True)
 
 
+# (reaction, plot keywords, sigma asked, whether the legend must say a band is missing): a
+# species without a covariance entry leaves no band, and the legend says so.
+NO_BAND = [
+    ("QUARTZ = SiO2,aq", dict(P=1000.0), True, True),
+    ("QUARTZ = COESITE", dict(P=(1.0, 40000.0), quantity="boundary"), True, True),
+    ("KYANITE = SILLIMANITE", dict(P=9000.0), True, False),
+    ("KYANITE = SILLIMANITE", dict(P=(1.0, 20000.0), quantity="boundary"), True, False),
+    ("QUARTZ = SiO2,aq", dict(P=1000.0), False, False),
+]
+
+
+@pytest.mark.parametrize("equation,keywords,sigma,said", NO_BAND)
+def test_plot_says_where_a_band_is_missing_for_lack_of_covariance(equation, keywords, sigma, said):
+    ax = veltraq.plot(veltraq.Reaction(equation), np.array([600.0, 700.0, 800.0]), sigma=sigma, **keywords)
+    texts = [" ".join(t.get_text().split()) for t in ax.get_legend().get_texts()]
+    assert (veltraq.plotting.NO_SIGMA_TEXT in texts) == said, texts
+    plt.close(ax.figure)
+
+
 def test_the_roots_carry_their_standard_deviation():
     ks = veltraq.Reaction("KYANITE = SILLIMANITE")
     P, s, status = ks.pressure_at(0.0, [700.0, 800.0], P=(1.0, 20000.0), return_sigma=True, return_status=True)

@@ -186,6 +186,29 @@ BAD_CALLS = [
 ]
 
 
+# Messages that reach Python name the Python calls, never the C++ ones, on every path.
+CPP_WORDS = ["saturation_T", "saturation_P", "(water() gives"]
+PYTHON_MESSAGES = [
+    (lambda: veltraq.water(100.0, 1.01417978, model="IAPWS95").status, "veltraq.saturation(T=...)"),
+    (lambda: veltraq.water([100.0, 25.0], 1.01417978, model="IAPWS95").status[0], "veltraq.saturation(P=...)"),
+    (lambda: veltraq.water(100.0, veltraq.saturation(T=100.0).P).status, "veltraq.saturation(T=...)"),
+    (lambda: veltraq.Reaction("QUARTZ = SiO2,aq").properties(100.0, 1.01417978, model="IAPWS95").status,
+     "veltraq.saturation(T=...)"),
+    (lambda: veltraq.Reaction("QUARTZ = SiO2,aq").properties([100.0], 1.01417978, model="IAPWS95").water.status[0],
+     "veltraq.saturation(T=...)"),
+]
+
+
+@pytest.mark.parametrize("call,words", PYTHON_MESSAGES)
+def test_messages_name_the_python_calls(call, words):
+    try:
+        message = call()
+    except ValueError as e:
+        message = str(e)
+    assert words in message, message
+    assert not any(w in message for w in CPP_WORDS), message
+
+
 @pytest.mark.parametrize("call,word", BAD_CALLS)
 def test_bad_calls_raise_value_error(call, word):
     with pytest.raises(ValueError, match=word):
