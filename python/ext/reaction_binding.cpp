@@ -1,9 +1,12 @@
 // Reactions from Python: parsed from an equation or built from (coefficient, name) pairs; their
 // properties over arrays of states (the library's array calls, GIL released), returned as
-// matrices with one row per state and one message per state ("" where it has a value); the
+// matrices with one row per state and one message per state ("" where it has a value), or at
+// one state as plain values (the scalar path); the
 // log K searches (the lowest root over arrays of targets, every root of one target); the balance.
 #include <pybind11/stl.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <string>
@@ -29,61 +32,83 @@ veltraq::Reaction reaction_or_raise(veltraq::Result<veltraq::Reaction>&& r) {
   return std::move(*r);
 }
 
+// One state's results as the bindings hand them on: the values in the order of reaction_fields,
+// the cautions in the order of caution_fields, G, H, S, V, Cp and phase of each term, the water's
+// row and critical-region flag, the message ("" where the state has a value), the water's own
+// status words, and the species without an entry in the covariance.
+struct Row {
+  std::array<double, reaction_fields.size()> values{};
+  std::array<bool, caution_fields.size()> cautions{};
+  std::vector<std::array<double, species_fields.size()>> species;
+  std::vector<int> phase;
+  std::array<double, NW> water{};
+  bool water_critical = false;
+  std::string message, water_message;
+  std::vector<std::string> no_covariance;
+};
+
+// The row of one result of a reaction; NaN and the error's words where it has no value.
+Row row_of(const veltraq::Reaction& rx, const veltraq::Result<veltraq::ReactionProperties>& r) {
+  const std::size_t nt = rx.terms().size();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  Row out;
+  out.species.assign(nt, {nan, nan, nan, nan, nan});
+  out.phase.assign(nt, 0);
+  if (!r) {
+    out.values.fill(nan);
+    out.water.fill(nan);
+    out.message = out.water_message = python_words(r.error().message);
+    return out;
+  }
+  const auto& p = *r;
+  out.values = {p.T, p.P, p.density, p.logK, p.dG, p.dH, p.dS, p.dV, p.dCp, p.sigma_logK, p.sigma_dG};
+  out.cautions = {p.cautions.beyond_T_limit, p.cautions.beyond_P_limit,  p.cautions.near_transition,
+                  p.cautions.delta_G_only,   p.cautions.incomplete_data, !p.cautions.no_covariance.empty()};
+  for (std::size_t j = 0; j < nt && j < p.species.size(); ++j) {
+    const auto& sp = p.species[j];
+    out.species[j] = {sp.G, sp.H, sp.S, sp.V, sp.Cp};
+    out.phase[j] = sp.phase;
+  }
+  if (rx.needs_water()) {
+    out.water_critical = put_water(p.water, out.water.data());
+    out.water_message = missing_text(p.water);
+  } else {
+    out.water.fill(nan);
+    out.water_message = "the reaction needs no water: none is computed";
+  }
+  out.no_covariance = p.cautions.no_covariance;
+  return out;
+}
+
 // Unpacks results into a dict of arrays: "values" (n, 11), "cautions" (n, 6), "species"
 // (n, terms, 5), "phase" (n, terms), "water" (n, NW), "water_critical" (n), "messages",
 // "water_messages" (the water's own status words), and "no_covariance", the names of
-// cautions.no_covariance.
+// cautions.no_covariance (the same at every state with a value: the first such state's).
 py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::Result<veltraq::ReactionProperties>>& r) {
-  const std::size_t n = r.size(), nt = rx.terms().size(), nf = reaction_fields.size();
+  const std::size_t n = r.size(), nt = rx.terms().size(), nf = reaction_fields.size(), nc = caution_fields.size(),
+                    ns = species_fields.size();
   auto values = matrix(n, nf), water = matrix(n, NW);
-  py::array_t<bool> cautions({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(caution_fields.size())});
-  py::array_t<double> species({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(nt),
-                               static_cast<py::ssize_t>(species_fields.size())});
+  py::array_t<bool> cautions({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(nc)});
+  py::array_t<double> species({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(nt), static_cast<py::ssize_t>(ns)});
   py::array_t<int> phase({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(nt)});
   py::array_t<bool> wcrit(static_cast<py::ssize_t>(n));
-  std::vector<std::string> messages(n), wmessages(n);
-  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<std::string> messages(n), wmessages(n), uncovered;
+  bool found = false;
   for (std::size_t i = 0; i < n; ++i) {
-    double* v = values.mutable_data() + i * nf;
-    bool* c = cautions.mutable_data() + i * caution_fields.size();
-    double* s = species.mutable_data() + i * nt * species_fields.size();
-    int* ph = phase.mutable_data() + i * nt;
-    if (!r[i]) {
-      put_nan(v, nf);
-      put_nan(water.mutable_data() + i * NW, NW);
-      put_nan(s, nt * species_fields.size());
-      for (std::size_t j = 0; j < caution_fields.size(); ++j) c[j] = false;
-      for (std::size_t j = 0; j < nt; ++j) ph[j] = 0;
-      wcrit.mutable_data()[i] = false;
-      messages[i] = wmessages[i] = python_words(r[i].error().message);
-      continue;
-    }
-    const auto& p = *r[i];
-    const double row[] = {p.T, p.P, p.density, p.logK, p.dG, p.dH, p.dS, p.dV, p.dCp, p.sigma_logK, p.sigma_dG};
-    for (std::size_t j = 0; j < nf; ++j) v[j] = row[j];
-    c[0] = p.cautions.beyond_T_limit;
-    c[1] = p.cautions.beyond_P_limit;
-    c[2] = p.cautions.near_transition;
-    c[3] = p.cautions.delta_G_only;
-    c[4] = p.cautions.incomplete_data;
-    c[5] = !p.cautions.no_covariance.empty();
+    Row row = row_of(rx, r[i]);
+    std::copy(row.values.begin(), row.values.end(), values.mutable_data() + i * nf);
+    std::copy(row.cautions.begin(), row.cautions.end(), cautions.mutable_data() + i * nc);
     for (std::size_t j = 0; j < nt; ++j) {
-      const auto& sp = j < p.species.size() ? p.species[j] : veltraq::SpeciesProperties{nan, nan, nan, nan, nan, 0};
-      double* q = s + j * species_fields.size();
-      q[0] = sp.G;
-      q[1] = sp.H;
-      q[2] = sp.S;
-      q[3] = sp.V;
-      q[4] = sp.Cp;
-      ph[j] = sp.phase;
+      std::copy(row.species[j].begin(), row.species[j].end(), species.mutable_data() + (i * nt + j) * ns);
+      phase.mutable_data()[i * nt + j] = row.phase[j];
     }
-    if (rx.needs_water()) {
-      wcrit.mutable_data()[i] = put_water(p.water, water.mutable_data() + i * NW);
-      wmessages[i] = missing_text(p.water);
-    } else {
-      put_nan(water.mutable_data() + i * NW, NW);
-      wcrit.mutable_data()[i] = false;
-      wmessages[i] = "the reaction needs no water: none is computed";
+    std::copy(row.water.begin(), row.water.end(), water.mutable_data() + i * NW);
+    wcrit.mutable_data()[i] = row.water_critical;
+    messages[i] = std::move(row.message);
+    wmessages[i] = std::move(row.water_message);
+    if (!found && r[i]) {
+      uncovered = std::move(row.no_covariance);
+      found = true;
     }
   }
   py::dict d;
@@ -95,14 +120,31 @@ py::dict reaction_rows(const veltraq::Reaction& rx, const std::vector<veltraq::R
   d["water_critical"] = wcrit;
   d["messages"] = messages;
   d["water_messages"] = wmessages;
-  // The species without an entry in the covariance: the same at every state with a value.
-  std::vector<std::string> uncovered;
-  for (const auto& x : r)
-    if (x) {
-      uncovered = x->cautions.no_covariance;
-      break;
-    }
   d["no_covariance"] = uncovered;
+  return d;
+}
+
+// One state (the scalar path): the dict of reaction_rows with one state's plain values in
+// place of its arrays, "values", "cautions" and "water" as tuples, "species" a list of
+// (G, H, S, V, Cp) tuples and "phase" a list, one per term, "messages" and "water_messages"
+// strings.
+py::dict reaction_row(const veltraq::Reaction& rx, const veltraq::Result<veltraq::ReactionProperties>& r) {
+  const Row row = row_of(rx, r);
+  py::list species, phase;
+  for (std::size_t j = 0; j < row.species.size(); ++j) {
+    species.append(py::cast(row.species[j]));
+    phase.append(row.phase[j]);
+  }
+  py::dict d;
+  d["values"] = py::tuple(py::cast(row.values));
+  d["cautions"] = py::tuple(py::cast(row.cautions));
+  d["species"] = species;
+  d["phase"] = phase;
+  d["water"] = py::tuple(py::cast(row.water));
+  d["water_critical"] = row.water_critical;
+  d["messages"] = row.message;
+  d["water_messages"] = row.water_message;
+  d["no_covariance"] = r ? row.no_covariance : std::vector<std::string>{};
   return d;
 }
 
@@ -134,6 +176,24 @@ py::dict at_sat(const veltraq::Reaction& rx, const InArray& T, int threads, cons
   const auto c = call(threads, model, dielectric, crit);
   const auto t = elements(T, "T");
   return reaction_rows(rx, unlocked([&] { return rx.at_saturation(t, c.threads, c.o); }));
+}
+
+py::dict at_tp1(const veltraq::Reaction& rx, double T, double P, const std::string& model,
+                const std::string& dielectric, bool crit) {
+  const auto o = options(model, dielectric, crit);
+  return reaction_row(rx, unlocked([&] { return rx.at(T, P, o); }));
+}
+
+py::dict at_td1(const veltraq::Reaction& rx, double T, double D, const std::string& model,
+                const std::string& dielectric, bool crit) {
+  const auto o = options(model, dielectric, crit);
+  return reaction_row(rx, unlocked([&] { return rx.at_density(T, D, o); }));
+}
+
+py::dict at_sat1(const veltraq::Reaction& rx, double T, const std::string& model, const std::string& dielectric,
+                 bool crit) {
+  const auto o = options(model, dielectric, crit);
+  return reaction_row(rx, unlocked([&] { return rx.at_saturation(T, o); }));
 }
 
 // The lowest-root searches over arrays of targets: (found values, their standard deviations,
@@ -243,6 +303,12 @@ void bind_reaction(py::module_& m) {
            py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
       .def("at_saturation", &at_sat, py::arg("T"), py::arg("threads") = 0, py::arg("model") = "HGK",
            py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
+      .def("at1", &at_tp1, py::arg("T"), py::arg("P"), py::arg("model") = "HGK", py::arg("dielectric") = "JN91",
+           py::arg("critical_region") = true)
+      .def("at_density1", &at_td1, py::arg("T"), py::arg("D"), py::arg("model") = "HGK",
+           py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
+      .def("at_saturation1", &at_sat1, py::arg("T"), py::arg("model") = "HGK", py::arg("dielectric") = "JN91",
+           py::arg("critical_region") = true)
       .def(
           "temperature_at",
           [](const veltraq::Reaction& rx, const InArray& K, const InArray& P, double tmin, double tmax, int threads,

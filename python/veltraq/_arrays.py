@@ -60,6 +60,10 @@ class Broadcast:
         cols = np.ascontiguousarray(np.asarray(matrix).T)
         return {name: cols[j].reshape(self.shape) for j, name in enumerate(names)}
 
+    def term(self, a, k):
+        """The k-th term's part of a per-term result: a[:, k] (its points)."""
+        return a[:, k]
+
     def status(self, messages):
         """The status of each point: "ok" or why it has no value.  An array of Python strings
         (dtype object), so that one long message does not widen every element."""
@@ -69,6 +73,31 @@ class Broadcast:
         status = np.empty(len(words), dtype=object)
         status[:] = words
         return status.reshape(self.shape)
+
+
+class One:
+    """The shaping of the results of one state given by plain numbers (the scalar path), as
+    Broadcast shapes them for scalar input: the library's binding gives the one state's values
+    as Python floats, bools and strings already."""
+
+    shape = ()
+    scalar = True
+
+    @staticmethod
+    def out(value):
+        return value
+
+    @staticmethod
+    def columns(row, names):
+        return dict(zip(names, row))
+
+    @staticmethod
+    def term(a, k):
+        return a[k]
+
+    @staticmethod
+    def status(message):
+        return message or "ok"
 
 
 class Record:

@@ -3,7 +3,7 @@
 import numpy as np
 
 from . import _core
-from ._arrays import Broadcast, Record, Table, thread_count
+from ._arrays import _NUMBERS, Broadcast, One, Record, Table, thread_count
 from ._database import Database, default_database
 from ._units import KELVIN, PASCAL_PER_BAR, density_in, in_units, is_si, pressure_in, temperature_in, to_si
 from ._water import water_record
@@ -99,6 +99,9 @@ def states(rx, T, P, D, model, dielectric, critical_region, threads, units):
     if (P is None) == (D is None):
         raise ValueError("properties: give either P (%s or \"Psat\") or D (%s)"
                          % (("Pa", "kg/m3") if si else ("bar", "g/cm3")))
+    if isinstance(T, _NUMBERS) and (isinstance(D, _NUMBERS) if D is not None else
+                                    isinstance(P, _NUMBERS) or _is_psat(P)):  # one state
+        return _one_state(rx, T, P, D, kw, si)
     if D is not None:
         b = Broadcast(T=temperature_in(T, si), D=density_in(D, si))
         g = Broadcast(T=T, D=D)
@@ -111,6 +114,18 @@ def states(rx, T, P, D, model, dielectric, critical_region, threads, units):
     b = Broadcast(T=temperature_in(T, si), P=pressure_in(P, si))
     g = Broadcast(T=T, P=P)
     return b, rx.at(b["T"], b["P"], **kw), {"T": g["T"], "P": g["P"]}, si
+
+
+def _one_state(rx, T, P, D, kw, si):
+    """states() for one state given by plain numbers: the library's single-state call, without
+    arrays; the same values, status and cautions as a call with 0-d arrays."""
+    del kw["threads"]
+    t = float(temperature_in(T, si))
+    if D is not None:
+        return One, rx.at_density1(t, float(density_in(D, si)), **kw), {"T": float(T), "density": float(D)}, si
+    if _is_psat(P):
+        return One, rx.at_saturation1(t, **kw), {"T": float(T)}, si
+    return One, rx.at1(t, float(pressure_in(P, si)), **kw), {"T": float(T), "P": float(P)}, si
 
 
 def table_values(b, r, given, si):
@@ -145,11 +160,11 @@ def species_properties(rx, T, P, D, model, dielectric, critical_region, threads,
 
 def species_values(b, r, k, si, with_phase):
     """G, H, S, V, Cp (and phase) of the k-th species of a reaction's results."""
-    s = b.columns(r["species"][:, k, :], _core.SPECIES_FIELDS)
+    s = b.columns(b.term(r["species"], k), _core.SPECIES_FIELDS)
     if si:
         s = to_si(s)
     if with_phase:
-        s["phase"] = b.out(r["phase"][:, k])
+        s["phase"] = b.out(b.term(r["phase"], k))
     return s
 
 

@@ -130,6 +130,77 @@ def test_integers_take_the_scalar_path_as_floats():
     same_record(veltraq.saturation(T=100), veltraq.saturation(T=np.array([100.0])))
 
 
+# Reactions (and a species alone, the same path) at one state: every kind of state, with a value,
+# with cautions and with none, under each option and system of units.
+CALCITE = "CALCITE + H+ = Ca+2 + HCO3-"
+WOLLASTONITE = "CALCITE + QUARTZ = WOLLASTONITE + CO2,g"
+REACTION_CALLS = [
+    lambda x: veltraq.Reaction(CALCITE).properties(x(25.0), x(1.0)),
+    lambda x: veltraq.Reaction(CALCITE).properties(x(450.0), x(900.0)),  # delta_G_only
+    lambda x: veltraq.Reaction(CALCITE).properties(x(1500.0), x(1000.0)),  # no value
+    lambda x: veltraq.Reaction(CALCITE).properties(x(300.0), x(2000.0), model="IAPWS95", dielectric="IAPWS"),
+    lambda x: veltraq.Reaction(CALCITE).properties(x(376.85), x(230.0), critical_region=False),
+    lambda x: veltraq.Reaction(CALCITE).properties(x(200.0), "Psat"),
+    lambda x: veltraq.Reaction(CALCITE).properties(x(50.0), " psat ", model="IAPWS95"),
+    lambda x: veltraq.Reaction(CALCITE).properties(x(400.0), "Psat"),  # beyond the critical point
+    lambda x: veltraq.Reaction(CALCITE).properties(x(400.0), D=x(0.6)),
+    lambda x: veltraq.Reaction(CALCITE).properties(x(200.0), D=x(0.1)),  # in the dome
+    lambda x: veltraq.Reaction(CALCITE).properties(x(573.15), x(1.0e8), units="SI"),
+    lambda x: veltraq.Reaction(CALCITE).properties(x(473.15), "Psat", units="SI"),
+    lambda x: veltraq.Reaction(CALCITE).properties(x(673.15), D=x(600.0), units="SI"),
+    lambda x: veltraq.Reaction(WOLLASTONITE).properties(x(575.0), x(1.0)),  # near_transition, no water
+    lambda x: veltraq.Reaction(WOLLASTONITE).properties(x(300.0), x(12000.0)),  # beyond_P_limit
+    lambda x: veltraq.Reaction(WOLLASTONITE).properties(x(1000.0), x(1000.0), units="SI"),  # beyond_T_limit
+    lambda x: veltraq.Reaction("FORSTERITE + 4 H+ = 2 Mg+2 + SiO2,aq + 2 H2O").properties(x(300.0), x(2000.0)),
+    lambda x: veltraq.Reaction("BRUCITE = PERICLASE + H2O,g").properties(x(1800.0), x(1000.0)),
+    lambda x: veltraq.Database()["QUARTZ"].properties(x(600.0), x(2000.0)),
+    lambda x: veltraq.Database()["QUARTZ"].properties(x(300.0), "Psat", units="SI"),
+    lambda x: veltraq.Database()["SiO2,aq"].properties(x(400.0), D=x(0.6)),
+    lambda x: veltraq.Database()["CO2,g"].properties(x(1500.0), x(1.0)),
+]
+
+
+def same_as_0d(one, zero):
+    """Every value of a scalar call and of a call with 0-d arrays the same, of the same type."""
+    d1, d0 = one.as_dict(), zero.as_dict()
+    assert list(d1) == list(d0)
+    for name, v in d1.items():
+        w = d0[name]
+        if hasattr(v, "as_dict"):
+            same_as_0d(v, w)
+        elif isinstance(v, dict):
+            assert list(v) == list(w)
+            for k in v:
+                same_as_0d(v[k], w[k])
+        else:
+            assert type(v) is type(w), (name, type(v), type(w))
+            assert v == w or (isinstance(v, float) and np.isnan(v) and np.isnan(w)), (name, v, w)
+    assert one._values.get("_units") == zero._values.get("_units")
+
+
+@pytest.mark.parametrize("call", REACTION_CALLS)
+def test_the_scalar_path_of_a_reaction_equals_its_array_path(call):
+    # Each kind of number against 0-d and one-element arrays of the same doubles.
+    for kind in (float, np.float64, np.float32, lambda v: int(v) if v == int(v) else v):
+        one = call(kind)
+        same_as_0d(one, call(lambda v: np.array(kind(v), dtype=float)))
+        arr = call(lambda v: np.array([kind(v)], dtype=float)).as_dict(flat=True)
+        for name, v in one.as_dict(flat=True).items():
+            assert len(v) == 1, name
+            np.testing.assert_array_equal(v, arr[name], err_msg=name)
+
+
+def test_a_scalar_reaction_call_refuses_what_the_array_call_refuses():
+    rx = veltraq.Reaction(CALCITE)
+    for kw in (dict(P="sat"), dict(), dict(P=1.0, D=1.0), dict(P=1.0, model="HKG"), dict(P=1.0, threads=-1)):
+        for T in (25.0, np.array(25.0)):
+            with pytest.raises(ValueError) as scalar:
+                rx.properties(25.0, **kw)
+            with pytest.raises(ValueError) as array:
+                rx.properties(T, **kw)
+            assert str(scalar.value) == str(array.value)
+
+
 @pytest.mark.parametrize("threads", [100000, 10**12])
 def test_far_more_threads_than_cores_give_every_element(threads):
     # The thread count is capped at a few per core (beyond a C int too); the searches run on
