@@ -171,9 +171,10 @@ def species_values(b, r, k, si, with_phase):
 class Reaction:
     """A reaction among species of a database and H2O.
 
-    Reaction("CALCITE + H+ = Ca+2 + HCO3-") uses the shipped database; db= gives another.  The
-    equation may also be a list of (coefficient, name) pairs, negative for reactants.  A bad
-    equation or an unknown species (the message names the closest names) raises ValueError."""
+    Reaction("CALCITE + H+ = Ca+2 + HCO3-") uses the default database (Database()); db= gives
+    another.  The equation may also be a list of (coefficient, name) pairs, negative for
+    reactants.  A bad equation or an unknown species (the message names the closest names)
+    raises ValueError."""
 
     def __init__(self, equation, db=None):
         self.db = db if db is not None else default_database()
