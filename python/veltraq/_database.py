@@ -6,6 +6,7 @@ import types
 
 from . import _core
 from ._arrays import Record
+from ._states import species_properties
 from ._units import is_si, to_si
 
 __all__ = ["Database", "Species", "UnknownSpeciesError", "default_database"]
@@ -63,8 +64,6 @@ class Species(Record):
         P, density, G, H (cal/mol / J/mol), S, Cp (cal/(mol K) / J/(mol K)), V (cm3/mol /
         m3/mol), phase (minerals), status, cautions, water; floats for scalar input, arrays of
         the broadcast shape otherwise.  The keywords are those of Reaction.properties."""
-        from ._reaction import species_properties
-
         return species_properties(self._alone(), T, P, D, model, dielectric, critical_region, threads, units,
                                   with_phase=self.kind == "mineral")
 
