@@ -6,6 +6,7 @@
 #include "run/records.h"
 #include "slots/reaction.h"
 #include "slots/records.h"
+#include "species/ordering.h"
 #include "species/species_props.h"
 #include "textio/units.h"
 
@@ -117,9 +118,10 @@ void core(benchmark::State& state, const char* gas) {
   std::array<thermo::StandardProps, 1> gs;
   std::array<thermo::AqueousState, 4> as;
   thermo::SteamCache steam;
+  thermo::OrderingCache ordering;
   const double T = 300.0 + 273.15;
   for (auto _ : state)
-    benchmark::DoNotOptimize(thermo::reaction_properties(r, 500.0, T, w, 3, &steam, {ms, gs, as}));
+    benchmark::DoNotOptimize(thermo::reaction_properties(r, 500.0, T, w, 3, &steam, &ordering, {ms, gs, as}));
   state.SetItemsProcessed(state.iterations());
 }
 
