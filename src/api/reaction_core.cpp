@@ -106,7 +106,8 @@ BornReference born_reference(const Options& o) {
 
 int gfnopt(const Options& o) { return o.g_function == GFunction::Shock92 ? 3 : 0; }
 
-void evaluate(const Reaction::Core& c, const WaterState& w, const Options& options, ReactionProperties& out) {
+void evaluate(const Reaction::Core& c, const WaterState& w, const Options& options, ReactionProperties& out,
+              thermo::OrderingCache* ordering) {
   const thermo::ReactionSpecies rs{c.minerals, c.cmin, c.gases, c.cgas, c.aqueous, c.caqs, c.water};
   const BornReference ref = c.aqueous.empty() ? BornReference{thermo::ZPRTR, thermo::YPRTR} : born_reference(options);
   const int gfnopt = detail::gfnopt(options);
@@ -121,7 +122,7 @@ void evaluate(const Reaction::Core& c, const WaterState& w, const Options& optio
       options.model == WaterModel::IAPWS95       ? thermo::SteamModel::iapws95
       : options.solve == WaterSolve::converged ? thermo::SteamModel::hgk_converged
                                                : thermo::SteamModel::hgk;
-  const thermo::ReactionSums sum = thermo::reaction_properties(rs, w.P, TK, sp, gfnopt, nullptr, o, steam);
+  const thermo::ReactionSums sum = thermo::reaction_properties(rs, w.P, TK, sp, gfnopt, nullptr, ordering, o, steam);
   out.dV = sum.dV;
   out.dS = sum.dS;
   out.dCp = sum.dCp;

@@ -58,8 +58,9 @@ int gfnopt(const Options& options);
 // reaction has H2O or aqueous species) whose density the equations take is w.density; the g
 // function, the reference Born values and the water equation of steam ("H2O,g") by the
 // options.  Fills every member of out but the state, water, the aqueous-range decision and
-// delta_G_only.
-void evaluate(const Reaction::Core& core, const WaterState& w, const Options& options, ReactionProperties& out);
+// delta_G_only.  ordering, when given, keeps the minerals' ordering solves (one per thread).
+void evaluate(const Reaction::Core& core, const WaterState& w, const Options& options, ReactionProperties& out,
+              thermo::OrderingCache* ordering = nullptr);
 
 }  // namespace detail
 

@@ -143,7 +143,8 @@ void reac92(int reac, double P, double TC, double Dw, double Vw, double betaw, d
                                   std::span(b.ad).first(n(na)), std::span(b.ca).first(n(na)),
                                   reac2.ch2o(reac)};
   const thermo::ReactionSums f =
-      thermo::reaction_properties(r, P, tk, w, gfnopt, &steamcache, {std::span(b.ms), std::span(b.gs), std::span(b.as)});
+      thermo::reaction_properties(r, P, tk, w, gfnopt, &steamcache, &orderingcache,
+                                  {std::span(b.ms), std::span(b.gs), std::span(b.as)});
   for (int i = 1; i <= nm; ++i) {
     putmineral(i, b.ms[n(i - 1)]);
     if (traced && !quiettrace) trace(b.ms[n(i - 1)].trace);

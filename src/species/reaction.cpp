@@ -49,9 +49,10 @@ ReactionSums reaction_sums(const ReactionSpecies& r, double T, const SolventProp
 
 ReactionSums reaction_properties(const ReactionSpecies& r, double P, double T,
                                  const SolventProps& w, int gfnopt, SteamCache* steam,
-                                 const ReactionOutput& out, SteamModel model) {
+                                 OrderingCache* ordering, const ReactionOutput& out,
+                                 SteamModel model) {
   const std::size_t nm = r.minerals.size(), ng = r.gases.size(), na = r.aqueous.size();
-  for (std::size_t j = 0; j < nm; ++j) out.minerals[j] = mineral_properties(r.minerals[j], P, T);
+  for (std::size_t j = 0; j < nm; ++j) out.minerals[j] = mineral_properties(r.minerals[j], P, T, ordering);
   for (std::size_t j = 0; j < ng; ++j) out.gases[j] = gas_properties(r.gases[j], T, steam, model);
   if (na > 0) {
     const GFunction g = solvent_function(T - TZERO, P, w, gfnopt);
