@@ -139,7 +139,7 @@ void rungrd(int reac, int wetrun) {
         rptran = 0;
       }
       report(reac, iso, inc, rowpt(tpd), tpdtrn, rptran, ptrans, fmeq.dVr, fmeq.dSr, fmeq.dCpr,
-             fmeq.dHr, fmeq.dGr, fmeq.logKr, badtd.domflg(inc, iso), badtd.errflg(inc, iso), 0);
+             fmeq.dHr, fmeq.dGr, fmeq.logKr, fmeq.verdict, badtd.domflg(inc, iso), badtd.errflg(inc, iso), 0);
     }
   }
 }
@@ -162,7 +162,7 @@ void runodd(int reac) {
     }
     if (goodpt(i, 1)) reacat(reac, tpd, i, 1);
     report(reac, 1, i, rowpt(tpd), notrn, 0, nocnt, fmeq.dVr, fmeq.dSr, fmeq.dCpr, fmeq.dHr, fmeq.dGr,
-           fmeq.logKr, badtd.domflg(i, 1), badtd.errflg(i, 1), 0);
+           fmeq.logKr, fmeq.verdict, badtd.domflg(i, 1), badtd.errflg(i, 1), 0);
   }
 }
 

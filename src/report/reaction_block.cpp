@@ -220,7 +220,7 @@ void wrtrxn(int ireac) {
   stoich(ireac, 1);
   wrtssp(ireac);
   fmtwrt(tf, "(//,' STANDARD STATE PROPERTIES OF THE REACTION', ' AT ELEVATED TEMPERATURES AND PRESSURES ',//)");
-  if (incomplete(ireac)) fmtwrt(tf, CAUTPL);
+  if (fmeq.verdict.incomplete_data) fmtwrt(tf, CAUTPL);
   tabhdr();
   if (plottr.pltopt > 0) pltrxn(ireac);
 }
@@ -234,20 +234,12 @@ void wrtssp(int ireac) {
   if (reac2.ng(ireac) > 0) gasblk(reac2.ng(ireac));
   if (reac2.na(ireac) > 0 || reac2.nw(ireac) > 0) aqsblk(reac2.na(ireac), reac2.nw(ireac));
   fmtwrt(tf, "(///,' STANDARD STATE PROPERTIES OF THE REACTION AT', ' 25 DEG C AND 1 BAR',//)");
-  if (incomplete(ireac)) fmtwrt(tf, CAUTPL);
+  if (fmeq.verdict.incomplete_data) fmtwrt(tf, CAUTPL);
   tabhdr();
   const Arr1<double, 4> tpdref{refval.Tref - TZERO, refval.Pref, h2oss.h2o25(1), h2oss.h2o25(1)};
   fmtwrt(tf, ROWTPL,
          {tpdref(tpdmap.isoaxis(o, p)), tpdref(tpdmap.incaxis(o, p)), tpdref(tpdmap.depaxis(o, p)), fmeq.logKr,
           fmeq.dGr, fmeq.dHr, fmeq.dSr, fmeq.dVr, fmeq.dCpr});
-}
-
-bool incomplete(int ireac) {
-  for (int j = 1; j <= reac2.nm(ireac); ++j)
-    if (minref.Gfmin(j) == null.nullmg) return true;
-  for (int j = 1; j <= reac2.na(ireac); ++j)
-    if (aqsref.a3(j) == null.nullaq) return true;
-  return false;
 }
 
 }  // namespace veltraq
