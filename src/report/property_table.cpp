@@ -6,6 +6,7 @@
 #include "report/plots.h"
 #include "report/tabulation.h"
 #include "run/records.h"
+#include "run/run.h"
 #include "slots/records.h"
 #include "species/range_verdict.h"
 #include "textio/format.h"
@@ -18,13 +19,8 @@ namespace {
 constexpr const char* H2OMRK =
     "(2(2x,f9.3,1x),14x,' *** BEYOND RANGE OF', ' APPLICABILITY OF H2O EQUATION OF STATE **',/)";
 
-// Caution lines written in the current table.
-int mkdone = 0, pdone = 0;
-// Phase of each mineral slot at the previous row, to number the transitions crossed since.
-Arr1<int, NSLOT> phprev;
-
 // Keep the cautions of a row of reaction ireac with state columns c1, c2, c3 for the CSV form.
-void notecautions(int ireac, double c1, double c2, double c3, int mkwarn, int pwarn) {
+void notecautions(TableCautions& tabcautions, int ireac, double c1, double c2, double c3, int mkwarn, int pwarn) {
   if (!tabcautions.keep || (mkwarn != 1 && pwarn != 1)) return;
   std::string key;
   for (double c : {c1, c2, c3}) {  // as the rows print them: 3(2x,f9.3,1x)
@@ -43,20 +39,20 @@ double tpdval(const Arr1<double, 3>& tpd, int code) { return code <= 3 ? tpd(cod
 
 // Number of the transition crossed as crossing t of mineral slot i (t = ptrans(i) met first):
 // counted down from the current phase when the phase number grew, up from it when it fell.
-int trnnum(int i, int t) {
+int trnnum(const Tablerows& rows, int i, int t) {
   const int now = minsp.mphase(i);
-  return now > phprev(i) ? now - t : now + t - 1;
+  return now > rows.phprev(i) ? now - t : now + t - 1;
 }
 
 // Phase-transition rows of the crossings since the previous row.
-void trnrows(const TransitionPoints& tpdtrn, const TransitionCounts& ptrans, int nm, int ia, int ic,
+void trnrows(const Tablerows& rows, const TransitionPoints& tpdtrn, const TransitionCounts& ptrans, int nm, int ia, int ic,
              int id) {
   for (int i = 1; i <= nm; ++i) {
     for (int t = ptrans(i); t >= 1; --t) {
       Arr1<double, 3> v;
       for (int k = 1; k <= 3; ++k) v(k) = tpdtrn(i, t, k);
       fmtwrt(io.tfunit, "(3(2x,f9.3,1x),11x, ' PHASE TRANSITION #',i1,' for ', a20,/)",
-             {tpdval(v, ia), tpdval(v, ic), tpdval(v, id), trnnum(i, t), mnames.mname(i)});
+             {tpdval(v, ia), tpdval(v, ic), tpdval(v, id), trnnum(rows, i, t), mnames.mname(i)});
     }
   }
 }
@@ -74,7 +70,7 @@ RowFlags rowflags(const thermo::StateVerdict& v) {
 
 }  // namespace
 
-void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const TransitionPoints& tpdtrn,
+void report(Run& run, int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const TransitionPoints& tpdtrn,
             int rptran, const TransitionCounts& ptrans, double dVr, double dSr, double dCpr, double dHr,
             double dGr, double logKr, const thermo::StateVerdict& verdict, int domflg, int errflg, int kfound,
             int nroots) {
@@ -83,12 +79,13 @@ void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const Tr
   const int ia = tpdmap.isoaxis(o, p), ic = tpdmap.incaxis(o, p), id = tpdmap.depaxis(o, p) - icon.isat;
   const double c1 = tpdval(tpd, ia), c2 = tpdval(tpd, ic), c3 = tpdval(tpd, id);
   const int nm = reac2.nm(ireac);
+  Tablerows& rows = run.report.rows;
   if (iline == 1) {
-    mkdone = pdone = 0;
+    rows.mkdone = rows.pdone = 0;
     fmtwrt(tf, "()");
-    if (plottr.pltopt == 1) pltln1(tpd);
+    if (plottr.pltopt == 1) pltln1(run.report, tpd);
   }
-  if (plottr.pltopt == 2 && itab == 1 && iline == 1) pltln1(tpd);
+  if (plottr.pltopt == 2 && itab == 1 && iline == 1) pltln1(run.report, tpd);
   if (domflg == 1)
     fmtwrt(tf, "(2(2x,f9.3,1x),23x, ' T-DH2O FALLS WITHIN LIQ-VAP T-DH2O DOME ',/)", {c1, c2});
   if (errflg == 1) fmtwrt(tf, H2OMRK, {c1, c2});
@@ -96,8 +93,8 @@ void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const Tr
   if (klost == 1)
     fmtwrt(tf, "(2x,f9.3,26x,f10.3,4x, ' LOG K NOT FOUND: ',f10.3,' <= ',a1,' <= ',f10.3,/)",
            {c1, logKr, grid.v2min, p == 1 ? "T" : "P", grid.v2max});
-  if (rptran == 1) trnrows(tpdtrn, ptrans, nm, ia, ic, id);
-  for (int i = 1; i <= nm; ++i) phprev(i) = minsp.mphase(i);
+  if (rptran == 1) trnrows(rows, tpdtrn, ptrans, nm, ia, ic, id);
+  for (int i = 1; i <= nm; ++i) rows.phprev(i) = minsp.mphase(i);
   // Rows beyond the water equations have no verdict (their state was not evaluated).
   const RowFlags fl = (domflg != 1 && errflg != 1) ? rowflags(verdict) : RowFlags{};
   const int xall = fl.xall, xhsvcp = fl.xhsvcp, xcp = fl.xcp, mkwarn = fl.mkwarn, pwarn = fl.pwarn;
@@ -105,7 +102,7 @@ void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const Tr
   // turns the row into a marker, and the plot files get nothing, as for the water range.
   const int nonval = (domflg != 1 && errflg != 1 && klost != 1 && xall != 1 && !verdict.held_finite) ? 1 : 0;
   if (plottr.pltopt > 0)
-    pltrep(tpd, itab, iline, logKr, dGr, dHr, dSr, dCpr, dVr, domflg, errflg | nonval, klost, xall,
+    pltrep(run.report, tpd, itab, iline, logKr, dGr, dHr, dSr, dCpr, dVr, domflg, errflg | nonval, klost, xall,
            xhsvcp, xcp);
   if (domflg == 1 || errflg == 1 || klost == 1) return;
   // A univariant row whose bounding range holds several roots: one caution line before it, at
@@ -132,19 +129,19 @@ void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const Tr
     fmtwrt(tf, "(3(2x,f9.3,1x),2x,' *** BEYOND RANGE OF', ' APPLICABILITY OF AQUEOUS SPECIES EQNS ***',/)",
            {c1, c2, c3});
   } else if (xhsvcp == 1) {
-    notecautions(ireac, c1, c2, c3, mkwarn, pwarn);
+    notecautions(run.report.tabcautions, ireac, c1, c2, c3, mkwarn, pwarn);
     fmtwrt(tf,
            "(3(2x,f9.3,1x), 1x,f10.3,1x, 1x,f10.0,3x, '*** DELTA G ONLY (CHARGED AQUEOUS SPECIES) ***',/)",
            {c1, c2, c3, logKr, dGr});
   } else {
-    notecautions(ireac, c1, c2, c3, mkwarn, pwarn);
-    if (mkwarn == 1 && mkdone == 0) {
-      mkdone = 1;
+    notecautions(run.report.tabcautions, ireac, c1, c2, c3, mkwarn, pwarn);
+    if (mkwarn == 1 && rows.mkdone == 0) {
+      rows.mkdone = 1;
       fmtwrt(tf, "(3(2x,f9.3,1x),2x,' *** CAUTION: BEYOND T LIMIT', ' OF CP COEFFS FOR A MINERAL OR GAS ***',/)",
              {c1, c2, c3});
     }
-    if (pwarn == 1 && pdone == 0) {
-      pdone = 1;
+    if (pwarn == 1 && rows.pdone == 0) {
+      rows.pdone = 1;
       fmtwrt(tf,
              "(3(2x,f9.3,1x),2x,' *** CAUTION: BEYOND P LIMIT', ' OF APPROXIMATIONS IN MINERAL/GAS EQNS ***',/)",
              {c1, c2, c3});

@@ -81,13 +81,13 @@ thermo::StateVerdict slotverdict(double T, double P, double D, const std::array<
 }
 
 // A row of reaction 1 with the sums v at the state tpd, and its verdict there.
-void reportrow(int itab, int iline, const Arr1<double, 3>& tpd, const TransitionPoints& tp, int rptran,
+void reportrow(Run& run, int itab, int iline, const Arr1<double, 3>& tpd, const TransitionPoints& tp, int rptran,
                const TransitionCounts& pt, const std::array<double, 6>& v, int dom, int err, int kfound) {
-  report(1, itab, iline, tpd, tp, rptran, pt, v[0], v[1], v[2], v[3], v[4], v[5], slotverdict(tpd(1), tpd(2), tpd(3), v),
+  report(run, 1, itab, iline, tpd, tp, rptran, pt, v[0], v[1], v[2], v[3], v[4], v[5], slotverdict(tpd(1), tpd(2), tpd(3), v),
          dom, err, kfound);
 }
 
-class TableRows : public ::testing::Test {
+class TableRows : public ::testing::Test, protected FreshRun {
  protected:
   void SetUp() override {
     freshrun();
@@ -109,10 +109,10 @@ class TableRows : public ::testing::Test {
     mnames.mname(1) = "TESTMIN";
     minsp.mphase(1) = 1;
   }
-  static void row(int itab, int iline, double t, double p, double d, int dom = 0, int err = 0,
+  void row(int itab, int iline, double t, double p, double d, int dom = 0, int err = 0,
                   int rptran = 0, const TransitionPoints& tp = notrn, const TransitionCounts& pt = nocnt,
                   int kfound = 0) {
-    reportrow(itab, iline, Arr1<double, 3>{t, p, d}, tp, rptran, pt, {dV, dS, dCp, dH, dG, lk}, dom, err, kfound);
+    reportrow(run, itab, iline, Arr1<double, 3>{t, p, d}, tp, rptran, pt, {dV, dS, dCp, dH, dG, lk}, dom, err, kfound);
   }
   static std::string out() { return takestring(io.tfunit); }
 };
@@ -260,9 +260,9 @@ TEST_F(TableRows, ColumnsFollowTheLayoutAndWideValuesPrintAsAsterisks) {
   icon.isat = 1;  // saturation curve, temperature independent: T, P, liquid density
   icon.iopt = 1;
   icon.iplot = 3;
-  reportrow(1, 1, Arr1<double, 3>{25.0, 1.0, 0.997}, notrn, 0, nocnt, {dV, dS, dCp, dH, -12345678901.0, lk}, 0, 0, 0);
+  reportrow(run, 1, 1, Arr1<double, 3>{25.0, 1.0, 0.997}, notrn, 0, nocnt, {dV, dS, dCp, dH, -12345678901.0, lk}, 0, 0, 0);
   icon.isat = 0;  // a one-phase layout whose third role is code 4 shows 0 there
-  reportrow(1, 2, Arr1<double, 3>{30.0, 2.0, 0.5}, notrn, 0, nocnt, {dV, dS, dCp, dH, dG, lk}, 0, 0, 0);
+  reportrow(run, 1, 2, Arr1<double, 3>{30.0, 2.0, 0.5}, notrn, 0, nocnt, {dV, dS, dCp, dH, dG, lk}, 0, 0, 0);
   EXPECT_EQ(out(), crlflines({"",
                               cols3(25.0, 1.0, 0.997) + sp(1) + f(10, 3, lk) + sp(2) + "**********" + sp(2) +
                                   f(10, 0, dH) + sp(2) + f(9, 1, dS) + sp(3) + f(9, 1, dV) + sp(3) + f(9, 1, dCp),
@@ -319,7 +319,7 @@ TEST_F(TableRows, PropertiesWithoutFiniteValueGiveAMarkerRow) {
     }
     reac2.na(1) = c.na;
     aqsref.charge(1) = 1.0;
-    reportrow(1, 1, Arr1<double, 3>{c.T, c.P, c.D}, notrn, 0, nocnt, {c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]},
+    reportrow(run, 1, 1, Arr1<double, 3>{c.T, c.P, c.D}, notrn, 0, nocnt, {c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]},
               0, 0, 0);
     const std::string got = out();
     EXPECT_EQ(got, crlflines({"", c.want, ""}));
@@ -328,7 +328,7 @@ TEST_F(TableRows, PropertiesWithoutFiniteValueGiveAMarkerRow) {
   // A transition row does not show delta Cp: its lack of value leaves the row as it is.
   onemin(1, 5000.0);
   pttran.TtrP(1, 1) = 848.0;
-  reportrow(1, 1, Arr1<double, 3>{560.0, 1000.0, 0.0}, notrn, 0, nocnt, {dV, dS, nan, dH, dG, lk}, 0, 0, 0);
+  reportrow(run, 1, 1, Arr1<double, 3>{560.0, 1000.0, 0.0}, notrn, 0, nocnt, {dV, dS, nan, dH, dG, lk}, 0, 0, 0);
   EXPECT_EQ(out(), crlflines({"", cols3(1000.0, 560.0, 0.0) + sp(1) + f(10, 3, lk) + sp(2) + f(10, 0, dG) + sp(2) +
                                       f(10, 0, dH) + sp(2) + f(9, 1, dS) + sp(3) + f(9, 1, dV) + sp(2) +
                                       "  TRANSITION",
