@@ -16,6 +16,7 @@
 #include "database/element_formula.h"
 #include "species/conversions.h"
 #include "species/logk_search.h"
+#include "species/ordering.h"
 #include "species/range_verdict.h"
 
 namespace veltraq {
@@ -160,8 +161,9 @@ std::string no_value(const Reaction& r, const ReactionProperties& out, const the
 // The reaction at a state whose water w is known (only T and P when at() has a reaction that
 // needs no water: its density and water's properties are NaN); D is the density the
 // equations take.
+// ordering, when given, keeps the minerals' ordering solves.
 Result<ReactionProperties> finish(const Reaction& r, const Reaction::Core& c, const WaterState& w, double D,
-                                  const Options& o) {
+                                  const Options& o, thermo::OrderingCache* ordering = nullptr) {
   ReactionProperties out;
   out.T = w.T;
   out.P = w.P;
@@ -169,7 +171,7 @@ Result<ReactionProperties> finish(const Reaction& r, const Reaction::Core& c, co
   if (!r.needs_water())
     if (const std::string why = dry_state(w.T, w.P, o); !why.empty())
       return fail(r.equation() + " at " + state(w.T, w.P, "bar") + ": " + why);
-  const thermo::StateVerdict v = detail::evaluate(c, solvent(r, w, D), o, out);
+  const thermo::StateVerdict v = detail::evaluate(c, solvent(r, w, D), o, out, ordering);
   if (!v.aqueous_beyond.empty())
     return fail(r.equation() + " at " + state(w.T, w.P, "bar") + ": beyond the range of the aqueous species equations (" +
                 std::string(v.aqueous_beyond) + ")");
@@ -202,10 +204,11 @@ Result<WaterState> reaction_water(const Reaction& r, Result<WaterState> w) {
 namespace {
 
 // The single-state calls in a workspace of the caller's (a fresh one, or the one an array call
-// keeps per thread, whose saturation states seed later elements at the same temperature).
+// keeps per thread, whose saturation states seed later elements at the same temperature), and
+// with the ordering cache an array call keeps per thread (none for a single call).
 
 Result<ReactionProperties> at_tp(const Reaction& r, const Reaction::Core& c, double T, double P, const Options& o,
-                                 WaterWorkspace& ws) {
+                                 WaterWorkspace& ws, thermo::OrderingCache* ordering = nullptr) {
   if (auto ok = detail::check_options(o); !ok) return std::unexpected(ok.error());
   WaterState w = no_water(T, P);
   if (r.needs_water()) {
@@ -213,34 +216,45 @@ Result<ReactionProperties> at_tp(const Reaction& r, const Reaction::Core& c, dou
     if (!got) return std::unexpected(got.error());
     w = *got;
   }
-  return finish(r, c, w, w.density, o);
+  return finish(r, c, w, w.density, o, ordering);
 }
 
 Result<ReactionProperties> at_td(const Reaction& r, const Reaction::Core& c, double T, double D, const Options& o,
-                                 WaterWorkspace& ws) {
+                                 WaterWorkspace& ws, thermo::OrderingCache* ordering = nullptr) {
   if (auto ok = detail::check_options(o); !ok) return std::unexpected(ok.error());
   // The pressure comes from water even when the reaction itself needs none.
   auto w = reaction_water(r, detail::one_phase(1, T, D, o, ws));
   if (!w) return std::unexpected(w.error());
-  return finish(r, c, *w, D, o);
+  return finish(r, c, *w, D, o, ordering);
 }
 
 Result<ReactionProperties> at_sat(const Reaction& r, const Reaction::Core& c, double T, const Options& o,
-                                  WaterWorkspace& ws) {
+                                  WaterWorkspace& ws, thermo::OrderingCache* ordering = nullptr) {
   if (auto ok = detail::check_options(o); !ok) return std::unexpected(ok.error());
   const double t = T == 0.0 ? SAT_LOW : T;  // 0 °C is the curve's low end, the triple point
   if (t <= (o.model == WaterModel::IAPWS95 ? detail::IAPWS95_BOIL_1BAR : BOIL_1BAR)) {
     auto w = detail::one_phase(2, t, PREF, o, ws);
-    if (w) return finish(r, c, *w, w->density, o);
+    if (w) return finish(r, c, *w, w->density, o, ordering);
     // At the boiling point itself 1 bar lies on the curve: the saturated liquid there.
     auto s = detail::saturated(1, t, o, ws);
-    if (s && std::fabs(s->P - PREF) <= ONCURVE) return finish(r, c, s->liquid, s->liquid.density, o);
+    if (s && std::fabs(s->P - PREF) <= ONCURVE) return finish(r, c, s->liquid, s->liquid.density, o, ordering);
     return fail(r.equation() + ": " + w.error().message);
   }
   auto s = detail::saturated(1, t, o, ws);
   if (!s) return fail(r.equation() + ": " + s.error().message);
-  return finish(r, c, s->liquid, s->liquid.density, o);
+  return finish(r, c, s->liquid, s->liquid.density, o, ordering);
 }
+
+// Slots of the ordering cache of an array call's thread: a few thousand states' solves of a
+// reaction's minerals, a small table to fill afresh per call.
+constexpr std::size_t THREAD_ORDERING_SLOTS = 256;
+
+// What an array call keeps per thread: the water workspace and the minerals' ordering solves
+// (a state met again, as where arrays are broadcast, takes its solve from there).
+struct ThreadWork {
+  WaterWorkspace water;
+  thermo::OrderingCache ordering{THREAD_ORDERING_SLOTS};
+};
 
 }  // namespace
 
@@ -264,26 +278,28 @@ Result<ReactionProperties> Reaction::at_saturation(double T, const Options& opti
   return at_sat(*this, *core_, T, options, ws);
 }
 
-// The array calls keep one water workspace per thread (see veltraq::water).
+// The array calls keep one water workspace (see veltraq::water) and one ordering cache per thread.
 std::vector<Result<ReactionProperties>> Reaction::at(std::span<const double> T, std::span<const double> P,
                                                      int threads, const Options& options) const {
-  return detail::map_pairs_with<Result<ReactionProperties>, WaterWorkspace>(
-      T, P, threads, [&](double t, double p, WaterWorkspace& ws) { return at_tp(*this, *core_, t, p, options, ws); },
+  return detail::map_pairs_with<Result<ReactionProperties>, ThreadWork>(
+      T, P, threads,
+      [&](double t, double p, ThreadWork& k) { return at_tp(*this, *core_, t, p, options, k.water, &k.ordering); },
       "T and P");
 }
 
 std::vector<Result<ReactionProperties>> Reaction::at_density(std::span<const double> T, std::span<const double> D,
                                                              int threads, const Options& options) const {
-  return detail::map_pairs_with<Result<ReactionProperties>, WaterWorkspace>(
-      T, D, threads, [&](double t, double d, WaterWorkspace& ws) { return at_td(*this, *core_, t, d, options, ws); },
+  return detail::map_pairs_with<Result<ReactionProperties>, ThreadWork>(
+      T, D, threads,
+      [&](double t, double d, ThreadWork& k) { return at_td(*this, *core_, t, d, options, k.water, &k.ordering); },
       "T and D");
 }
 
 std::vector<Result<ReactionProperties>> Reaction::at_saturation(std::span<const double> T, int threads,
                                                                 const Options& options) const {
-  return detail::map_parallel_with<Result<ReactionProperties>, WaterWorkspace>(
+  return detail::map_parallel_with<Result<ReactionProperties>, ThreadWork>(
       T.size(), threads,
-      [&](std::size_t i, WaterWorkspace& ws) { return at_sat(*this, *core_, T[i], options, ws); });
+      [&](std::size_t i, ThreadWork& k) { return at_sat(*this, *core_, T[i], options, k.water, &k.ordering); });
 }
 
 namespace {

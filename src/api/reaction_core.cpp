@@ -138,7 +138,7 @@ BornReference born_reference(const Options& o) {
 int gfnopt(const Options& o) { return o.g_function == GFunction::Shock92 ? 3 : 0; }
 
 thermo::StateVerdict evaluate(const Reaction::Core& c, const WaterState& w, const Options& options,
-                              ReactionProperties& out) {
+                              ReactionProperties& out, thermo::OrderingCache* ordering) {
   const thermo::ReactionSpecies rs{c.minerals, c.cmin, c.gases, c.cgas, c.aqueous, c.caqs, c.water, c.incomplete};
   const BornReference ref = c.aqueous.empty() ? BornReference{thermo::ZPRTR, thermo::YPRTR} : born_reference(options);
   const thermo::SolventProps sp{w.density, w.V, w.beta, w.alpha, w.dalpha_dT, w.S, w.Cp, w.H, w.G,
@@ -151,7 +151,7 @@ thermo::StateVerdict evaluate(const Reaction::Core& c, const WaterState& w, cons
       options.model == WaterModel::IAPWS95       ? thermo::SteamModel::iapws95
       : options.solve == WaterSolve::converged ? thermo::SteamModel::hgk_converged
                                                : thermo::SteamModel::hgk;
-  const thermo::ReactionState st = thermo::reaction_state(rs, w.P, w.T, sp, gfnopt(options), nullptr, o, steam);
+  const thermo::ReactionState st = thermo::reaction_state(rs, w.P, w.T, sp, gfnopt(options), nullptr, ordering, o, steam);
   put(c, st, out);
   return st.verdict;
 }

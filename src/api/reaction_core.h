@@ -58,8 +58,9 @@ int gfnopt(const Options& options);
 // function, the reference Born values and the water equation of steam ("H2O,g") by the
 // options.  One evaluation of the core (thermo::reaction_state) mapped into out: every member
 // but the state and water.  Returned: the state's verdict, for the errors of the caller.
+// ordering, when given, keeps the minerals' ordering solves (one per thread).
 thermo::StateVerdict evaluate(const Reaction::Core& core, const WaterState& w, const Options& options,
-                              ReactionProperties& out);
+                              ReactionProperties& out, thermo::OrderingCache* ordering = nullptr);
 
 }  // namespace detail
 

@@ -144,7 +144,8 @@ void reac92(int reac, double P, double TC, double Dw, double Vw, double betaw, d
                                   std::span(b.ad).first(n(na)), std::span(b.ca).first(n(na)),
                                   reac2.ch2o(reac),              incomplete};
   const thermo::ReactionState st =
-      thermo::reaction_state(r, P, TC, w, gfnopt, &steamcache, {std::span(b.ms), std::span(b.gs), std::span(b.as)});
+      thermo::reaction_state(r, P, TC, w, gfnopt, &steamcache, &orderingcache,
+                             {std::span(b.ms), std::span(b.gs), std::span(b.as)});
   for (int i = 1; i <= nm; ++i) {
     putmineral(i, st.minerals[n(i - 1)]);
     if (traced && !quiettrace) trace(st.minerals[n(i - 1)].trace);

@@ -12,6 +12,7 @@
 #include "common/arrays.h"
 #include "common/fixed_text.h"
 #include "database/species_table.h"
+#include "species/ordering.h"
 #include "species/range_verdict.h"
 #include "species/species_props.h"
 
@@ -150,6 +151,9 @@ inline Slotwork slotwork;
 
 // Steam at 1 bar of "H2O,g" by temperature, solved once per temperature in a run.
 inline thermo::SteamCache steamcache;
+
+// The Bragg-Williams ordering solves of the minerals by state, each solved once in a run.
+inline thermo::OrderingCache orderingcache;
 
 // The edited fields of recent mineral trace lines, each with the six values it shows: a
 // mineral at a state point gives the same line for every reaction it is part of, so the line's

@@ -50,9 +50,10 @@ ReactionSums reaction_sums(const ReactionSpecies& r, double T, const SolventProp
 
 ReactionSums reaction_properties(const ReactionSpecies& r, double P, double T,
                                  const SolventProps& w, int gfnopt, SteamCache* steam,
-                                 const ReactionOutput& out, SteamModel model) {
+                                 OrderingCache* ordering, const ReactionOutput& out,
+                                 SteamModel model) {
   const std::size_t nm = r.minerals.size(), ng = r.gases.size(), na = r.aqueous.size();
-  for (std::size_t j = 0; j < nm; ++j) out.minerals[j] = mineral_properties(r.minerals[j], P, T);
+  for (std::size_t j = 0; j < nm; ++j) out.minerals[j] = mineral_properties(r.minerals[j], P, T, ordering);
   for (std::size_t j = 0; j < ng; ++j) out.gases[j] = gas_properties(r.gases[j], T, steam, model);
   if (na > 0) {
     const GFunction g = solvent_function(T - TZERO, P, w, gfnopt);
@@ -64,12 +65,13 @@ ReactionSums reaction_properties(const ReactionSpecies& r, double P, double T,
 }
 
 ReactionState reaction_state(const ReactionSpecies& r, double P, double TC, const SolventProps& w, int gfnopt,
-                             SteamCache* steam, const ReactionOutput& out, SteamModel model) {
+                             SteamCache* steam, OrderingCache* ordering, const ReactionOutput& out,
+                             SteamModel model) {
   const std::size_t nm = r.minerals.size(), ng = r.gases.size(), na = r.aqueous.size();
   ReactionState s;
   s.TC = TC;
   s.P = P;
-  s.sums = reaction_properties(r, P, TC + TZERO, w, gfnopt, steam, out, model);
+  s.sums = reaction_properties(r, P, TC + TZERO, w, gfnopt, steam, ordering, out, model);
   s.minerals = out.minerals.first(nm);
   s.gases = out.gases.first(ng);
   s.aqueous = out.aqueous.first(na);

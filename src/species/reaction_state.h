@@ -27,10 +27,11 @@ struct ReactionState {
 
 // Reaction r at P (bar), TC (°C) from the solvent w (its density w.D the one the aqueous range
 // takes): the species' states into out (spans at least as long as r's lists), their sums
-// (reaction_properties at TC + TZERO K) and the verdict (state_verdict).  gfnopt, steam and
-// model as for reaction_properties.  The species data are not changed.
+// (reaction_properties at TC + TZERO K) and the verdict (state_verdict).  gfnopt, steam,
+// ordering and model as for reaction_properties.  The species data are not changed.
 ReactionState reaction_state(const ReactionSpecies& r, double P, double TC, const SolventProps& w, int gfnopt,
-                             SteamCache* steam, const ReactionOutput& out, SteamModel model = SteamModel::hgk);
+                             SteamCache* steam, OrderingCache* ordering, const ReactionOutput& out,
+                             SteamModel model = SteamModel::hgk);
 
 }  // namespace thermo
 

@@ -80,7 +80,7 @@ TEST(OneEvaluation, TheLibrarysReactionIsTheCoresResultAtTheState) {
     std::vector<thermo::StandardProps> gs(core.gases.size());
     std::vector<thermo::AqueousState> as(core.aqueous.size());
     const thermo::ReactionState st = thermo::reaction_state(rs, c.P, c.T, sp, veltraq::detail::gfnopt(options),
-                                                            nullptr, {ms, gs, as},
+                                                            nullptr, nullptr, {ms, gs, as},
                                                             thermo::SteamModel::hgk_converged);
     const thermo::StateVerdict& v = st.verdict;
     if (*c.error != '\0') {

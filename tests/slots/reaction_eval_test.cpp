@@ -1,8 +1,9 @@
 // The calculator's evaluation of the reaction in its slots: the minerals' trace lines on the
 // console, the results put back into the slot records as the species routines return them,
 // the transition points of the slots kept where the routines did not compute them, steam
-// taken once per temperature, the slot records and the sums with the verdict as the core's
-// one evaluation gives them, and the incomplete-data verdict, which leaves the data as read.
+// and the minerals' ordering solves taken once per state, the slot records and the sums with
+// the verdict as the core's one evaluation gives them, and the incomplete-data verdict, which
+// leaves the data as read.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +15,7 @@
 #include "slots/reaction.h"
 #include "slots/records.h"
 #include "species/conversions.h"
+#include "species/ordering.h"
 #include "species/reaction_state.h"
 #include "species/species_props.h"
 #include "textio/units.h"
@@ -164,6 +166,43 @@ TEST_F(ReactionEval, SteamOncePerTemperature) {
   EXPECT_EQ(steamcache.size(), 3u);
 }
 
+// The run's ordering solves are keyed by the terms' values, not by the slot: two minerals at
+// the same states, and a slot whose mineral another with a different term takes later, each
+// get the values of the species routines without a cache, bit for bit.
+TEST_F(ReactionEval, OrderingSolvesTakeEachMineralsOwnTerm) {
+  orderingcache = thermo::OrderingCache{};
+  const thermo::OrderingTerm sillimanite{thermo::OrderingModel::bragg_williams, 0, 0, 0, 1135.2772, 0.1,
+                                         1135.2772, 0.1, 1.0, 0.25};
+  const thermo::OrderingTerm albite{thermo::OrderingModel::bragg_williams, 0, 0, 0, 3346.0803, 0.42, 3107.0746, 0.42,
+                                    3.0, 0.9};
+  const thermo::OrderingTerm albite2 = [&] {
+    thermo::OrderingTerm o = albite;
+    o.W += 100.0;
+    return o;
+  }();
+  reac2.nm(1) = 2;
+  reac2.cmin(1, 1) = -1.0, reac2.cmin(1, 2) = 1.0;
+  const double states[][2] = {{1000.0, 500.0}, {5000.0, 900.0}, {1000.0, 500.0}, {5000.0, 900.0}};
+  for (const thermo::OrderingTerm& second : {albite, albite2, albite}) {
+    putmineral(1, true), putmineral(2, false);
+    minref.ordering(1) = sillimanite, minref.ordering(2) = second;
+    for (const auto& st : states) {
+      SCOPED_TRACE(std::to_string(st[1]) + " W " + std::to_string(second.W));
+      at(st[0], st[1]);
+      for (int i : {1, 2}) {
+        thermo::MineralData d;
+        mineralslot(i, d);
+        const thermo::MineralState s = thermo::mineral_properties(d, st[0], st[1] + TZERO);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(minsp.Gmin(i)), std::bit_cast<std::uint64_t>(s.props.G)) << i;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(minsp.Cpmin(i)), std::bit_cast<std::uint64_t>(s.props.Cp)) << i;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(minsp.Smin(i)), std::bit_cast<std::uint64_t>(s.props.S)) << i;
+        EXPECT_NE(orderingcache.find(d.ordering, st[0], st[1] + TZERO), nullptr) << i;
+      }
+    }
+  }
+  console();
+}
+
 // The slot records and fmeq hold the core's result for the same species at the same state,
 // bit for bit, verdict included: a mineral with a transition, steam and another gas, a
 // charged and a neutral aqueous species, and water, at states in range, in the transition
@@ -229,7 +268,7 @@ TEST_F(ReactionEval, SlotsAndSumsAreTheCoresResult) {
     std::array<thermo::MineralState, 2> ms;
     std::array<thermo::StandardProps, 2> gs;
     std::array<thermo::AqueousState, 2> as;
-    const thermo::ReactionState st = thermo::reaction_state(r, s.P, s.TC, w, 3, nullptr, {ms, gs, as});
+    const thermo::ReactionState st = thermo::reaction_state(r, s.P, s.TC, w, 3, nullptr, nullptr, {ms, gs, as});
     const auto b = [](double x) { return std::bit_cast<std::uint64_t>(x); };
     for (int i = 1; i <= 2; ++i) {
       const thermo::StandardProps &m = st.minerals[i - 1].props, &g = st.gases[i - 1], &a = st.aqueous[i - 1].props;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "species/conversions.h"
+#include "species/ordering.h"
 #include "species/reaction_state.h"
 #include "species_fixture.h"
 
@@ -226,8 +227,8 @@ bool same(const thermo::StandardProps& a, const thermo::StandardProps& b) {
 }
 
 // A table of reactions of every kind at states in range, beyond each range and in a
-// transition band: the result is the species loop's (reaction_properties at TC + TZERO K),
-// bit for bit, in the caller's storage; its verdict is that of state_verdict over it; the
+// transition band: the result (with the caches of steam and ordering solves) is the species
+// loop's without them (reaction_properties at TC + TZERO K), bit for bit, in the caller's storage; its verdict is that of state_verdict over it; the
 // species data are as they were.
 TEST(ReactionState, ATableOfReactionsAtStatesInAndBeyondTheirRanges) {
   using Flags = std::vector<const char*>;
@@ -266,6 +267,7 @@ TEST(ReactionState, ATableOfReactionsAtStatesInAndBeyondTheirRanges) {
       {"every class", {spt::forsterite()}, {cold}, {spt::neutral()}, 2.0, 200.0, 1000.0, {}},
   };
   thermo::SteamCache cache;
+  thermo::OrderingCache ordering;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     spt::Rxn r;
@@ -288,8 +290,8 @@ TEST(ReactionState, ATableOfReactionsAtStatesInAndBeyondTheirRanges) {
     std::vector<thermo::MineralState> ms(10);
     std::vector<thermo::StandardProps> gs(10);
     std::vector<thermo::AqueousState> as(10);
-    const thermo::ReactionSums loop = thermo::reaction_properties(r.species(), c.P, TK, w, 3, nullptr, {ms, gs, as});
-    const thermo::ReactionState st = thermo::reaction_state(r.species(), c.P, c.TC, w, 3, &cache, {r.ms, r.gs, r.as});
+    const thermo::ReactionSums loop = thermo::reaction_properties(r.species(), c.P, TK, w, 3, nullptr, nullptr, {ms, gs, as});
+    const thermo::ReactionState st = thermo::reaction_state(r.species(), c.P, c.TC, w, 3, &cache, &ordering, {r.ms, r.gs, r.as});
     EXPECT_EQ(st.TC, c.TC);
     EXPECT_EQ(st.P, c.P);
     // The sums and each species' state, bit for bit, held where the caller asked.
@@ -350,7 +352,7 @@ TEST(ReactionState, ATableOfReactionsAtStatesInAndBeyondTheirRanges) {
   thermo::ReactionSpecies rs = r.species();
   rs.incomplete = true;
   const thermo::SolventProps w = spt::solvent(500.0, 1.0);
-  EXPECT_TRUE(thermo::reaction_state(rs, 1.0, 500.0 - TZERO, w, 3, nullptr, {r.ms, r.gs, r.as}).verdict.incomplete_data);
+  EXPECT_TRUE(thermo::reaction_state(rs, 1.0, 500.0 - TZERO, w, 3, nullptr, nullptr, {r.ms, r.gs, r.as}).verdict.incomplete_data);
 }
 
 }  // namespace
