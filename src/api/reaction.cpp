@@ -107,13 +107,6 @@ bool Reaction::needs_water() const { return water_ != 0.0 || !core_->aqueous.emp
 
 namespace {
 
-// The aqueous-range test of a state with the reaction's aqueous species (the calculator's,
-// species/range_verdict.h); empty when in range.
-std::string aqueous_range(const Reaction::Core& c, double T, double P, double D) {
-  if (c.aqueous.empty()) return {};
-  return std::string(thermo::aqueous_beyond(T, P, D, c.charged));
-}
-
 // Why a state cannot be taken by the equations of a reaction that needs no water; empty when it
 // can: T and P must be numbers, T not below the lowest temperature of the equations, P above 0.
 std::string dry_state(double T, double P, const Options& o) {
@@ -138,22 +131,21 @@ WaterState solvent(const Reaction& r, const WaterState& w, double D) {
 }
 
 // Why the evaluated reaction has no value, in the console's words; empty when every property
-// is a finite number.  Steam without a value lies beyond the water equation of state, another
-// mineral or gas beyond the mineral/gas equations, an aqueous species beyond its equations.
-std::string no_value(const Reaction& r, const ReactionProperties& out) {
-  const std::vector<Term>& terms = r.terms();
-  std::string mg, aq;
-  bool steam = false;
-  for (std::size_t k = 0; k < terms.size(); ++k) {
-    const SpeciesProperties& p = out.species[k];
-    if (thermo::props_finite(p.G, p.H, p.S, p.V, p.Cp)) continue;
-    const Species& s = terms[k].species;
-    if (s.kind == SpeciesClass::gas && thermo::is_steam(s.name)) steam = true;
-    std::string& list = s.kind == SpeciesClass::aqueous ? aq : mg;
-    list += (list.empty() ? "" : ", ") + s.name;
-  }
-  if (steam || !mg.empty() || !aq.empty()) {
-    switch (thermo::no_value_cause(steam, !mg.empty())) {
+// is a finite number.  By the verdict v: steam without a value lies beyond the water equation
+// of state, another mineral or gas beyond the mineral/gas equations, an aqueous species beyond
+// its equations; the species without a value are named.
+std::string no_value(const Reaction& r, const ReactionProperties& out, const thermo::StateVerdict& v) {
+  if (v.species_without_value()) {
+    const std::vector<Term>& terms = r.terms();
+    std::string mg, aq;
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+      const SpeciesProperties& p = out.species[k];
+      if (thermo::props_finite(p.G, p.H, p.S, p.V, p.Cp)) continue;
+      const Species& s = terms[k].species;
+      std::string& list = s.kind == SpeciesClass::aqueous ? aq : mg;
+      list += (list.empty() ? "" : ", ") + s.name;
+    }
+    switch (v.cause()) {
       case thermo::NoValueCause::water:
         return "beyond range of applicability of H2O equation of state (H2O,g has no value there)";
       case thermo::NoValueCause::mineral_gas:
@@ -162,8 +154,7 @@ std::string no_value(const Reaction& r, const ReactionProperties& out) {
         return "beyond range of applicability of aqueous species equations (" + aq + " without a value)";
     }
   }
-  if (!thermo::sums_finite(out.logK, out.dG, out.dH, out.dS, out.dV, out.dCp, true, true))
-    return "the reaction's sums are not finite";
+  if (!v.all_finite) return "the reaction's sums are not finite";
   return {};
 }
 
@@ -180,12 +171,11 @@ Result<ReactionProperties> finish(const Reaction& r, const Reaction::Core& c, co
   if (!r.needs_water())
     if (const std::string why = dry_state(w.T, w.P, o); !why.empty())
       return fail(r.equation() + " at " + state(w.T, w.P, "bar") + ": " + why);
-  if (const std::string why = aqueous_range(c, w.T, w.P, D); !why.empty())
-    return fail(r.equation() + " at " + state(w.T, w.P, "bar") +
-                ": beyond the range of the aqueous species equations (" + why + ")");
-  out.cautions.delta_G_only = thermo::delta_G_only(w.T, w.P, c.charged);
-  detail::evaluate(c, solvent(r, w, D), o, out, ordering);
-  if (const std::string why = no_value(r, out); !why.empty())
+  const thermo::StateVerdict v = detail::evaluate(c, solvent(r, w, D), o, out, ordering);
+  if (!v.aqueous_beyond.empty())
+    return fail(r.equation() + " at " + state(w.T, w.P, "bar") + ": beyond the range of the aqueous species equations (" +
+                std::string(v.aqueous_beyond) + ")");
+  if (const std::string why = no_value(r, out, v); !why.empty())
     return fail(r.equation() + " at " + state(w.T, w.P, "bar") + ": " + why);
   out.water = w;
   return out;
@@ -346,8 +336,8 @@ std::optional<double> trial_logK(const Reaction& r, const Reaction::Core& c, dou
   WaterState w = *got;
   if (std::isnan(w.Z)) w.dielectric = w.Z = w.Y = w.Q = w.X = 0.0;
   ReactionProperties out;
-  detail::evaluate(c, solvent(r, w, w.density), o, out);
-  if (!no_value(r, out).empty()) return std::nullopt;
+  const thermo::StateVerdict v = detail::evaluate(c, solvent(r, w, w.density), o, out);
+  if (!no_value(r, out, v).empty()) return std::nullopt;
   return out.logK;
 }
 

@@ -140,7 +140,7 @@ void rungrd(Run& run, int reac, int wetrun) {
         rptran = 0;
       }
       report(run, reac, iso, inc, rowpt(tpd), tpdtrn, rptran, ptrans, fmeq.dVr, fmeq.dSr, fmeq.dCpr,
-             fmeq.dHr, fmeq.dGr, fmeq.logKr, run.solvent.badtd.domflg(inc, iso), run.solvent.badtd.errflg(inc, iso), 0);
+             fmeq.dHr, fmeq.dGr, fmeq.logKr, fmeq.verdict, run.solvent.badtd.domflg(inc, iso), run.solvent.badtd.errflg(inc, iso), 0);
     }
   }
 }
@@ -163,7 +163,7 @@ void runodd(Run& run, int reac) {
     }
     if (goodpt(run.solvent, i, 1)) reacat(run, reac, tpd, i, 1);
     report(run, reac, 1, i, rowpt(tpd), notrn, 0, nocnt, fmeq.dVr, fmeq.dSr, fmeq.dCpr, fmeq.dHr, fmeq.dGr,
-           fmeq.logKr, run.solvent.badtd.domflg(i, 1), run.solvent.badtd.errflg(i, 1), 0);
+           fmeq.logKr, fmeq.verdict, run.solvent.badtd.domflg(i, 1), run.solvent.badtd.errflg(i, 1), 0);
   }
 }
 

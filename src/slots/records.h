@@ -13,6 +13,7 @@
 #include "common/fixed_text.h"
 #include "database/species_table.h"
 #include "species/ordering.h"
+#include "species/range_verdict.h"
 #include "species/species_props.h"
 
 namespace veltraq {
@@ -116,12 +117,13 @@ struct Solvn {
 };
 inline Solvn solvn;
 
-// The reaction at the current state point.
+// The reaction at the current state point, and the range verdict and cautions there.
 struct Fmeq {
   double dVr = 0, dSr = 0, dCpr = 0, dHr = 0, dGr = 0;
   double logKr = 0;  // log10 K
   double dlKdT = 0;  // 1/K
   double dlKdP = 0;  // 1/bar
+  thermo::StateVerdict verdict;
 };
 inline Fmeq fmeq;
 

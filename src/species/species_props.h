@@ -145,7 +145,8 @@ AqueousState aqueous_properties(const AqueousData& a, double P, double T, const 
                                 const GFunction& g);
 
 // A reaction: its species and their coefficients (negative for reactants; coefficient k
-// belongs to species k of its class), and the coefficient of water.
+// belongs to species k of its class), the coefficient of water, and whether some species
+// lacked data that count as zero (count_missing_as_zero).
 struct ReactionSpecies {
   std::span<const MineralData> minerals;
   std::span<const double> mineral_coef;
@@ -154,6 +155,7 @@ struct ReactionSpecies {
   std::span<const AqueousData> aqueous;
   std::span<const double> aqueous_coef;
   double water_coef = 0;
+  bool incomplete = false;
 };
 
 // Reaction properties: dV (cc/mol), dS, dCp (cal/(mol K)), dH, dG (cal/mol), log10 K and its
