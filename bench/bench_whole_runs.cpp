@@ -11,10 +11,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "run/records.h"
+#include "run/run.h"
 #include "run/run_sequence.h"
 #include "textio/units.h"
 
@@ -103,7 +105,8 @@ void wholerun(benchmark::State& state, const std::vector<Reaction>* set, int iwe
     fs::remove("bench.tab");
     usestringin(io.conin, answers);
     usestringout(io.conout, false);
-    runveltraq();
+    const auto run = std::make_unique<Run>();  // the records of a run of its own, as in a process
+    runveltraq(*run);
     benchmark::DoNotOptimize(takestring(io.conout).size());
     for (int u : {io.cfunit, io.rfunit, io.dbunit, io.tfunit}) closeu(u);
   }

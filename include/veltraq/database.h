@@ -117,13 +117,15 @@ class Database {
   static Result<Database> open(const std::filesystem::path& path, const std::filesystem::path& covariance_path);
 
   // Opens the default database dkelvahp.dat from the first of the folders the programs search
-  // (README, "Where the default database is looked for"): the working folder; the folder named
-  // by VELTRAQ_DATA (when set and not empty); share/veltraq beside the installed library (or
-  // beside the folder of the program it is linked into); share/veltraq of the install prefix
-  // (for the installed static library, the prefix it was installed to); the data folder of the
-  // build tree the library was built in (not for the installed static library).  The
-  // covariance ds62_covariance.csv beside it is read with it; a database of one's own in the
-  // working folder or VELTRAQ_DATA may come without one (its uncertainties are then NaN).
+  // (README, "Where the default database is looked for"), with the library's file in place of
+  // the program: the working folder; the folder named by VELTRAQ_DATA (when set and not empty);
+  // share/veltraq beside the installed library (or beside the folder of the program it is
+  // linked into); the data folder beside the library's file (the Python package's veltraq/data,
+  // beside its extension module); share/veltraq of the install prefix (for the installed static
+  // library, the prefix it was installed to); the data folder of the build tree the library was
+  // built in (not for the installed static library).  The covariance ds62_covariance.csv beside
+  // it is read with it; a database of one's own in the working folder or VELTRAQ_DATA may come
+  // without one (its uncertainties are then NaN).
   // Errors: no database is found (the message lists the folders looked in), the shipped
   // database lacks its covariance, or either cannot be read.
   static Result<Database> open_default();

@@ -6,14 +6,10 @@ import types
 
 from . import _core
 from ._arrays import Record
+from ._states import species_properties
 from ._units import is_si, to_si
 
 __all__ = ["Database", "Species", "UnknownSpeciesError", "default_database"]
-
-# The shipped database travels with the package, the covariance of its HP11 enthalpies beside it.
-_SHIPPED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "dkelvahp.dat")
-_SHIPPED_COVARIANCE = os.path.join(os.path.dirname(_SHIPPED), "ds62_covariance.csv")
-
 
 class UnknownSpeciesError(KeyError, ValueError):
     """A name that is not in the database; the message gives the closest names."""
@@ -68,8 +64,6 @@ class Species(Record):
         P, density, G, H (cal/mol / J/mol), S, Cp (cal/(mol K) / J/(mol K)), V (cm3/mol /
         m3/mol), phase (minerals), status, cautions, water; floats for scalar input, arrays of
         the broadcast shape otherwise.  The keywords are those of Reaction.properties."""
-        from ._reaction import species_properties
-
         return species_properties(self._alone(), T, P, D, model, dielectric, critical_region, threads, units,
                                   with_phase=self.kind == "mineral")
 
@@ -83,8 +77,11 @@ class Species(Record):
 
 
 class Database:
-    """A thermodynamic database, read once.  Database() opens the shipped one with the
-    covariance of its enthalpies; Database(path) a direct-access or text database, and
+    """A thermodynamic database, read once.  Database() opens the default one, dkelvahp.dat,
+    where the programs look for it (the working folder, the folder named by VELTRAQ_DATA, the
+    installed data folders, among them the package's own data folder, which carries the shipped
+    database with the covariance of its enthalpies; README "Where the default database is
+    looked for"); Database(path) a direct-access or text database, and
     Database(path, covariance=file) with the covariance of its species' enthalpies of formation
     (cal²/mol², lines name_i,name_j,value as the shipped ds62_covariance.csv) that the
     reactions' sigma_logK and sigma_dG come from (ValueError with the reason when either cannot
@@ -94,10 +91,7 @@ class Database:
 
     def __init__(self, path=None, covariance=None):
         if path is None and covariance is None:
-            if os.path.exists(_SHIPPED):
-                self._db = _core.Database.open_with_covariance(_SHIPPED, _SHIPPED_COVARIANCE)
-            else:
-                self._db = _core.Database.open_default()
+            self._db = _core.Database.open_default()
         elif path is None:
             raise ValueError("a covariance file goes with a database: give its path too")
         elif covariance is None:
@@ -188,5 +182,5 @@ class Database:
 
 @functools.lru_cache(maxsize=1)
 def default_database():
-    """The shipped database, opened once and shared (a Database is read-only)."""
+    """The default database (Database()), opened once and shared (a Database is read-only)."""
     return Database()

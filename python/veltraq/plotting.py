@@ -5,6 +5,7 @@ import textwrap
 
 import numpy as np
 
+from ._reaction import Reaction
 from ._units import is_si, label as unit_label
 
 __all__ = ["plot", "QUANTITIES", "CAUTION_MARKS", "BOUNDARY"]
@@ -209,8 +210,6 @@ def plot(reactions, T, P="Psat", quantity="logK", ax=None, sigma=False, *, units
 def _reactions(reactions):
     """The reactions to draw as a list of Reaction: one or several, each a Reaction or an
     equation.  Errors: none given."""
-    from ._reaction import Reaction
-
     if isinstance(reactions, (Reaction, str)):
         reactions = [reactions]
     reactions = [r if isinstance(r, Reaction) else Reaction(r) for r in reactions]

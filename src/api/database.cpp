@@ -20,8 +20,6 @@ namespace {
 
 // Suggestions given with an unknown name.
 constexpr std::size_t SUGGESTIONS = 5;
-// The covariance of the enthalpies that comes with the shipped database, beside it.
-constexpr const char* SHIPPED_COVARIANCE = "ds62_covariance.csv";
 
 // The name as the database keys it: trailing blanks are not part of it.
 std::string_view key(std::string_view name) {
@@ -156,9 +154,11 @@ Result<Database> Database::open(const std::filesystem::path& path, const std::fi
 
 Result<Database> Database::open_default() {
   namespace fs = std::filesystem;
-  // The installed folders: beside the library's file (PREFIX/lib/libveltraq.so, or the program
-  // the static library is linked into, PREFIX/bin/program; PREFIX/lib/<multiarch>/libveltraq.so),
-  // then the install prefix recorded for the library.
+  // The library's own file stands where the programs' search has the program: share/veltraq
+  // beside its folder (PREFIX/lib/libveltraq.so, or the program the static library is linked
+  // into, PREFIX/bin/program; PREFIX/lib/<multiarch>/libveltraq.so), then the data folder
+  // beside it (the Python package's veltraq/data beside its extension module).  Then the
+  // install prefix recorded for the library, and last the build tree it was built in.
   std::vector<fs::path> installed;
   const auto self = own_file();
   if (!self.empty()) {
@@ -167,6 +167,7 @@ Result<Database> Database::open_default() {
       dir = dir.parent_path();
       installed.push_back(dir / VELTRAQ_DATADIR_RELATIVE);
     }
+    installed.push_back(self.parent_path() / "data");
   }
   installed.emplace_back(detail::recorded_install_data());
   const fs::path built = detail::recorded_build_data();
@@ -175,7 +176,7 @@ Result<Database> Database::open_default() {
   if (!dir)
     return std::unexpected(
         Error{std::string("the default database ") + defaultdb + " was not found (looked in " + folder_list(folders) + ")"});
-  const fs::path p = *dir / defaultdb, cov = *dir / SHIPPED_COVARIANCE;
+  const fs::path p = *dir / defaultdb, cov = *dir / defaultcov;
   std::error_code ec;
   if (fs::is_regular_file(cov, ec)) return open(p, cov);
   // A database of one's own (in the working folder or VELTRAQ_DATA) may come without a

@@ -13,6 +13,8 @@ namespace veltraq {
 
 // Name of the default database.
 inline constexpr const char* defaultdb = "dkelvahp.dat";
+// The covariance of the enthalpies of formation that comes with the shipped database, beside it.
+inline constexpr const char* defaultcov = "ds62_covariance.csv";
 // Environment variable naming a folder that holds the default database.
 inline constexpr const char* dataenv = "VELTRAQ_DATA";
 

@@ -9,6 +9,7 @@
 #include "drivers/records.h"
 #include "drivers/runs.h"
 #include "run/records.h"
+#include "run/run.h"
 #include "slots/reaction.h"
 #include "slots/records.h"
 #include "textio/format.h"
@@ -24,28 +25,27 @@ constexpr int MAXPHASE = 4;              // phases of a mineral with three trans
 constexpr int SATITS = 100;              // bisection steps of a crossing on the saturation curve
 constexpr double SATTOL = 1e-10;         // K: width at which that bisection ends
 
-// Phase numbers at the last computed row, per mineral slot.
-Arr1<int, NSLOT> prprev;
-
 // The first three entries of a driver's state point, as the table writer takes them.
 Arr1<double, 3> rowpt(const StatePoint& tpd) { return Arr1<double, 3>{tpd(1), tpd(2), tpd(3)}; }
 
 // Reaction reac at the solvent state (inc, iso) of the grid tables; results in fmeq.
-void reacat(int reac, const StatePoint& tpd, int inc, int iso) {
-  const H2ogrd& g = h2ogrd;
+void reacat(Run& run, int reac, const StatePoint& tpd, int inc, int iso) {
+  const H2ogrd& g = run.solvent.h2ogrd;
   reac92(reac, tpd(2), tpd(1), tpd(3), g.vwgrd(inc, iso), g.bwgrd(inc, iso), g.awgrd(inc, iso),
          g.dawgrd(inc, iso), g.swgrd(inc, iso), g.cpwgrd(inc, iso), g.hwgrd(inc, iso), g.gwgrd(inc, iso),
          g.zwgrd(inc, iso), g.qwgrd(inc, iso), g.ywgrd(inc, iso), g.xwgrd(inc, iso), icon.gfnopt);
 }
 
 // Liquid density (g/cm3) of a stored saturation point; 0 for a point that was not stored.
-double liqden(int inc, int iso) {
-  const double v = h2ogrd.vwgrd(inc, iso);
+double liqden(const Solvent& w, int inc, int iso) {
+  const double v = w.h2ogrd.vwgrd(inc, iso);
   return v != 0.0 ? refval.h2omw / v : 0.0;
 }
 
 // 1 when point (inc, iso) was computed by the solvent grid.
-bool goodpt(int inc, int iso) { return badtd.domflg(inc, iso) != 1 && badtd.errflg(inc, iso) != 1; }
+bool goodpt(const Solvent& w, int inc, int iso) {
+  return w.badtd.domflg(inc, iso) != 1 && w.badtd.errflg(inc, iso) != 1;
+}
 
 // Temperature (K) of transition k of mineral slot i at pressure p (bar), as the phase search takes it.
 double ttrat(int k, int i, double p) {
@@ -70,18 +70,18 @@ double ptrat(int k, int i, double t) {
 }
 
 // Temperature (°C) of row inc of saturation table iso.
-double satrow(int inc, int iso) {
-  if (icon.iopt == 2) return h2ogrd.dvgrd(inc, iso);
+double satrow(const Solvent& w, int inc, int iso) {
+  if (icon.iopt == 2) return w.h2ogrd.dvgrd(inc, iso);
   return (inc == 1 && grid.v2min == 0.0) ? satend.satlow(1) : grid.v2min + (inc - 1) * grid.v2inc;
 }
 
 // Saturated water at t °C (specs with temperature given); beyond the water equations, the stop.
 // Returned: states, the saturation state; the distance (K) of t above transition k of mineral
 //           slot imin at the saturation pressure.
-double oversat(int k, int imin, double t, H2oSpecs& specs, H2oStates& states, H2oProps& props) {
+double oversat(Solvent& w, int k, int imin, double t, H2oSpecs& specs, H2oStates& states, H2oProps& props) {
   int error = 0;
   states(1) = t;
-  h2o92(specs, states, props, error, h2ows);
+  h2o92(specs, states, props, error, w.h2ows);
   if (error != 0) badsct(states);
   return t + TZERO - ttrat(k, imin, states(2));
 }
@@ -89,17 +89,17 @@ double oversat(int k, int imin, double t, H2oSpecs& specs, H2oStates& states, H2
 // Temperature (°C) where the boundary of transition k of mineral slot imin meets the
 // saturation curve between the rows at t1 and t2 °C: bisection on the side of the boundary,
 // which differs at the two rows when the phase changed between them (else the nearer row).
-double satcrs(int k, int imin, double t1, double t2, H2oSpecs& specs, H2oStates& states,
+double satcrs(Solvent& w, int k, int imin, double t1, double t2, H2oSpecs& specs, H2oStates& states,
               H2oProps& props) {
   double a = t1, b = t2;
-  const double fa = oversat(k, imin, a, specs, states, props);
-  const double fb = oversat(k, imin, b, specs, states, props);
+  const double fa = oversat(w, k, imin, a, specs, states, props);
+  const double fb = oversat(w, k, imin, b, specs, states, props);
   if (fa == 0.0) return a;
   if (fb == 0.0 || (fa < 0.0) == (fb < 0.0)) return std::fabs(fb) <= std::fabs(fa) ? b : a;
   const bool alow = fa < 0.0;
   for (int n = 0; n < SATITS && std::fabs(b - a) > SATTOL; ++n) {
     const double m = 0.5 * (a + b);
-    const double fm = oversat(k, imin, m, specs, states, props);
+    const double fm = oversat(w, k, imin, m, specs, states, props);
     if (fm == 0.0) return m;
     if ((fm < 0.0) == alow)
       a = m;
@@ -111,10 +111,11 @@ double satcrs(int k, int imin, double t1, double t2, H2oSpecs& specs, H2oStates&
 
 }  // namespace
 
-void rungrd(int reac, int wetrun) {
-  static StatePoint tpd;
-  static TransitionPoints tpdtrn;
-  static TransitionCounts ptrans;
+void rungrd(Run& run, int reac, int wetrun) {
+  StatePoint tpd;
+  TransitionPoints tpdtrn;
+  TransitionCounts ptrans;
+  Arr1<int, NSLOT> prprev;
   int rptran = 0;
   const int isoax = tpdmap.isoaxis(icon.iopt, icon.iplot);
   const int incax = tpdmap.incaxis(icon.iopt, icon.iplot);
@@ -124,30 +125,30 @@ void rungrd(int reac, int wetrun) {
     for (int inc = 1; inc <= grid.nv2; ++inc) {
       if (icon.isat == 0) {
         tpd(incax) = grid.v2min + (inc - 1) * grid.v2inc;
-        tpd(depax) = h2ogrd.dvgrd(inc, iso);
+        tpd(depax) = run.solvent.h2ogrd.dvgrd(inc, iso);
       } else {
         tpd(isoax) = (inc == 1 && grid.v2min == 0.0) ? satend.satlow(icon.iopt)
                                                      : grid.v2min + (inc - 1) * grid.v2inc;
-        tpd(incax) = h2ogrd.dvgrd(inc, iso);
-        tpd(3) = liqden(inc, iso);
+        tpd(incax) = run.solvent.h2ogrd.dvgrd(inc, iso);
+        tpd(3) = liqden(run.solvent, inc, iso);
       }
-      if (goodpt(inc, iso)) reacat(reac, tpd, inc, iso);
+      if (goodpt(run.solvent, inc, iso)) reacat(run, reac, tpd, inc, iso);
       if (reac2.trnrxn(reac) == 1) {
-        const int newiso = (inc == 1 || !goodpt(inc - 1, iso)) ? 1 : 0;
-        m2tran(inc, iso, newiso, reac2.nm(reac), rptran, ptrans, tpd, tpdtrn, wetrun);
+        const int newiso = (inc == 1 || !goodpt(run.solvent, inc - 1, iso)) ? 1 : 0;
+        m2tran(run, prprev, inc, iso, newiso, reac2.nm(reac), rptran, ptrans, tpd, tpdtrn, wetrun);
       } else {
         rptran = 0;
       }
-      report(reac, iso, inc, rowpt(tpd), tpdtrn, rptran, ptrans, fmeq.dVr, fmeq.dSr, fmeq.dCpr,
-             fmeq.dHr, fmeq.dGr, fmeq.logKr, badtd.domflg(inc, iso), badtd.errflg(inc, iso), 0);
+      report(run, reac, iso, inc, rowpt(tpd), tpdtrn, rptran, ptrans, fmeq.dVr, fmeq.dSr, fmeq.dCpr,
+             fmeq.dHr, fmeq.dGr, fmeq.logKr, fmeq.verdict, run.solvent.badtd.domflg(inc, iso), run.solvent.badtd.errflg(inc, iso), 0);
     }
   }
 }
 
-void runodd(int reac) {
-  static StatePoint tpd;
-  static const TransitionPoints notrn{};
-  static const TransitionCounts nocnt{};
+void runodd(Run& run, int reac) {
+  StatePoint tpd;
+  const TransitionPoints notrn{};
+  const TransitionCounts nocnt{};
   const int isoax = tpdmap.isoaxis(icon.iopt, icon.iplot);
   const int incax = tpdmap.incaxis(icon.iopt, icon.iplot);
   const int depax = tpdmap.depaxis(icon.iopt, icon.iplot);
@@ -155,19 +156,19 @@ void runodd(int reac) {
     tpd(isoax) = grid.oddv1(i);
     if (icon.isat == 0) {
       tpd(incax) = grid.oddv2(i);
-      tpd(depax) = h2ogrd.dvgrd(i, 1);
+      tpd(depax) = run.solvent.h2ogrd.dvgrd(i, 1);
     } else {
-      tpd(incax) = h2ogrd.dvgrd(i, 1);
-      tpd(3) = liqden(i, 1);
+      tpd(incax) = run.solvent.h2ogrd.dvgrd(i, 1);
+      tpd(3) = liqden(run.solvent, i, 1);
     }
-    if (goodpt(i, 1)) reacat(reac, tpd, i, 1);
-    report(reac, 1, i, rowpt(tpd), notrn, 0, nocnt, fmeq.dVr, fmeq.dSr, fmeq.dCpr, fmeq.dHr, fmeq.dGr,
-           fmeq.logKr, badtd.domflg(i, 1), badtd.errflg(i, 1), 0);
+    if (goodpt(run.solvent, i, 1)) reacat(run, reac, tpd, i, 1);
+    report(run, reac, 1, i, rowpt(tpd), notrn, 0, nocnt, fmeq.dVr, fmeq.dSr, fmeq.dCpr, fmeq.dHr, fmeq.dGr,
+           fmeq.logKr, fmeq.verdict, run.solvent.badtd.domflg(i, 1), run.solvent.badtd.errflg(i, 1), 0);
   }
 }
 
-void m2tran(int inc, int iso, int newiso, int nm, int& rptran, TransitionCounts& ptrans,
-            const StatePoint& tpd, TransitionPoints& tpdtrn, int wetrun) {
+void m2tran(Run& run, Arr1<int, NSLOT>& prprev, int inc, int iso, int newiso, int nm, int& rptran,
+            TransitionCounts& ptrans, const StatePoint& tpd, TransitionPoints& tpdtrn, int wetrun) {
   rptran = 0;
   for (int i = 1; i <= nm; ++i) {
     const int now = minsp.mphase(i);
@@ -178,11 +179,11 @@ void m2tran(int inc, int iso, int newiso, int nm, int& rptran, TransitionCounts&
     if (newiso == 1 || now == old || now < 1 || now > MAXPHASE || old < 1 || old > MAXPHASE) continue;
     rptran = 1;
     ptrans(i) = std::abs(now - old);
-    getsct(inc, iso, i, now, ptrans(i), tpd, tpdtrn, wetrun, old);
+    getsct(run, inc, iso, i, now, ptrans(i), tpd, tpdtrn, wetrun, old);
   }
 }
 
-void getsct(int inc, int iso, int imin, int newphase, int ntrans, const StatePoint& tpd,
+void getsct(Run& run, int inc, int iso, int imin, int newphase, int ntrans, const StatePoint& tpd,
             TransitionPoints& tpdtrn, int wetrun, int oldphase) {
   H2oSpecs specs{2, 2, 2, 5, 1, icon.isat, icon.iopt, icon.lvsopt, icon.epsopt, 0};
   H2oStates states;
@@ -205,7 +206,7 @@ void getsct(int inc, int iso, int imin, int newphase, int ntrans, const StatePoi
       else if (slope == 0.0 || wetrun != 1)
         states(1) = tx;
       else
-        states(1) = satcrs(k, imin, satrow(inc - 1, iso), tpd(1), specs, states, props);
+        states(1) = satcrs(run.solvent, k, imin, satrow(run.solvent, inc - 1, iso), tpd(1), specs, states, props);
     } else if (icon.iplot == 2) {
       states(1) = tpd(isoax);
       states(2) = ptrat(k, imin, tpd(isoax) + TZERO);
@@ -220,11 +221,11 @@ void getsct(int inc, int iso, int imin, int newphase, int ntrans, const StatePoi
       } else {
         const double t1 = grid.v2min + (inc - 2) * grid.v2inc;
         const double t2 = grid.v2min + (inc - 1) * grid.v2inc;
-        states(1) = tint(h2ogrd.dvgrd(inc - 1, iso), h2ogrd.dvgrd(inc, iso), t1, t2, tx, slope);
+        states(1) = tint(run.solvent.h2ogrd.dvgrd(inc - 1, iso), run.solvent.h2ogrd.dvgrd(inc, iso), t1, t2, tx, slope);
       }
     }
     if (wetrun == 1) {
-      h2o92(specs, states, props, error, h2ows);
+      h2o92(specs, states, props, error, run.solvent.h2ows);
       if (error != 0) badsct(states);
     } else {
       states(3) = 0.0;

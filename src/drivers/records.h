@@ -16,23 +16,19 @@ struct H2ogrd {
   GridTable dvgrd, vwgrd, bwgrd, awgrd, dawgrd, swgrd, cpwgrd, hwgrd, gwgrd, zwgrd, qwgrd, ywgrd,
       xwgrd;
 };
-inline H2ogrd h2ogrd;
 
 struct Badtd {
   GridFlags domflg, errflg;
 };
-inline Badtd badtd;
 
 // Water at 25 °C, 1 bar: density, V, beta, alpha, dalpha/dT, S, Cp, H, G, Z, Q, Y, X.
 struct H2oss {
   Arr1<double, 13> h2o25;
 };
-inline H2oss h2oss;
 
 struct Lv1b {
   int lv1bar = 0;
 };
-inline Lv1b lv1b;
 
 // Low end of the saturation curve: 0.01 °C (T independent), 0.006117316772 bar (P independent).
 struct Satend {
@@ -40,9 +36,16 @@ struct Satend {
 };
 inline const Satend satend;
 
-// Working state of the water equations for the whole run: every call of the drivers passes
-// it, so a saturation state solved once (per temperature) seeds every later request of the
-// run.  Results are those of a fresh workspace, bit for bit.
-inline WaterWorkspace h2ows;
+// The solvent records of a run: water over the grid with its flags, water at 25 °C and 1 bar,
+// the 1-bar liquid switch, and the working state of the water equations for the whole run:
+// every call of the drivers passes it, so a saturation state solved once (per temperature)
+// seeds every later request of the run.  Results are those of a fresh workspace, bit for bit.
+struct Solvent {
+  H2ogrd h2ogrd;
+  Badtd badtd;
+  H2oss h2oss;
+  Lv1b lv1b;
+  WaterWorkspace h2ows;
+};
 
 }  // namespace veltraq

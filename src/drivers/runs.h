@@ -4,13 +4,15 @@
 
 namespace veltraq {
 
+struct Run;
+
 // Water at 25 °C, 1 bar and, unless unirun = 1, solvent properties over the whole grid.
-void geth2o(int unirun);
+void geth2o(Run& run, int unirun);
 // Reaction reac over the regular grid; wetrun = 1 when solvent properties were computed.
-void rungrd(int reac, int wetrun);
+void rungrd(Run& run, int reac, int wetrun);
 // Reaction reac over the list of unequally spaced points.
-void runodd(int reac);
+void runodd(Run& run, int reac);
 // Reaction reac along univariant curves.
-void rununi(int reac);
+void rununi(Run& run, int reac);
 
 }  // namespace veltraq

@@ -7,6 +7,7 @@
 #include "drivers/records.h"
 #include "drivers/runs.h"
 #include "run/records.h"
+#include "run/run.h"
 #include "slots/records.h"
 
 namespace veltraq {
@@ -38,34 +39,34 @@ Axes runaxes() { return {tpdmap.isoaxis(icon.iopt, icon.iplot), tpdmap.incaxis(i
 
 }  // namespace
 
-void geth2o(int unirun) {
+void geth2o(Run& run, int unirun) {
   H2oSpecs specs{2, 2, 2, 5, 1, 0, 2, icon.lvsopt, icon.epsopt, 0};
   H2oStates states;
   H2oProps props;
   int error = 0;
   // The run starts with no saturation states solved: the workspace made anew in place (a copy
   // of a fresh one would read the cache's unfilled slots).
-  std::destroy_at(&h2ows);
-  std::construct_at(&h2ows);
+  std::destroy_at(&run.solvent.h2ows);
+  std::construct_at(&run.solvent.h2ows);
   refval.ZPrTr = ZPRTR;
   refval.YPrTr = YPRTR;
   states(1) = refval.Tref - TZERO;
   states(2) = refval.Pref;
-  h2o92(specs, states, props, error, h2ows);
-  h2ostd(states, props);
+  h2o92(specs, states, props, error, run.solvent.h2ows);
+  h2ostd(run, states, props);
   if (unirun == 1) return;
-  badtd = Badtd{};
-  lv1b.lv1bar = 0;
+  run.solvent.badtd = Badtd{};
+  run.solvent.lv1b.lv1bar = 0;
   if (icon.noninc > 0) {
-    oddh2o();
+    oddh2o(run);
   } else if (icon.isat == 0) {
-    oneh2o();
+    oneh2o(run);
   } else {
-    twoh2o();
+    twoh2o(run);
   }
 }
 
-void oneh2o() {
+void oneh2o(Run& run) {
   H2oSpecs specs = runspecs();
   H2oStates states;
   H2oProps props;
@@ -78,55 +79,55 @@ void oneh2o() {
       specs(6) = icon.isat;
       specs(7) = icon.iopt;
       states(incax) = grid.v2min + (inc - 1) * grid.v2inc;
-      h2o92(specs, states, props, error, h2ows);
-      badtd.errflg(inc, iso) = error;
+      h2o92(specs, states, props, error, run.solvent.h2ows);
+      run.solvent.badtd.errflg(inc, iso) = error;
       if (error != 0) {
         states(isoax) = isoval;
         continue;
       }
-      badtd.domflg(inc, iso) = specs(6) == 1 ? 1 : 0;
+      run.solvent.badtd.domflg(inc, iso) = specs(6) == 1 ? 1 : 0;
       if (specs(6) == 1) {
         specs(6) = 0;
         states(isoax) = isoval;
         continue;
       }
-      h2osav(inc, iso, states, props);
+      h2osav(run, inc, iso, states, props);
     }
   }
 }
 
-void twoh2o() {
+void twoh2o(Run& run) {
   H2oSpecs specs = runspecs();
   H2oStates states;
   H2oProps props;
   int error = 0;
-  lv1b.lv1bar = (icon.iopt == 1 && grid.v2min <= LV1TOP) ? 1 : 0;
+  run.solvent.lv1b.lv1bar = (icon.iopt == 1 && grid.v2min <= LV1TOP) ? 1 : 0;
   const int isoax = tpdmap.isoaxis(icon.iopt, 3);
   for (int inc = 1; inc <= grid.nv2; ++inc) {
     const double x =
         (inc == 1 && grid.v2min == 0.0) ? satend.satlow(icon.iopt) : grid.v2min + (inc - 1) * grid.v2inc;
     states(isoax) = x;
-    if (lv1b.lv1bar == 1 && x <= LV1TOP) {
+    if (run.solvent.lv1b.lv1bar == 1 && x <= LV1TOP) {
       icon.isat = 0;
       specs(6) = 0;
       specs(7) = 2;
       states(2) = refval.Pref;
     } else {
-      if (lv1b.lv1bar == 1) icon.isat = 1;
+      if (run.solvent.lv1b.lv1bar == 1) icon.isat = 1;
       specs(6) = icon.isat;
       specs(7) = icon.iopt;
     }
-    h2o92(specs, states, props, error, h2ows);
-    badtd.errflg(inc, 1) = error;
+    h2o92(specs, states, props, error, run.solvent.h2ows);
+    run.solvent.badtd.errflg(inc, 1) = error;
     // At the boiling point the 1-bar request comes back as a saturation result: its liquid is
     // the 1-bar liquid, so the point is stored as saturated liquid.
     if (error == 0 && specs(6) == 1) icon.isat = 1;
-    if (error == 0) h2osav(inc, 1, states, props);
+    if (error == 0) h2osav(run, inc, 1, states, props);
   }
   icon.isat = 1;
 }
 
-void oddh2o() {
+void oddh2o(Run& run) {
   H2oSpecs specs = runspecs();
   H2oStates states;
   H2oProps props;
@@ -135,12 +136,12 @@ void oddh2o() {
   for (int i = 1; i <= icon.noninc; ++i) {
     states(isoax) = grid.oddv1(i);
     if (icon.isat == 0) states(incax) = grid.oddv2(i);
-    h2o92(specs, states, props, error, h2ows);
-    badtd.errflg(i, 1) = error;
+    h2o92(specs, states, props, error, run.solvent.h2ows);
+    run.solvent.badtd.errflg(i, 1) = error;
     if (error != 0) continue;
     const bool onsat = specs(6) == 1;
-    badtd.domflg(i, 1) = (icon.iplot != 3 && onsat && eq36.eqgrid == 0) ? 1 : 0;
-    if (badtd.domflg(i, 1) == 1) {
+    run.solvent.badtd.domflg(i, 1) = (icon.iplot != 3 && onsat && eq36.eqgrid == 0) ? 1 : 0;
+    if (run.solvent.badtd.domflg(i, 1) == 1) {
       specs(6) = 0;
       continue;
     }
@@ -148,30 +149,30 @@ void oddh2o() {
       icon.isat = 1;
       specs(7) = 1;
     }
-    h2osav(i, 1, states, props);
+    h2osav(run, i, 1, states, props);
   }
   if (eq36.eqgrid == 1) icon.isat = 0;
 }
 
-void h2osav(int inc, int iso, const H2oStates& states, const H2oProps& props) {
+void h2osav(Run& run, int inc, int iso, const H2oStates& states, const H2oProps& props) {
   const int isat = icon.isat;
   double dv;
   if (isat == 1) {
     dv = eq36.eqgrid == 1 ? states(4) : states(icon.iopt == 1 ? 2 : 1);
-  } else if (lv1b.lv1bar == 1) {
+  } else if (run.solvent.lv1b.lv1bar == 1) {
     dv = states(2);
   } else {
     dv = states(tpdmap.depaxis(icon.iopt, icon.iplot));
   }
-  h2ogrd.dvgrd(inc, iso) = dv;
-  h2ogrd.vwgrd(inc, iso) = refval.h2omw / states(3 + isat);
-  for (int n = 0; n < NSTORE; ++n) (h2ogrd.*TABLES[n])(inc, iso) = props(2 * STORED[n] - 1 + isat);
+  run.solvent.h2ogrd.dvgrd(inc, iso) = dv;
+  run.solvent.h2ogrd.vwgrd(inc, iso) = refval.h2omw / states(3 + isat);
+  for (int n = 0; n < NSTORE; ++n) (run.solvent.h2ogrd.*TABLES[n])(inc, iso) = props(2 * STORED[n] - 1 + isat);
 }
 
-void h2ostd(const H2oStates& states, const H2oProps& props) {
-  h2oss.h2o25(1) = states(3);
-  h2oss.h2o25(2) = refval.h2omw / states(3);
-  for (int n = 0; n < NSTORE; ++n) h2oss.h2o25(3 + n) = props(2 * STORED[n] - 1);
+void h2ostd(Run& run, const H2oStates& states, const H2oProps& props) {
+  run.solvent.h2oss.h2o25(1) = states(3);
+  run.solvent.h2oss.h2o25(2) = refval.h2omw / states(3);
+  for (int n = 0; n < NSTORE; ++n) run.solvent.h2oss.h2o25(3 + n) = props(2 * STORED[n] - 1);
 }
 
 }  // namespace veltraq

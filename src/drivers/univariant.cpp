@@ -11,6 +11,7 @@
 #include "drivers/runs.h"
 #include "report/tabulation.h"
 #include "run/records.h"
+#include "run/run.h"
 #include "slots/reaction.h"
 #include "slots/records.h"
 #include "species/logk_search.h"
@@ -37,13 +38,13 @@ void trialstate(double isoval, double x, H2oStates& states) {
 // Returned: log K, none beyond the water equations (wetrxn = 1), where it has no finite value
 //           or (not classic) beyond the range of the aqueous species equations; states, the
 //           point: T (°C), P (bar), density (g/cm3; 1 when wetrxn = 0).
-std::optional<double> trial(int reac, int wetrxn, double isoval, double x, bool classic, H2oStates& states) {
+std::optional<double> trial(Run& run, int reac, int wetrxn, double isoval, double x, bool classic, H2oStates& states) {
   H2oProps props;
   trialstate(isoval, x, states);
   if (wetrxn == 1) {
     H2oSpecs specs{2, 2, 2, 5, 1, 0, 2, icon.lvsopt, icon.epsopt, 0};
     int error = 0;
-    h2o92(specs, states, props, error, h2ows);
+    h2o92(specs, states, props, error, run.solvent.h2ows);
     if (error != 0) return std::nullopt;
   }
   auto one = [&props](int i) { return props(2 * i - 1); };
@@ -51,18 +52,13 @@ std::optional<double> trial(int reac, int wetrxn, double isoval, double x, bool 
          one(sw), one(cpw), one(hw), one(gw), one(zbw), one(qbw), one(ybw), one(xbw), icon.gfnopt, classic);
   if (!std::isfinite(fmeq.logKr)) return std::nullopt;
   // The scan takes no state beyond the range of the aqueous species equations.
-  if (!classic && reac2.na(reac) > 0) {
-    int xall = 0, xhsvcp = 0, xcp = 0, mkwarn = 0, pwarn = 0;
-    blanks(states(1), states(2), states(3), reac2.trnrxn(reac), reac2.nm(reac), reac2.ng(reac), reac2.na(reac), xall,
-           xhsvcp, xcp, mkwarn, pwarn);
-    if (xall == 1) return std::nullopt;
-  }
+  if (!classic && !fmeq.verdict.aqueous_beyond.empty()) return std::nullopt;
   return fmeq.logKr;
 }
 
 // The knots of the search along the isopleth isoval (where log K has kinks or steps): the
 // phase transitions of the reaction's minerals, and the saturation state of water.
-std::vector<double> knots(int reac, int wetrxn, double isoval) {
+std::vector<double> knots(Run& run, int reac, int wetrxn, double isoval) {
   std::vector<double> k;
   thermo::MineralData m;
   for (int i = 1; i <= reac2.nm(reac); ++i) {
@@ -79,7 +75,7 @@ std::vector<double> knots(int reac, int wetrxn, double isoval) {
     H2oProps props;
     states(icon.iplot == 1 ? 2 : 1) = isoval;
     int error = 0;
-    h2o92(specs, states, props, error, h2ows);
+    h2o92(specs, states, props, error, run.solvent.h2ows);
     if (error == 0) k.push_back(states(icon.iplot == 1 ? 1 : 2));
   }
   return k;
@@ -87,27 +83,27 @@ std::vector<double> knots(int reac, int wetrxn, double isoval) {
 
 }  // namespace
 
-int foundk(int reac, int wetrxn, double kfind, double isoval, double vmin, double vmax, double& v2val,
+int foundk(Run& run, int reac, int wetrxn, double kfind, double isoval, double vmin, double vmax, double& v2val,
            double& dh2o, ScanMemo* memo) {
   H2oStates states;
   const logk::LogKAt logk = [&](double x, bool classic) -> std::optional<double> {
-    if (classic || memo == nullptr) return trial(reac, wetrxn, isoval, x, classic, states);
+    if (classic || memo == nullptr) return trial(run, reac, wetrxn, isoval, x, classic, states);
     const auto [at, added] = memo->try_emplace(x);
-    if (added) at->second = trial(reac, wetrxn, isoval, x, false, states);
+    if (added) at->second = trial(run, reac, wetrxn, isoval, x, false, states);
     return at->second;
   };
-  const logk::Roots found = logk::find_roots(logk, kfind, vmin, vmax, knots(reac, wetrxn, isoval));
+  const logk::Roots found = logk::find_roots(logk, kfind, vmin, vmax, knots(run, reac, wetrxn, isoval));
   if (found.x.empty()) {
     dh2o = (wetrxn == 1) ? states(3) : 0.0;
     return 0;
   }
   v2val = found.x.front();
-  trial(reac, wetrxn, isoval, v2val, true, states);  // leaves the solution's properties in fmeq
+  trial(run, reac, wetrxn, isoval, v2val, true, states);  // leaves the solution's properties in fmeq
   dh2o = (wetrxn == 1) ? states(3) : 0.0;
   return static_cast<int>(found.x.size());
 }
 
-void rununi(int reac) {
+void rununi(Run& run, int reac) {
   const TransitionPoints tpdtrn{};
   const TransitionCounts ptrans{};
   grid.nv2 = grid.nlogk;  // the rows of each table are the requested log K values
@@ -121,15 +117,15 @@ void rununi(int reac) {
     for (int inc = 1; inc <= grid.nlogk; ++inc) {
       const double kfind = grid.Kmin + (inc - 1) * grid.Kinc;
       double dh2o = 0.0;
-      const int nroots = foundk(reac, wetrxn, kfind, isoval, grid.v2min, grid.v2max, v2val, dh2o, &memo);
+      const int nroots = foundk(run, reac, wetrxn, kfind, isoval, grid.v2min, grid.v2max, v2val, dh2o, &memo);
       const int kfound = nroots > 0 ? 1 : 0;
       if (kfound == 0) fmeq.logKr = kfind;  // the row shows the value asked for
       Arr1<double, 3> tpd;
       tpd(iso_at) = isoval;
       tpd(inc_at) = v2val;
       tpd(3) = dh2o;
-      report(reac, iso, inc, tpd, tpdtrn, 0, ptrans, fmeq.dVr, fmeq.dSr, fmeq.dCpr, fmeq.dHr, fmeq.dGr,
-             fmeq.logKr, 0, 0, kfound, nroots);
+      report(run, reac, iso, inc, tpd, tpdtrn, 0, ptrans, fmeq.dVr, fmeq.dSr, fmeq.dCpr, fmeq.dHr, fmeq.dGr,
+             fmeq.logKr, fmeq.verdict, 0, 0, kfound, nroots);
     }
   }
 }

@@ -7,6 +7,8 @@
 
 namespace veltraq {
 
+struct Run;
+
 // Every root of log K(x) = kfind for x in [vmin, vmax] along the isopleth isoval, by the log K
 // search of the core (the golden-section search of old first, whose trial points alone write
 // the mineral trace lines, then the scan and refinement).
@@ -21,7 +23,7 @@ namespace veltraq {
 // memo, when given, keeps the log K of the scan's points along the isopleth for the next search
 // along it (the same values: the evaluation has no state that changes them).
 using ScanMemo = std::map<double, std::optional<double>>;
-int foundk(int reac, int wetrxn, double kfind, double isoval, double vmin, double vmax, double& v2val,
+int foundk(Run& run, int reac, int wetrxn, double kfind, double isoval, double vmin, double vmax, double& v2val,
            double& dh2o, ScanMemo* memo = nullptr);
 
 }  // namespace veltraq

@@ -1,13 +1,14 @@
 // veltraq: standard molal thermodynamic properties of minerals, gases, aqueous species and
 // reactions at elevated temperatures and pressures.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "programs/standard_output.h"
 #include "programs/veltraq_options.h"
-#include "report/tabulation.h"
 #include "run/csv_output.h"
 #include "run/default_database.h"
+#include "run/run.h"
 #include "run/run_sequence.h"
 #include "run/species_list.h"
 #include "slots/records.h"
@@ -41,9 +42,10 @@ int main(int argc, char** argv) {
     case RunOptions::Mode::dialogue:
       break;
   }
+  const auto run = std::make_unique<Run>();
   dbchoice = opts.database;
-  csvwanted = tabcautions.keep = opts.csv;
+  csvwanted = run->report.tabcautions.keep = opts.csv;
   quiettrace = opts.quiet;
-  runveltraq();
-  stoprun(opts.csv ? writecsv() : RUNDONE);
+  runveltraq(*run);
+  stoprun(opts.csv ? writecsv(*run) : RUNDONE);
 }

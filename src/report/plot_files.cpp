@@ -78,7 +78,7 @@ void pairfield(std::string& s, double v) {
 
 // The pair field of v in slot k of grid point (row, table), from pfields when it holds v
 // (bit for bit), else edited and kept there; rows beyond the grid edited into scratch.
-std::string_view pointfield(int row, int table, int k, double v, std::string& scratch) {
+std::string_view pointfield(Pfields& pfields, int row, int table, int k, double v, std::string& scratch) {
   if (!inbuffer(row, table)) {
     scratch.clear();
     pairfield(scratch, v);
@@ -108,19 +108,19 @@ void pairline(int i, std::string_view xf, std::string_view yf) {
 }
 
 // Generic layout, one row: pairs written at once (rows of univariant runs are stored).
-void genericrow(const Arr1<double, 3>& tpd, int itab, int iline, const Arr1<double, 6>& prop, int domflg,
+void genericrow(Report& rep, const Arr1<double, 3>& tpd, int itab, int iline, const Arr1<double, 6>& prop, int domflg,
                 int errflg, int klost, int xall, int xhsvcp, int xcp) {
   const int o = icon.iopt, p = icon.iplot;
   const double xiso = tpd(tpdmap.isoaxis(o, p)), xinc = tpd(tpdmap.incaxis(o, p));
   const double xdep = tpd(tpdmap.depaxis(o, p) - icon.isat);
   if (icon.univar == 1) {
     const bool lost = klost == 1 || xall == 1 || domflg == 1 || errflg == 1;
-    if (inbuffer(iline, itab)) pbuffr.pbuf(iline, itab, 1) = lost ? 0.0 : xinc;
+    if (inbuffer(iline, itab)) rep.pbuffr.pbuf(iline, itab, 1) = lost ? 0.0 : xinc;
     return;
   }
   if (domflg == 1 || errflg == 1 || xall == 1) return;
   std::string xs, ys;
-  const std::string_view xf = pointfield(iline, itab, 0, satrun() ? xiso : xinc, xs);
+  const std::string_view xf = pointfield(rep.pfields, iline, itab, 0, satrun() ? xiso : xinc, xs);
   const int nprop = (xhsvcp == 1) ? 2 : 6;  // a ΔG-only row has log K and ΔG
   for (int f = 1; f <= nprop; ++f) {
     if (f == 5 && xcp == 1) continue;  // TRANSITION: no ΔCp
@@ -130,15 +130,15 @@ void genericrow(const Arr1<double, 3>& tpd, int itab, int iline, const Arr1<doub
   }
   // Files 7 and 8: the other variables against x.
   if (satrun()) {
-    pairline(7, xf, pointfield(iline, itab, 1, xinc, ys));
-    pairline(8, xf, pointfield(iline, itab, 2, xdep, ys));
+    pairline(7, xf, pointfield(rep.pfields, iline, itab, 1, xinc, ys));
+    pairline(8, xf, pointfield(rep.pfields, iline, itab, 2, xdep, ys));
   } else {
-    pairline(7, xf, pointfield(iline, itab, 2, xdep, ys));
+    pairline(7, xf, pointfield(rep.pfields, iline, itab, 2, xdep, ys));
   }
 }
 
 // KaleidaGraph layout, one row: stored in the buffer when it has values.
-void kaleidarow(const Arr1<double, 3>& tpd, int itab, int iline, const Arr1<double, 6>& prop, int domflg,
+void kaleidarow(Pbuffr& pbuffr, const Arr1<double, 3>& tpd, int itab, int iline, const Arr1<double, 6>& prop, int domflg,
                 int errflg, int klost, int xall, int xhsvcp, int xcp) {
   if (domflg == 1 || errflg == 1 || klost == 1 || xall == 1 || !inbuffer(iline, itab)) return;
   const int o = icon.iopt, p = icon.iplot;
@@ -157,7 +157,7 @@ void kaleidarow(const Arr1<double, 3>& tpd, int itab, int iline, const Arr1<doub
 
 // Generic univariant run at its last row: one block per log K value to file 1, listing the
 // isopleths where that log K was found.
-void flushunivar() {
+void flushunivar(const Pbuffr& pbuffr) {
   const int nk = std::min(grid.nlogk, MAXINC);
   for (int i = 1; i <= nk; ++i) {
     pwrite(1, "(/,' LOG K = ',e12.5,' ; ',a10,', ',a10,' = ',/)",
@@ -183,7 +183,7 @@ void matrixline(int f, const char* tmpl, double x, const std::vector<double>& va
 }
 
 // KaleidaGraph layout at the last row of the run: the buffer as matrices.
-void flushkaleida() {
+void flushkaleida(const Pbuffr& pbuffr) {
   const auto& b = pbuffr.pbuf;
   if (eq36.eqgrid == 1) {
     for (int i = 1; i <= std::min(icon.noninc, MAXINC); ++i)
@@ -304,28 +304,28 @@ void pltrxn(int ireac) {
     pwrite(i, "(//,' REACTION ',i2, /,' TITLE: ',a80)", {ireac, reac1.rtitle(ireac)});
 }
 
-void pltln1(const Arr1<double, 3>& tpd) {
+void pltln1(Report& rep, const Arr1<double, 3>& tpd) {
   if (plottr.pltopt == GENERIC) {
     if (icon.univar != 1) genericheads(tpd);
     return;
   }
   for (int i = 1; i <= plottr.npltf; ++i) kaleidaheads(i);
-  pbuffr.pbuf.fill(0.0);  // every file's cells, so no value of the previous reaction remains
+  rep.pbuffr.pbuf.fill(0.0);  // every file's cells, so no value of the previous reaction remains
 }
 
-void pltrep(const Arr1<double, 3>& tpd, int itab, int iline, double logK, double dG, double dH, double dS,
+void pltrep(Report& rep, const Arr1<double, 3>& tpd, int itab, int iline, double logK, double dG, double dH, double dS,
             double dCp, double dV, int domflg, int errflg, int klost, int xall, int xhsvcp, int xcp) {
   const Arr1<double, 6> prop{logK, dG, dH, dS, dCp, dV};
   if (plottr.pltopt == GENERIC)
-    genericrow(tpd, itab, iline, prop, domflg, errflg, klost, xall, xhsvcp, xcp);
+    genericrow(rep, tpd, itab, iline, prop, domflg, errflg, klost, xall, xhsvcp, xcp);
   else
-    kaleidarow(tpd, itab, iline, prop, domflg, errflg, klost, xall, xhsvcp, xcp);
+    kaleidarow(rep.pbuffr, tpd, itab, iline, prop, domflg, errflg, klost, xall, xhsvcp, xcp);
   const bool last = itab >= grid.niso && iline >= grid.nv2 && (eq36.eqgrid == 0 || iline >= icon.noninc);
   if (!last) return;
   if (plottr.pltopt == KALEIDA)
-    flushkaleida();
+    flushkaleida(rep.pbuffr);
   else if (icon.univar == 1)
-    flushunivar();
+    flushunivar(rep.pbuffr);
 }
 
 void wrtop2(int i) {

@@ -1,14 +1,12 @@
 // Rows of the reaction property tables: marker rows for points that cannot be computed,
 // phase-transition rows, range cautions, and the properties that hold at the point.
-#include <algorithm>
-#include <cmath>
-#include <span>
 #include <string>
 
 #include "drivers/records.h"
 #include "report/plots.h"
 #include "report/tabulation.h"
 #include "run/records.h"
+#include "run/run.h"
 #include "slots/records.h"
 #include "species/range_verdict.h"
 #include "textio/format.h"
@@ -21,13 +19,8 @@ namespace {
 constexpr const char* H2OMRK =
     "(2(2x,f9.3,1x),14x,' *** BEYOND RANGE OF', ' APPLICABILITY OF H2O EQUATION OF STATE **',/)";
 
-// Caution lines written in the current table.
-int mkdone = 0, pdone = 0;
-// Phase of each mineral slot at the previous row, to number the transitions crossed since.
-Arr1<int, NSLOT> phprev;
-
 // Keep the cautions of a row of reaction ireac with state columns c1, c2, c3 for the CSV form.
-void notecautions(int ireac, double c1, double c2, double c3, int mkwarn, int pwarn) {
+void notecautions(TableCautions& tabcautions, int ireac, double c1, double c2, double c3, int mkwarn, int pwarn) {
   if (!tabcautions.keep || (mkwarn != 1 && pwarn != 1)) return;
   std::string key;
   for (double c : {c1, c2, c3}) {  // as the rows print them: 3(2x,f9.3,1x)
@@ -46,96 +39,53 @@ double tpdval(const Arr1<double, 3>& tpd, int code) { return code <= 3 ? tpd(cod
 
 // Number of the transition crossed as crossing t of mineral slot i (t = ptrans(i) met first):
 // counted down from the current phase when the phase number grew, up from it when it fell.
-int trnnum(int i, int t) {
+int trnnum(const Tablerows& rows, int i, int t) {
   const int now = minsp.mphase(i);
-  return now > phprev(i) ? now - t : now + t - 1;
+  return now > rows.phprev(i) ? now - t : now + t - 1;
 }
 
 // Phase-transition rows of the crossings since the previous row.
-void trnrows(const TransitionPoints& tpdtrn, const TransitionCounts& ptrans, int nm, int ia, int ic,
+void trnrows(const Tablerows& rows, const TransitionPoints& tpdtrn, const TransitionCounts& ptrans, int nm, int ia, int ic,
              int id) {
   for (int i = 1; i <= nm; ++i) {
     for (int t = ptrans(i); t >= 1; --t) {
       Arr1<double, 3> v;
       for (int k = 1; k <= 3; ++k) v(k) = tpdtrn(i, t, k);
       fmtwrt(io.tfunit, "(3(2x,f9.3,1x),11x, ' PHASE TRANSITION #',i1,' for ', a20,/)",
-             {tpdval(v, ia), tpdval(v, ic), tpdval(v, id), trnnum(i, t), mnames.mname(i)});
+             {tpdval(v, ia), tpdval(v, ic), tpdval(v, id), trnnum(rows, i, t), mnames.mname(i)});
     }
   }
 }
 
-// 1 when some aqueous species of slots 1..na is charged.
-bool charged(int na) {
-  for (int i = 1; i <= na; ++i)
-    if (aqsref.charge(i) != 0.0) return true;
-  return false;
-}
-
-// 1 when some mineral of slots 1..nm is within the transition band at TK (K).
-int nearTr(int nm, double TK) {
-  for (int i = 1; i <= nm; ++i) {
-    const double ttr[] = {pttran.TtrP(1, i), pttran.TtrP(2, i), pttran.TtrP(3, i)};
-    if (thermo::near_transition(minref.ntr(i), minsp.mphase(i), ttr, TK)) return 1;
-  }
-  return 0;
-}
-
-// True when a gas slot of 1..ng holding steam has a property without finite value: steam
-// beyond the range of the water equation.
-bool badstm(int ng) {
-  const Gassp& g = gassp;
-  for (int i = 1; i <= ng; ++i)
-    if (thermo::is_steam(gnames.gname(i).view()) &&
-        !thermo::props_finite(g.Ggas(i), g.Hgas(i), g.Sgas(i), g.Vgas(i), g.Cpgas(i)))
-      return true;
-  return false;
-}
-
-// True when one of the properties that a row with the flags xall, xhsvcp, xcp shows has no
-// finite value: log K and delta G in a delta-G-only row, delta Cp not in a transition row.
-bool nonfin(int xall, int xhsvcp, int xcp, double dVr, double dSr, double dCpr, double dHr,
-            double dGr, double logKr) {
-  return xall != 1 && !thermo::sums_finite(logKr, dGr, dHr, dSr, dVr, dCpr, xhsvcp != 1, xcp != 1);
+// The flags of a row from the verdict v of its state: xall (no property shown), xhsvcp (log K
+// and delta G only), xcp (no delta Cp), mkwarn (beyond a Cp limit in T), pwarn (beyond the
+// mineral and gas P limit); 0 or 1.
+struct RowFlags {
+  int xall = 0, xhsvcp = 0, xcp = 0, mkwarn = 0, pwarn = 0;
+};
+RowFlags rowflags(const thermo::StateVerdict& v) {
+  return {v.aqueous_beyond.empty() ? 0 : 1, v.delta_G_only ? 1 : 0, v.near_transition ? 1 : 0,
+          v.beyond_T_limit ? 1 : 0, v.beyond_P_limit ? 1 : 0};
 }
 
 }  // namespace
 
-void blanks(double T, double P, double D, int trnrxn, int nm, int ng, int na, int& xall, int& xhsvcp,
-            int& xcp, int& mkwarn, int& pwarn) {
-  xall = xhsvcp = xcp = mkwarn = pwarn = 0;
-  if (nm > 0 || ng > 0) {
-    const double TK = T + TZERO;
-    const auto n = [](int k) { return static_cast<std::size_t>(k); };
-    const thermo::MineralGasLimits lim = thermo::mineral_gas_limits(
-        TK, P, std::span(minref.tmaxm.data(), n(nm)), std::span(gasref.tmaxg.data(), n(ng)));
-    pwarn = lim.beyond_P ? 1 : 0;
-    mkwarn = lim.beyond_T ? 1 : 0;
-    if (trnrxn == 1) xcp = nearTr(nm, TK);
-  }
-  if (na > 0) {
-    const bool ch = charged(na);
-    if (!thermo::aqueous_beyond(T, P, D, ch).empty()) xall = 1;
-    // Within the equations' T and P, a charged row beyond their density or band, or in the
-    // delta-G-only region, shows log K and delta G alone.
-    const bool inTP = !(P > thermo::AQ_PMAX || T > thermo::AQ_TMAX);
-    if (ch && inTP && (xall == 1 || thermo::delta_G_only(T, P, ch))) xhsvcp = 1;
-  }
-}
-
-void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const TransitionPoints& tpdtrn,
+void report(Run& run, int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const TransitionPoints& tpdtrn,
             int rptran, const TransitionCounts& ptrans, double dVr, double dSr, double dCpr, double dHr,
-            double dGr, double logKr, int domflg, int errflg, int kfound, int nroots) {
+            double dGr, double logKr, const thermo::StateVerdict& verdict, int domflg, int errflg, int kfound,
+            int nroots) {
   const int tf = io.tfunit;
   const int o = icon.iopt, p = icon.iplot;
   const int ia = tpdmap.isoaxis(o, p), ic = tpdmap.incaxis(o, p), id = tpdmap.depaxis(o, p) - icon.isat;
   const double c1 = tpdval(tpd, ia), c2 = tpdval(tpd, ic), c3 = tpdval(tpd, id);
   const int nm = reac2.nm(ireac);
+  Tablerows& rows = run.report.rows;
   if (iline == 1) {
-    mkdone = pdone = 0;
+    rows.mkdone = rows.pdone = 0;
     fmtwrt(tf, "()");
-    if (plottr.pltopt == 1) pltln1(tpd);
+    if (plottr.pltopt == 1) pltln1(run.report, tpd);
   }
-  if (plottr.pltopt == 2 && itab == 1 && iline == 1) pltln1(tpd);
+  if (plottr.pltopt == 2 && itab == 1 && iline == 1) pltln1(run.report, tpd);
   if (domflg == 1)
     fmtwrt(tf, "(2(2x,f9.3,1x),23x, ' T-DH2O FALLS WITHIN LIQ-VAP T-DH2O DOME ',/)", {c1, c2});
   if (errflg == 1) fmtwrt(tf, H2OMRK, {c1, c2});
@@ -143,20 +93,16 @@ void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const Tr
   if (klost == 1)
     fmtwrt(tf, "(2x,f9.3,26x,f10.3,4x, ' LOG K NOT FOUND: ',f10.3,' <= ',a1,' <= ',f10.3,/)",
            {c1, logKr, grid.v2min, p == 1 ? "T" : "P", grid.v2max});
-  if (rptran == 1) trnrows(tpdtrn, ptrans, nm, ia, ic, id);
-  for (int i = 1; i <= nm; ++i) phprev(i) = minsp.mphase(i);
-  int xall = 0, xhsvcp = 0, xcp = 0, mkwarn = 0, pwarn = 0;
-  if (domflg != 1 && errflg != 1)
-    blanks(tpd(1), tpd(2), tpd(3), reac2.trnrxn(ireac), nm, reac2.ng(ireac), reac2.na(ireac), xall, xhsvcp,
-           xcp, mkwarn, pwarn);
+  if (rptran == 1) trnrows(rows, tpdtrn, ptrans, nm, ia, ic, id);
+  for (int i = 1; i <= nm; ++i) rows.phprev(i) = minsp.mphase(i);
+  // Rows beyond the water equations have no verdict (their state was not evaluated).
+  const RowFlags fl = (domflg != 1 && errflg != 1) ? rowflags(verdict) : RowFlags{};
+  const int xall = fl.xall, xhsvcp = fl.xhsvcp, xcp = fl.xcp, mkwarn = fl.mkwarn, pwarn = fl.pwarn;
   // A property without finite value (steam or a mineral or gas equation beyond its range)
   // turns the row into a marker, and the plot files get nothing, as for the water range.
-  const int nonval = (domflg != 1 && errflg != 1 && klost != 1 &&
-                      nonfin(xall, xhsvcp, xcp, dVr, dSr, dCpr, dHr, dGr, logKr))
-                         ? 1
-                         : 0;
+  const int nonval = (domflg != 1 && errflg != 1 && klost != 1 && xall != 1 && !verdict.held_finite) ? 1 : 0;
   if (plottr.pltopt > 0)
-    pltrep(tpd, itab, iline, logKr, dGr, dHr, dSr, dCpr, dVr, domflg, errflg | nonval, klost, xall,
+    pltrep(run.report, tpd, itab, iline, logKr, dGr, dHr, dSr, dCpr, dVr, domflg, errflg | nonval, klost, xall,
            xhsvcp, xcp);
   if (domflg == 1 || errflg == 1 || klost == 1) return;
   // A univariant row whose bounding range holds several roots: one caution line before it, at
@@ -173,7 +119,7 @@ void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const Tr
   if (nonval == 1) {
     // The console's rows name the mineral/gas equations for an aqueous species without a
     // value too (the aqueous range decided above leaves hardly any).
-    if (thermo::no_value_cause(badstm(reac2.ng(ireac)), true) == thermo::NoValueCause::water)
+    if (verdict.steam_without_value)
       fmtwrt(tf, H2OMRK, {c1, c2});
     else
       fmtwrt(tf,
@@ -183,19 +129,19 @@ void report(int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const Tr
     fmtwrt(tf, "(3(2x,f9.3,1x),2x,' *** BEYOND RANGE OF', ' APPLICABILITY OF AQUEOUS SPECIES EQNS ***',/)",
            {c1, c2, c3});
   } else if (xhsvcp == 1) {
-    notecautions(ireac, c1, c2, c3, mkwarn, pwarn);
+    notecautions(run.report.tabcautions, ireac, c1, c2, c3, mkwarn, pwarn);
     fmtwrt(tf,
            "(3(2x,f9.3,1x), 1x,f10.3,1x, 1x,f10.0,3x, '*** DELTA G ONLY (CHARGED AQUEOUS SPECIES) ***',/)",
            {c1, c2, c3, logKr, dGr});
   } else {
-    notecautions(ireac, c1, c2, c3, mkwarn, pwarn);
-    if (mkwarn == 1 && mkdone == 0) {
-      mkdone = 1;
+    notecautions(run.report.tabcautions, ireac, c1, c2, c3, mkwarn, pwarn);
+    if (mkwarn == 1 && rows.mkdone == 0) {
+      rows.mkdone = 1;
       fmtwrt(tf, "(3(2x,f9.3,1x),2x,' *** CAUTION: BEYOND T LIMIT', ' OF CP COEFFS FOR A MINERAL OR GAS ***',/)",
              {c1, c2, c3});
     }
-    if (pwarn == 1 && pdone == 0) {
-      pdone = 1;
+    if (pwarn == 1 && rows.pdone == 0) {
+      rows.pdone = 1;
       fmtwrt(tf,
              "(3(2x,f9.3,1x),2x,' *** CAUTION: BEYOND P LIMIT', ' OF APPROXIMATIONS IN MINERAL/GAS EQNS ***',/)",
              {c1, c2, c3});

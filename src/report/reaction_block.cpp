@@ -8,6 +8,7 @@
 #include "report/plots.h"
 #include "report/tabulation.h"
 #include "run/records.h"
+#include "run/run.h"
 #include "slots/reaction.h"
 #include "slots/records.h"
 #include "textio/format.h"
@@ -167,7 +168,7 @@ void gasblk(int ng) {
 }
 
 // Aqueous block of the 25 °C report: the species, H2O, and the equation-of-state coefficients.
-void aqsblk(int na, int nw) {
+void aqsblk(const H2oss& h2oss, int na, int nw) {
   const int tf = io.tfunit;
   const char* const row = "(2x,a20, 3x,f10.0,2x, 3x,f10.0,2x, 5x,f8.3,3x, 5x,f6.1,5x, 4x,f6.1,6x)";
   const Arr1<double, 13>& w = h2oss.h2o25;
@@ -202,7 +203,7 @@ void aqsblk(int na, int nw) {
 
 // The 25 °C, 1 bar properties of reaction ireac (missing data counted as zeros by the
 // evaluation) into fmeq.
-void calc25(int ireac) {
+void calc25(const H2oss& h2oss, int ireac) {
   const Arr1<double, 13>& w = h2oss.h2o25;
   reac92(ireac, refval.Pref, refval.Tref - TZERO, w(1), w(2), w(3), w(4), w(5), w(6), w(7), w(8), w(9),
          w(10), w(11), w(12), w(13), icon.gfnopt);
@@ -210,7 +211,7 @@ void calc25(int ireac) {
 
 }  // namespace
 
-void wrtrxn(int ireac) {
+void wrtrxn(Run& run, int ireac) {
   const int tf = io.tfunit;
   fmtwrt(tf, "(//,36('*'),' REACTION ',i2,2x,36('*'),/)", {ireac});
   fmtwrt(tf, "(//,a80,//)", {reac1.rtitle(ireac)});
@@ -218,36 +219,29 @@ void wrtrxn(int ireac) {
   fmtwrt(tf, "(8x,' COEFF.',3x,'NAME',16x,3x,'FORMULA',22x,/, 8x,7('-'),3x,20('-'),3x,20('-'))");
   stoich(ireac, -1);
   stoich(ireac, 1);
-  wrtssp(ireac);
+  wrtssp(run, ireac);
   fmtwrt(tf, "(//,' STANDARD STATE PROPERTIES OF THE REACTION', ' AT ELEVATED TEMPERATURES AND PRESSURES ',//)");
-  if (incomplete(ireac)) fmtwrt(tf, CAUTPL);
+  if (fmeq.verdict.incomplete_data) fmtwrt(tf, CAUTPL);
   tabhdr();
   if (plottr.pltopt > 0) pltrxn(ireac);
 }
 
-void wrtssp(int ireac) {
+void wrtssp(Run& run, int ireac) {
   const int tf = io.tfunit;
   const int o = icon.iopt, p = icon.iplot;
-  calc25(ireac);
+  const H2oss& h2oss = run.solvent.h2oss;
+  calc25(h2oss, ireac);
   fmtwrt(tf, "(//,' STANDARD STATE PROPERTIES OF THE SPECIES AT', ' 25 DEG C AND 1 BAR')");
   if (reac2.nm(ireac) > 0) minblk(reac2.nm(ireac));
   if (reac2.ng(ireac) > 0) gasblk(reac2.ng(ireac));
-  if (reac2.na(ireac) > 0 || reac2.nw(ireac) > 0) aqsblk(reac2.na(ireac), reac2.nw(ireac));
+  if (reac2.na(ireac) > 0 || reac2.nw(ireac) > 0) aqsblk(h2oss, reac2.na(ireac), reac2.nw(ireac));
   fmtwrt(tf, "(///,' STANDARD STATE PROPERTIES OF THE REACTION AT', ' 25 DEG C AND 1 BAR',//)");
-  if (incomplete(ireac)) fmtwrt(tf, CAUTPL);
+  if (fmeq.verdict.incomplete_data) fmtwrt(tf, CAUTPL);
   tabhdr();
   const Arr1<double, 4> tpdref{refval.Tref - TZERO, refval.Pref, h2oss.h2o25(1), h2oss.h2o25(1)};
   fmtwrt(tf, ROWTPL,
          {tpdref(tpdmap.isoaxis(o, p)), tpdref(tpdmap.incaxis(o, p)), tpdref(tpdmap.depaxis(o, p)), fmeq.logKr,
           fmeq.dGr, fmeq.dHr, fmeq.dSr, fmeq.dVr, fmeq.dCpr});
-}
-
-bool incomplete(int ireac) {
-  for (int j = 1; j <= reac2.nm(ireac); ++j)
-    if (minref.Gfmin(j) == null.nullmg) return true;
-  for (int j = 1; j <= reac2.na(ireac); ++j)
-    if (aqsref.a3(j) == null.nullaq) return true;
-  return false;
 }
 
 }  // namespace veltraq

@@ -21,6 +21,7 @@
 #include "report/csv_table.h"
 #include "report/tabulation.h"
 #include "run/records.h"
+#include "run/run.h"
 #include "slots/records.h"
 #include "textio/format.h"
 #include "textio/units.h"
@@ -93,7 +94,7 @@ std::expected<std::vector<double>, std::string> reactionsigmas() {
 
 }  // namespace
 
-int writecsv() {
+int writecsv(const Run& run) {
   flushall();
   const std::string tabpath(fnames.tabnam.trimmed());
   std::ifstream in(tabpath, std::ios::binary);
@@ -104,7 +105,7 @@ int writecsv() {
   const std::string path = tabpath + csvsuffix;
   const auto sigma = reactionsigmas();
   keepoutputs();
-  if (in && sigma && writenew(path, tabcsv(tab.str(), titles, icon.univar == 1, *sigma, tabcautions.rows))) return RUNDONE;
+  if (in && sigma && writenew(path, tabcsv(tab.str(), titles, icon.univar == 1, *sigma, run.report.tabcautions.rows))) return RUNDONE;
   const int err = errno;
   const bool written = in && sigma;  // the write itself failed
   const std::string why = !in ? "the tabulation file cannot be read" : !sigma ? sigma.error() : std::strerror(err);

@@ -4,6 +4,7 @@
 #include "drivers/runs.h"
 #include "report/tabulation.h"
 #include "run/records.h"
+#include "run/run.h"
 #include "run/setup.h"
 #include "slots/lookup.h"
 #include "textio/format.h"
@@ -28,32 +29,32 @@ void readin(int& nreac, int& wetrun, int& unirun) {
 }
 
 // Run reaction reac over the chosen conditions: univariant curves, a point list or the grid.
-void runrxn(int reac, int wetrun) {
+void runrxn(Run& run, int reac, int wetrun) {
   if (icon.univar == 1) {
-    rununi(reac);
+    rununi(run, reac);
   } else if (icon.noninc != 0) {
-    runodd(reac);
+    runodd(run, reac);
   } else {
-    rungrd(reac, wetrun);
+    rungrd(run, reac, wetrun);
   }
 }
 
 // The whole run, from the banner to the closing message.
-void runveltraq() {
+void runveltraq(Run& run) {
   int nreac = 0, wetrun = 0, unirun = 0;
   banner();
   readin(nreac, wetrun, unirun);
   fmtwrt(io.conout, "(/,' execution in progress ... ',/)");
   if (wetrun == 1) {
     fmtwrt(io.conout, "(' calculating H2O properties ...',/)");
-    geth2o(unirun);
+    geth2o(run, unirun);
   }
   tabtop();
   for (int reac = 1; reac <= nreac; ++reac) {
     fmtwrt(io.conout, "(' calculating properties for reaction ',i2,' of ',i2,' ...')", {reac, nreac});
     getmgi(reac);
-    wrtrxn(reac);
-    runrxn(reac, wetrun);
+    wrtrxn(run, reac);
+    runrxn(run, reac, wetrun);
   }
   fmtwrt(io.conout, "(/,' ... execution completed.',/)");
 }

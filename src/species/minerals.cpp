@@ -131,7 +131,7 @@ int cp_region(const MineralData& m, double T) {
   return region;
 }
 
-MineralState mineral_properties(const MineralData& m, double P, double T) {
+MineralState mineral_properties(const MineralData& m, double P, double T, OrderingCache* ordering) {
   MineralState s;
   s.phase = mineral_phase(m, P, T, s);
   const int cpreg = cp_region(m, T);
@@ -145,7 +145,7 @@ MineralState mineral_properties(const MineralData& m, double P, double T) {
   r.S = m.S + c.CprdlT + pt.S;
   r.H = m.H + c.CprdT + vdp + pt.H;
   r.G = m.G - m.S * (T - TREF) + c.CprdT - T * c.CprdlT + vdp + pt.G;
-  add_ordering(m.ordering, P, T, r);
+  add_ordering(m.ordering, P, T, r, ordering);
   s.trace.G = r.G;
   s.trace.Gf = m.G;
   s.trace.STterm = m.S * (T - TREF);

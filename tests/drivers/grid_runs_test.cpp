@@ -23,7 +23,7 @@ namespace {
 // Transition boundaries of the test mineral: 700 K at 1 bar rising 10 bar/K, then 900 K flat.
 constexpr double T1 = 700.0, SLOPE1 = 10.0, T2 = 900.0;
 
-class Crossings : public ::testing::Test {
+class Crossings : public ::testing::Test, protected FreshRun {
  protected:
   void SetUp() override {
     freshrun();
@@ -42,7 +42,7 @@ class Crossings : public ::testing::Test {
   void step(int inc, int newiso, int ph1, int ph2 = 1, int wetrun = 0) {
     minsp.mphase(1) = ph1;
     minsp.mphase(2) = ph2;
-    m2tran(inc, 1, newiso, 2, rptran, ptrans, tpd, tpdtrn, wetrun);
+    m2tran(run, prprev, inc, 1, newiso, 2, rptran, ptrans, tpd, tpdtrn, wetrun);
   }
   void expectpt(int slot, int j, double t, double p, double d) {
     EXPECT_NEAR(tpdtrn(slot, j, 1), t, 1e-9) << "crossing " << j;
@@ -52,6 +52,7 @@ class Crossings : public ::testing::Test {
   StatePoint tpd;
   TransitionPoints tpdtrn;
   TransitionCounts ptrans;
+  Arr1<int, NSLOT> prprev;  // the phases at the last computed row
   int rptran = -1;
 };
 
@@ -190,16 +191,16 @@ TEST_F(WetCrossings, SaturationCurveCrossingLiesOnTheCurveBetweenTheRows) {
     icon.iplot = 3;
     grid.v2min = c.v2min;
     grid.v2inc = c.v2inc;
-    h2ogrd.dvgrd(c.inc - 1, 1) = c.t1;  // the temperatures of a pressure-independent table
-    h2ogrd.dvgrd(c.inc, 1) = c.t2;
+    run.solvent.h2ogrd.dvgrd(c.inc - 1, 1) = c.t1;  // the temperatures of a pressure-independent table
+    run.solvent.h2ogrd.dvgrd(c.inc, 1) = c.t2;
     minref.Ttr(1, 1) = c.ttr;
     minref.dPdTtr(1, 1) = c.slope;
     mnames.mname(1) = "TWOTRANS";
     tpd = StatePoint{c.t2, 0.0, 0.0, 0.0};
     minsp.mphase(1) = c.ph1;
-    m2tran(c.inc - 1, 1, 1, 1, rptran, ptrans, tpd, tpdtrn, 1);
+    m2tran(run, prprev, c.inc - 1, 1, 1, 1, rptran, ptrans, tpd, tpdtrn, 1);
     minsp.mphase(1) = c.ph2;
-    m2tran(c.inc, 1, 0, 1, rptran, ptrans, tpd, tpdtrn, 1);
+    m2tran(run, prprev, c.inc, 1, 0, 1, rptran, ptrans, tpd, tpdtrn, 1);
     ASSERT_EQ(ptrans(1), 1);
     const double t = tpdtrn(1, 1, 1);
     EXPECT_GE(t, std::min(c.t1, c.t2));
@@ -217,7 +218,7 @@ TEST_F(WetCrossings, SaturationCurveCrossingLiesOnTheCurveBetweenTheRows) {
   icon.iopt = 1;
   mnames.mname(1) = "FERROSILITE-ALPHA";
   minsp.mphase(1) = 1;
-  m2tran(3, 1, 0, 1, rptran, ptrans, tpd, tpdtrn, 1);
+  m2tran(run, prprev, 3, 1, 0, 1, rptran, ptrans, tpd, tpdtrn, 1);
   EXPECT_NEAR(tpdtrn(1, 1, 1), 139.8888149, 1e-7);
   EXPECT_NEAR(tpdtrn(1, 1, 3), liquid(139.8888149), 1e-12);
 }
@@ -227,8 +228,8 @@ TEST_F(WetCrossings, IsochoreMeetsTheSlopedBoundaryAtTheLineIntersection) {
   icon.iplot = 1;
   grid.v2min = 0.0;
   grid.v2inc = 100.0;
-  h2ogrd.dvgrd(3, 1) = 2000.0;  // pressures of rows 3 (200 °C) and 4 (300 °C)
-  h2ogrd.dvgrd(4, 1) = 4000.0;
+  run.solvent.h2ogrd.dvgrd(3, 1) = 2000.0;  // pressures of rows 3 (200 °C) and 4 (300 °C)
+  run.solvent.h2ogrd.dvgrd(4, 1) = 4000.0;
   // A boundary of 40 bar/K through 275 °C at 4000 bar meets the isochore at 250 °C.
   minref.Ttr(1, 1) = 548.15 - 3999.0 / 40.0;
   minref.dPdTtr(1, 1) = 40.0;

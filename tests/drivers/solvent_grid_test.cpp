@@ -37,12 +37,10 @@ Water water(int isat, int iopt, H2oStates st) {
   return w;
 }
 
-class SolventGrid : public ::testing::Test {
+class SolventGrid : public ::testing::Test, protected FreshRun {
  protected:
   void SetUp() override {
     freshrun();
-    h2ogrd = H2ogrd{};
-    badtd = Badtd{};
   }
   // Saturation grid from v2min by v2inc, nv2 points, temperature (iopt 1) or pressure independent.
   static void satgrid(int iopt, double v2min, double v2inc, int nv2) {
@@ -71,36 +69,36 @@ class SolventGrid : public ::testing::Test {
 
 TEST_F(SolventGrid, DefaultSaturationGridStartsAtTheTriplePointAsOneBarLiquid) {
   satgrid(1, 0.0, 25.0, 15);
-  geth2o(0);
+  geth2o(run, 0);
   EXPECT_EQ(icon.isat, 1);
-  EXPECT_EQ(lv1b.lv1bar, 1);
+  EXPECT_EQ(run.solvent.lv1b.lv1bar, 1);
   const Water first = water(0, 2, H2oStates{0.01, 1.0, 0.0, 0.0});
   ASSERT_EQ(first.err, 0);
-  EXPECT_DOUBLE_EQ(h2ogrd.vwgrd(1, 1), H2OMW / first.st(3));
-  EXPECT_DOUBLE_EQ(h2ogrd.gwgrd(1, 1), first.pr(2 * gw - 1));
+  EXPECT_DOUBLE_EQ(run.solvent.h2ogrd.vwgrd(1, 1), H2OMW / first.st(3));
+  EXPECT_DOUBLE_EQ(run.solvent.h2ogrd.gwgrd(1, 1), first.pr(2 * gw - 1));
   for (int inc = 1; inc <= 4; ++inc) {
-    EXPECT_EQ(h2ogrd.dvgrd(inc, 1), 1.0) << "row " << inc;  // liquid at 1 bar up to 75 °C
+    EXPECT_EQ(run.solvent.h2ogrd.dvgrd(inc, 1), 1.0) << "row " << inc;  // liquid at 1 bar up to 75 °C
   }
   for (int inc = 5; inc <= 15; ++inc) {
     const double t = (inc - 1) * 25.0;
     const Water sat = water(1, 1, H2oStates{t, 0.0, 0.0, 0.0});
     ASSERT_EQ(sat.err, 0);
-    EXPECT_DOUBLE_EQ(h2ogrd.dvgrd(inc, 1), sat.st(2)) << t << " °C";  // saturation pressure
-    EXPECT_DOUBLE_EQ(h2ogrd.vwgrd(inc, 1), H2OMW / sat.st(4));      // liquid
-    EXPECT_DOUBLE_EQ(h2ogrd.cpwgrd(inc, 1), sat.pr(2 * cpw));
+    EXPECT_DOUBLE_EQ(run.solvent.h2ogrd.dvgrd(inc, 1), sat.st(2)) << t << " °C";  // saturation pressure
+    EXPECT_DOUBLE_EQ(run.solvent.h2ogrd.vwgrd(inc, 1), H2OMW / sat.st(4));      // liquid
+    EXPECT_DOUBLE_EQ(run.solvent.h2ogrd.cpwgrd(inc, 1), sat.pr(2 * cpw));
   }
   for (int inc = 1; inc <= 15; ++inc) {
-    EXPECT_EQ(badtd.errflg(inc, 1), 0);
-    EXPECT_EQ(badtd.domflg(inc, 1), 0);
+    EXPECT_EQ(run.solvent.badtd.errflg(inc, 1), 0);
+    EXPECT_EQ(run.solvent.badtd.domflg(inc, 1), 0);
   }
-  EXPECT_GT(h2ogrd.dvgrd(5, 1), 1.0);
+  EXPECT_GT(run.solvent.h2ogrd.dvgrd(5, 1), 1.0);
 }
 
 TEST_F(SolventGrid, SaturationGridBelowTheBoilingPointIsAllOneBarLiquid) {
   satgrid(1, 0.0, 25.0, 4);
-  geth2o(0);
+  geth2o(run, 0);
   EXPECT_EQ(icon.isat, 1);
-  for (int inc = 1; inc <= 4; ++inc) EXPECT_EQ(h2ogrd.dvgrd(inc, 1), 1.0);
+  for (int inc = 1; inc <= 4; ++inc) EXPECT_EQ(run.solvent.h2ogrd.dvgrd(inc, 1), 1.0);
 }
 
 // A 1-bar point at the boiling point itself comes back from the water equations as a
@@ -109,49 +107,49 @@ TEST_F(SolventGrid, OneBarPointAtTheBoilingPointStoresTheLiquid) {
   satgrid(1, 99.6324, 25.0, 2);
   const Water w = water(0, 2, H2oStates{99.6324, 1.0, 0.0, 0.0});
   ASSERT_EQ(w.isat, 1);
-  geth2o(0);
-  EXPECT_EQ(lv1b.lv1bar, 1);
-  EXPECT_DOUBLE_EQ(h2ogrd.vwgrd(1, 1), H2OMW / w.st(4));
-  EXPECT_DOUBLE_EQ(h2ogrd.gwgrd(1, 1), w.pr(2 * gw));
-  EXPECT_DOUBLE_EQ(h2ogrd.dvgrd(1, 1), w.st(2));
-  EXPECT_NEAR(H2OMW / h2ogrd.vwgrd(2, 1), 0.94, 0.01);  // 124.6324 °C on the curve
+  geth2o(run, 0);
+  EXPECT_EQ(run.solvent.lv1b.lv1bar, 1);
+  EXPECT_DOUBLE_EQ(run.solvent.h2ogrd.vwgrd(1, 1), H2OMW / w.st(4));
+  EXPECT_DOUBLE_EQ(run.solvent.h2ogrd.gwgrd(1, 1), w.pr(2 * gw));
+  EXPECT_DOUBLE_EQ(run.solvent.h2ogrd.dvgrd(1, 1), w.st(2));
+  EXPECT_NEAR(H2OMW / run.solvent.h2ogrd.vwgrd(2, 1), 0.94, 0.01);  // 124.6324 °C on the curve
   EXPECT_EQ(icon.isat, 1);
 }
 
 TEST_F(SolventGrid, PressureAsSaturationVariableStartsAtTheTriplePointPressure) {
   satgrid(2, 0.0, 50.0, 3);
-  geth2o(0);
-  EXPECT_EQ(lv1b.lv1bar, 0);
+  geth2o(run, 0);
+  EXPECT_EQ(run.solvent.lv1b.lv1bar, 0);
   EXPECT_EQ(icon.isat, 1);
-  EXPECT_NEAR(h2ogrd.dvgrd(1, 1), 0.01, 1e-3);  // temperature at 0.006117316772 bar
+  EXPECT_NEAR(run.solvent.h2ogrd.dvgrd(1, 1), 0.01, 1e-3);  // temperature at 0.006117316772 bar
   const Water sat = water(1, 2, H2oStates{0.0, 50.0, 0.0, 0.0});
-  EXPECT_DOUBLE_EQ(h2ogrd.dvgrd(2, 1), sat.st(1));
+  EXPECT_DOUBLE_EQ(run.solvent.h2ogrd.dvgrd(2, 1), sat.st(1));
 }
 
 TEST_F(SolventGrid, IsochoreCrossingTheDomeMarksItsLowTemperatureRows) {
   onegrid(1, 1, 0.5, 100.0, 100.0, 5);
-  geth2o(0);
+  geth2o(run, 0);
   for (int inc = 1; inc <= 3; ++inc) {
-    EXPECT_EQ(badtd.domflg(inc, 1), 1) << "row " << inc;
-    EXPECT_EQ(h2ogrd.vwgrd(inc, 1), 0.0);
+    EXPECT_EQ(run.solvent.badtd.domflg(inc, 1), 1) << "row " << inc;
+    EXPECT_EQ(run.solvent.h2ogrd.vwgrd(inc, 1), 0.0);
   }
   for (int inc = 4; inc <= 5; ++inc) {
-    EXPECT_EQ(badtd.domflg(inc, 1), 0) << "row " << inc;
+    EXPECT_EQ(run.solvent.badtd.domflg(inc, 1), 0) << "row " << inc;
     const Water w = water(0, 1, H2oStates{inc * 100.0, 0.0, 0.5, 0.0});
-    EXPECT_DOUBLE_EQ(h2ogrd.dvgrd(inc, 1), w.st(2));  // the pressure of the point
-    EXPECT_NEAR(h2ogrd.vwgrd(inc, 1), H2OMW / 0.5, 1e-9);
+    EXPECT_DOUBLE_EQ(run.solvent.h2ogrd.dvgrd(inc, 1), w.st(2));  // the pressure of the point
+    EXPECT_NEAR(run.solvent.h2ogrd.vwgrd(inc, 1), H2OMW / 0.5, 1e-9);
   }
   EXPECT_EQ(icon.isat, 0);
 }
 
 TEST_F(SolventGrid, PointBeyondTheWaterEquationsIsFlaggedAndNotStored) {
   onegrid(2, 1, 1000.0, 2200.0, 100.0, 2);
-  geth2o(0);
-  EXPECT_EQ(badtd.errflg(1, 1), 0);
-  EXPECT_EQ(badtd.errflg(2, 1), 1);  // 2200 °C lies within the equations, 2300 °C beyond
-  EXPECT_EQ(badtd.domflg(2, 1), 0);
-  EXPECT_EQ(h2ogrd.vwgrd(2, 1), 0.0);
-  EXPECT_GT(h2ogrd.vwgrd(1, 1), 0.0);
+  geth2o(run, 0);
+  EXPECT_EQ(run.solvent.badtd.errflg(1, 1), 0);
+  EXPECT_EQ(run.solvent.badtd.errflg(2, 1), 1);  // 2200 °C lies within the equations, 2300 °C beyond
+  EXPECT_EQ(run.solvent.badtd.domflg(2, 1), 0);
+  EXPECT_EQ(run.solvent.h2ogrd.vwgrd(2, 1), 0.0);
+  EXPECT_GT(run.solvent.h2ogrd.vwgrd(1, 1), 0.0);
 }
 
 TEST_F(SolventGrid, EqGridStoresSaturatedLiquidFromTheFirstSaturationPointOn) {
@@ -165,20 +163,20 @@ TEST_F(SolventGrid, EqGridStoresSaturatedLiquidFromTheFirstSaturationPointOn) {
     grid.oddv1(i) = t[i - 1];
     grid.oddv2(i) = p[i - 1];
   }
-  geth2o(0);
+  geth2o(run, 0);
   EXPECT_EQ(icon.isat, 0);
   int first = 0;
   for (int i = 1; i <= 8; ++i) {
-    EXPECT_EQ(badtd.errflg(i, 1), 0);
-    EXPECT_EQ(badtd.domflg(i, 1), 0);
+    EXPECT_EQ(run.solvent.badtd.errflg(i, 1), 0);
+    EXPECT_EQ(run.solvent.badtd.domflg(i, 1), 0);
     const Water w = water(0, 2, H2oStates{t[i - 1], p[i - 1], 0.0, 0.0});
     if (first == 0 && w.isat == 1) first = i;
     const Water liq = water(1, 1, H2oStates{t[i - 1], 0.0, 0.0, 0.0});
     if (first > 0) {
-      EXPECT_DOUBLE_EQ(h2ogrd.dvgrd(i, 1), liq.st(4)) << "point " << i;  // saturated liquid
-      EXPECT_DOUBLE_EQ(h2ogrd.hwgrd(i, 1), liq.pr(2 * hw)) << "point " << i;
+      EXPECT_DOUBLE_EQ(run.solvent.h2ogrd.dvgrd(i, 1), liq.st(4)) << "point " << i;  // saturated liquid
+      EXPECT_DOUBLE_EQ(run.solvent.h2ogrd.hwgrd(i, 1), liq.pr(2 * hw)) << "point " << i;
     } else {
-      EXPECT_DOUBLE_EQ(h2ogrd.dvgrd(i, 1), w.st(3)) << "point " << i;  // one phase at T, P
+      EXPECT_DOUBLE_EQ(run.solvent.h2ogrd.dvgrd(i, 1), w.st(3)) << "point " << i;  // one phase at T, P
     }
   }
   EXPECT_GT(first, 0);  // the grid's last points are saturation pressures
@@ -188,14 +186,14 @@ TEST_F(SolventGrid, WaterAtTheReferenceStateAndNothingElseForUnivariantRuns) {
   icon.iopt = 2;
   icon.iplot = 1;
   grid.niso = grid.nv2 = 1;
-  h2ogrd.vwgrd(1, 1) = -7.0;
-  geth2o(1);
-  EXPECT_EQ(h2ogrd.vwgrd(1, 1), -7.0);
-  EXPECT_NEAR(h2oss.h2o25(1), 0.997, 1e-3);
-  EXPECT_DOUBLE_EQ(h2oss.h2o25(2), H2OMW / h2oss.h2o25(1));
+  run.solvent.h2ogrd.vwgrd(1, 1) = -7.0;
+  geth2o(run, 1);
+  EXPECT_EQ(run.solvent.h2ogrd.vwgrd(1, 1), -7.0);
+  EXPECT_NEAR(run.solvent.h2oss.h2o25(1), 0.997, 1e-3);
+  EXPECT_DOUBLE_EQ(run.solvent.h2oss.h2o25(2), H2OMW / run.solvent.h2oss.h2o25(1));
   const Water w = water(0, 2, H2oStates{25.0, 1.0, 0.0, 0.0});
-  EXPECT_DOUBLE_EQ(h2oss.h2o25(9), w.pr(2 * gw - 1));
-  EXPECT_DOUBLE_EQ(h2oss.h2o25(13), w.pr(2 * xbw - 1));
+  EXPECT_DOUBLE_EQ(run.solvent.h2oss.h2o25(9), w.pr(2 * gw - 1));
+  EXPECT_DOUBLE_EQ(run.solvent.h2oss.h2o25(13), w.pr(2 * xbw - 1));
   EXPECT_EQ(refval.ZPrTr, -0.01278034682);
   EXPECT_EQ(refval.YPrTr, -5.798650444e-5);
 }
@@ -216,7 +214,7 @@ TEST_F(SolventGrid, RunWorkspaceGivesTheValuesOfFreshEvaluationsBitForBit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     freshrun();
-    h2ogrd = H2ogrd{};
+    run.solvent.h2ogrd = H2ogrd{};
     icon.iopt = c.iopt;
     icon.iplot = 1;
     grid.isomin = c.isomin;
@@ -227,14 +225,14 @@ TEST_F(SolventGrid, RunWorkspaceGivesTheValuesOfFreshEvaluationsBitForBit) {
     grid.v2inc = 50.0;
     grid.nv2 = 8;
     grid.v2max = 450.0;
-    geth2o(0);
-    EXPECT_GT(h2ows.satcache.reuses, 0);
+    geth2o(run, 0);
+    EXPECT_GT(run.solvent.h2ows.satcache.reuses, 0);
     const int isoax = tpdmap.isoaxis(c.iopt, 1), incax = tpdmap.incaxis(c.iopt, 1);
     const int depax = tpdmap.depaxis(c.iopt, 1);
     int stored = 0;
     for (int iso = 1; iso <= grid.niso; ++iso) {
       for (int inc = 1; inc <= grid.nv2; ++inc) {
-        if (badtd.errflg(inc, iso) != 0 || badtd.domflg(inc, iso) != 0) continue;
+        if (run.solvent.badtd.errflg(inc, iso) != 0 || run.solvent.badtd.domflg(inc, iso) != 0) continue;
         ++stored;
         H2oStates st{};
         st(isoax) = grid.isomin + (iso - 1) * grid.isoinc;
@@ -245,11 +243,11 @@ TEST_F(SolventGrid, RunWorkspaceGivesTheValuesOfFreshEvaluationsBitForBit) {
         WaterWorkspace fresh;
         h2o92(sp, st, pr, err, fresh);
         ASSERT_EQ(err, 0);
-        EXPECT_EQ(bits(h2ogrd.dvgrd(inc, iso)), bits(st(depax))) << "row " << inc << " iso " << iso;
-        EXPECT_EQ(bits(h2ogrd.vwgrd(inc, iso)), bits(H2OMW / st(3))) << "row " << inc << " iso " << iso;
-        EXPECT_EQ(bits(h2ogrd.gwgrd(inc, iso)), bits(pr(2 * gw - 1))) << "row " << inc << " iso " << iso;
-        EXPECT_EQ(bits(h2ogrd.cpwgrd(inc, iso)), bits(pr(2 * cpw - 1))) << "row " << inc << " iso " << iso;
-        EXPECT_EQ(bits(h2ogrd.xwgrd(inc, iso)), bits(pr(2 * xbw - 1))) << "row " << inc << " iso " << iso;
+        EXPECT_EQ(bits(run.solvent.h2ogrd.dvgrd(inc, iso)), bits(st(depax))) << "row " << inc << " iso " << iso;
+        EXPECT_EQ(bits(run.solvent.h2ogrd.vwgrd(inc, iso)), bits(H2OMW / st(3))) << "row " << inc << " iso " << iso;
+        EXPECT_EQ(bits(run.solvent.h2ogrd.gwgrd(inc, iso)), bits(pr(2 * gw - 1))) << "row " << inc << " iso " << iso;
+        EXPECT_EQ(bits(run.solvent.h2ogrd.cpwgrd(inc, iso)), bits(pr(2 * cpw - 1))) << "row " << inc << " iso " << iso;
+        EXPECT_EQ(bits(run.solvent.h2ogrd.xwgrd(inc, iso)), bits(pr(2 * xbw - 1))) << "row " << inc << " iso " << iso;
       }
     }
     EXPECT_EQ(stored, c.stored);
@@ -261,7 +259,7 @@ TEST_F(SolventGrid, RunWorkspaceGivesTheValuesOfFreshEvaluationsBitForBit) {
     H2oProps p1, p2;
     int e1 = 0, e2 = 0;
     WaterWorkspace fresh;
-    h2o92(s1, again, p1, e1, h2ows);
+    h2o92(s1, again, p1, e1, run.solvent.h2ows);
     h2o92(s2, fresh_st, p2, e2, fresh);
     EXPECT_EQ(e1, e2);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(bits(again(i)), bits(fresh_st(i))) << "state " << i;

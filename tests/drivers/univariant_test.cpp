@@ -52,7 +52,7 @@ std::vector<double> numbers(const std::string& line) {
   return v;
 }
 
-class Univariant : public ::testing::Test {
+class Univariant : public ::testing::Test, protected FreshRun {
  protected:
   void SetUp() override {
     freshrun();
@@ -94,7 +94,7 @@ class Univariant : public ::testing::Test {
 TEST_F(Univariant, FindsTheTemperatureWithinTheTolerance) {
   for (double k : {-0.2, 0.0, 0.2, 0.1}) {
     double t = -1, d = -1;
-    ASSERT_TRUE(foundk(1, 0, k, 1000.0, 100.0, 1300.0, t, d)) << k;
+    ASSERT_TRUE(foundk(run, 1, 0, k, 1000.0, 100.0, 1300.0, t, d)) << k;
     const double slope = (gf + sref * TREF) / (LN10R * std::pow(t + 273.15, 2));  // |d log K / dT|
     EXPECT_NEAR(t, troot(k, 1000.0, 0.0), (std::fabs(k) + 1) / 1e6 / slope * 1.01) << k;
     EXPECT_NEAR(fmeq.logKr, k, (std::fabs(k) + 1) / 1e6) << k;  // the solution's properties
@@ -107,7 +107,7 @@ TEST_F(Univariant, FindsTheTemperatureWithinTheTolerance) {
 
 TEST_F(Univariant, AValueOutsideTheBracketIsNotFoundAfter51Steps) {
   double t = 123.0, d = -1;
-  EXPECT_FALSE(foundk(1, 0, 0.4, 1000.0, 100.0, 1300.0, t, d));
+  EXPECT_FALSE(foundk(run, 1, 0, 0.4, 1000.0, 100.0, 1300.0, t, d));
   EXPECT_EQ(t, 123.0);  // left as it was
   EXPECT_EQ(d, 0.0);
   EXPECT_EQ(evaluations(), 2 + 51);
@@ -126,7 +126,7 @@ TEST_F(Univariant, IsobarRowsShowTheTemperatureFoundOrTheBracket) {
   grid.nlogk = 4;
   grid.v2min = 100;
   grid.v2max = 1300;
-  rununi(1);
+  rununi(run, 1);
   EXPECT_EQ(grid.nv2, 4);
   const std::vector<std::string> r = rows();
   ASSERT_EQ(r.size(), 8u);
@@ -157,7 +157,7 @@ TEST_F(Univariant, IsothermRowsShowThePressureFoundOneRowPerIsothermWhenKminIsKm
   grid.nlogk = 1;
   grid.v2min = 1;
   grid.v2max = 10000;
-  rununi(1);
+  rununi(run, 1);
   const std::vector<std::string> r = rows();
   ASSERT_EQ(r.size(), 2u);
   for (int iso = 0; iso < 2; ++iso) {
@@ -173,18 +173,18 @@ TEST_F(Univariant, ATrialPointBeyondTheWaterEquationsIsSkipped) {
   // A bracket reaching 3000 °C: the value 0 is found at 525 °C, with water or without.
   reac2.nw(1) = 1;
   double t = 0, d = 0;
-  EXPECT_EQ(foundk(1, 1, 0.0, 1000.0, 25.0, 3000.0, t, d), 1);
+  EXPECT_EQ(foundk(run, 1, 1, 0.0, 1000.0, 25.0, 3000.0, t, d), 1);
   EXPECT_NEAR(t, troot(0.0, 1000.0, 0.0), 0.01);
   EXPECT_GT(d, 0.1);  // the density of water at the solution
   EXPECT_LT(d, 1.2);
-  EXPECT_EQ(foundk(1, 0, 0.0, 1000.0, 25.0, 3000.0, t, d), 1);
+  EXPECT_EQ(foundk(run, 1, 0, 0.0, 1000.0, 25.0, 3000.0, t, d), 1);
   EXPECT_NEAR(t, troot(0.0, 1000.0, 0.0), 0.01);
   // The value 0.4 lies beyond the hot end: not found, without water and with it, where the
   // trial points above 2250 °C are skipped and the run goes on without a word.
   takestring(io.conout);
   t = 123.0;
-  EXPECT_EQ(foundk(1, 0, 0.4, 1000.0, 25.0, 3000.0, t, d), 0);
-  EXPECT_EQ(foundk(1, 1, 0.4, 1000.0, 25.0, 3000.0, t, d), 0);
+  EXPECT_EQ(foundk(run, 1, 0, 0.4, 1000.0, 25.0, 3000.0, t, d), 0);
+  EXPECT_EQ(foundk(run, 1, 1, 0.4, 1000.0, 25.0, 3000.0, t, d), 0);
   EXPECT_EQ(t, 123.0);
   EXPECT_EQ(takestring(io.conout).find("beyond validity limits"), std::string::npos);
   EXPECT_EQ(takestring(io.tfunit), "");
@@ -218,7 +218,7 @@ TEST_F(Univariant, AMisfitWithoutFiniteValueEndsTheSearchAsNotFound) {
     gasref.VPrTrg(1) = 0.0;
     double t = -7.0, d = -1.0;
     takestring(io.conout);
-    EXPECT_EQ(foundk(1, 0, c.k, 1000.0, c.lo, c.hi, t, d), c.found);
+    EXPECT_EQ(foundk(run, 1, 0, c.k, 1000.0, c.lo, c.hi, t, d), c.found);
     EXPECT_LE(evaluations(), c.maxevals);
     if (c.found) {
       EXPECT_NEAR(t, troot(c.k, 1000.0, 0.0), 0.01);
@@ -236,7 +236,7 @@ TEST_F(Univariant, AMisfitWithoutFiniteValueEndsTheSearchAsNotFound) {
   grid.v2min = 25;
   grid.v2max = 3000;
   takestring(io.tfunit);
-  rununi(1);
+  rununi(run, 1);
   const std::vector<std::string> r = rows();
   ASSERT_EQ(r.size(), 1u);
   EXPECT_NE(r[0].find("LOG K NOT FOUND:"), std::string::npos) << r[0];

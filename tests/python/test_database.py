@@ -1,7 +1,9 @@
 """The database from Python: names, search, species data, errors."""
 
 import os
+import shutil
 import subprocess
+import sys
 
 import pytest
 
@@ -19,6 +21,54 @@ def test_the_shipped_database_is_the_build_trees(db):
     with open(db.path, "rb") as a, open(os.environ["DEFAULT_DB"], "rb") as b:
         assert a.read() == b.read()
     assert veltraq.Database(os.environ["DEFAULT_DB"]).names() == db.names()
+
+
+# Database() searches where the programs do, the working folder and VELTRAQ_DATA before the
+# package's own copy: (what, the working folder holds one, VELTRAQ_DATA, where it is taken from).
+DEFAULT_SEARCH = [
+    ("the working folder's first", True, "env", "work"),
+    ("VELTRAQ_DATA's next", False, "env", "env"),
+    ("VELTRAQ_DATA empty: the package's own, with its covariance", False, "", "package"),
+    ("VELTRAQ_DATA unset: the same", False, None, "package"),
+]
+
+
+@pytest.mark.parametrize("what,in_work,data,where", DEFAULT_SEARCH, ids=[c[0] for c in DEFAULT_SEARCH])
+def test_database_searches_the_folders_the_programs_search(tmp_path, monkeypatch, what, in_work, data, where):
+    work, env = tmp_path / "work", tmp_path / "env"
+    for folder in (work, env):
+        folder.mkdir()
+    shutil.copy(os.environ["DEFAULT_DB"], env / "dkelvahp.dat")
+    if in_work:
+        shutil.copy(os.environ["DEFAULT_DB"], work / "dkelvahp.dat")
+    monkeypatch.chdir(work)
+    if data is None:
+        monkeypatch.delenv("VELTRAQ_DATA", raising=False)
+    else:
+        monkeypatch.setenv("VELTRAQ_DATA", str(env) if data else "")
+    db = veltraq.Database()
+    package_data = os.path.join(os.path.dirname(os.path.realpath(veltraq.__file__)), "data")
+    folder = {"work": str(work), "env": str(env), "package": package_data}[where]
+    assert os.path.realpath(db.path) == os.path.join(folder, "dkelvahp.dat")
+    if where == "package":
+        assert db.covariance_path == os.path.join(package_data, "ds62_covariance.csv")
+    else:
+        assert db.covariance_path is None
+
+
+def test_a_copied_package_finds_its_own_database_through_the_library(tmp_path):
+    # The package copied elsewhere (as a wheel installs it), away from the build tree's folders
+    # in the search: its data folder beside the extension module is the one found.
+    site = tmp_path / "site"
+    shutil.copytree(os.path.dirname(os.path.realpath(veltraq.__file__)), site / "veltraq")
+    run = subprocess.run([sys.executable, "-c", "import veltraq; d = veltraq.Database(); print(d.path); "
+                          "print(d.covariance_path)"], cwd=tmp_path, capture_output=True, text=True,
+                         env={"PATH": os.environ.get("PATH", ""), "PYTHONPATH": str(site),
+                              "PYTHONDONTWRITEBYTECODE": "1"})
+    assert run.returncode == 0, run.stderr
+    path, covariance = run.stdout.splitlines()
+    assert os.path.realpath(path) == str(site / "veltraq" / "data" / "dkelvahp.dat")
+    assert os.path.realpath(covariance) == str(site / "veltraq" / "data" / "ds62_covariance.csv")
 
 
 def test_the_text_database_reads_as_its_direct_access_form(db):

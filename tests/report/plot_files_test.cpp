@@ -27,11 +27,10 @@ struct Row {
   int domflg = 0, errflg = 0, klost = 0, xall = 0, xhsvcp = 0, xcp = 0;
 };
 
-class PlotFiles : public ::testing::Test {
+class PlotFiles : public ::testing::Test, protected FreshRun {
  protected:
   void SetUp() override {
     freshrun();
-    pbuffr.pbuf.fill(0.0);
     usestringout(io.conout, false);
   }
   void TearDown() override {
@@ -45,12 +44,12 @@ class PlotFiles : public ::testing::Test {
   static std::string take(int i) { return takestring(io.pfunit(i)); }
   // Feed rows in order, with the headings that the table writer asks for at the first row of
   // every table (generic) or of the first table (KaleidaGraph).
-  static void feed(const std::vector<Row>& rows) {
+  void feed(const std::vector<Row>& rows) {
     for (const Row& r : rows) {
       Arr1<double, 3> tpd{r.t, r.p, r.d};
-      if (r.iline == 1 && (plottr.pltopt == 1 || r.itab == 1)) pltln1(tpd);
-      pltrep(tpd, r.itab, r.iline, r.logK, r.dG, r.dH, r.dS, r.dCp, r.dV, r.domflg, r.errflg, r.klost, r.xall,
-             r.xhsvcp, r.xcp);
+      if (r.iline == 1 && (plottr.pltopt == 1 || r.itab == 1)) pltln1(run.report, tpd);
+      pltrep(run.report, tpd, r.itab, r.iline, r.logK, r.dG, r.dH, r.dS, r.dCp, r.dV, r.domflg, r.errflg, r.klost,
+             r.xall, r.xhsvcp, r.xcp);
     }
   }
   // The saturation curve in temperature: one table of nv2 rows.

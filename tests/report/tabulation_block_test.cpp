@@ -17,19 +17,22 @@ using namespace veltraq;
 
 namespace {
 
+// Every test has a run of its own.
+class ReactionBlock : public ::testing::Test, protected FreshRun {};
+
 // Isobars of temperature rows, no plot files, and water at 25 °C, 1 bar as h2ostd stores it.
-void isobarrun() {
+void isobarrun(Run& run) {
   icon = Icon{};
   icon.iopt = 2;
   icon.iplot = 1;
   plottr = Plottr{};
-  h2oss.h2o25 = Arr1<double, 13>{0.997, 18.068, 4.5e-5, 2.6e-4, 9.6e-6, 16.712, 17.996, -68317.0, -56688.0,
+  run.solvent.h2oss.h2o25 = Arr1<double, 13>{0.997, 18.068, 4.5e-5, 2.6e-4, 9.6e-6, 16.712, 17.996, -68317.0, -56688.0,
                                  -0.0128, 5.9e-7, -5.8e-5, -3.1e-7};
 }
 
-TEST(ReactionBlock, ZeroCoefficientsLongFormulasAndWideReactionNumbers) {
+TEST_F(ReactionBlock, ZeroCoefficientsLongFormulasAndWideReactionNumbers) {
   const int r = 100;
-  isobarrun();
+  isobarrun(run);
   reac1.rtitle(r) = "a test reaction";
   reac2.nm(r) = 1;
   reac2.ng(r) = 1;
@@ -57,7 +60,7 @@ TEST(ReactionBlock, ZeroCoefficientsLongFormulasAndWideReactionNumbers) {
   gasref.cpg(1, 1) = 7.0;
   gasref.tmaxg(1) = 1500.0;
   capturetab();
-  wrtrxn(r);
+  wrtrxn(run, r);
   const std::string s = takestring(io.tfunit);
   releasetab();
   const std::string stars(36, '*');
@@ -90,9 +93,9 @@ TEST(ReactionBlock, ZeroCoefficientsLongFormulasAndWideReactionNumbers) {
 // The transition rows show as much of each transition's data as is known: the first row of a
 // mineral with the heat of its first transition alone, a post-transition row without any,
 // one with heat, volume and slope, and the last phase up to the Cp limit.
-TEST(ReactionBlock, TransitionRowsShowTheKnownTransitionData) {
+TEST_F(ReactionBlock, TransitionRowsShowTheKnownTransitionData) {
   const int r = 1;
-  isobarrun();
+  isobarrun(run);
   reac1.rtitle(r) = "transitions";
   reac2.nm(r) = 1;
   reac2.ng(r) = reac2.na(r) = reac2.nw(r) = 0;
@@ -120,7 +123,7 @@ TEST(ReactionBlock, TransitionRowsShowTheKnownTransitionData) {
   }
   minref.tmaxm(1) = 1500.0;
   capturetab();
-  wrtrxn(r);
+  wrtrxn(run, r);
   const std::string s = takestring(io.tfunit);
   releasetab();
   // Trailing skips write no blanks.
@@ -141,8 +144,8 @@ TEST(ReactionBlock, TransitionRowsShowTheKnownTransitionData) {
 // A mineral without G and transition data and an aqueous species without a-coefficients: the
 // block cautions, leaves their slot data as read, and its 25 °C reaction counts the missing
 // data as zeros (the same sums as with zeros written in).
-TEST(ReactionBlock, MissingDataStayAsReadAndCountAsZeros) {
-  isobarrun();
+TEST_F(ReactionBlock, MissingDataStayAsReadAndCountAsZeros) {
+  isobarrun(run);
   reac1.rtitle(1) = "incomplete";
   reac2.nm(1) = 1, reac2.ng(1) = 0, reac2.na(1) = 1, reac2.nw(1) = 0, reac2.trnrxn(1) = 0;
   reac2.cmin(1, 1) = -1.0, reac2.caqs(1, 1) = 1.0;
@@ -161,9 +164,9 @@ TEST(ReactionBlock, MissingDataStayAsReadAndCountAsZeros) {
     aqsref.a1(1) = aqsref.a2(1) = aqsref.a3(1) = aqsref.a4(1) = zeros ? 0.0 : nulq;
     aqsref.c1(1) = 10.0, aqsref.omega(1) = 1.0e5;
   };
-  auto block = [] {
+  auto block = [this] {
     capturetab();
-    wrtrxn(1);
+    wrtrxn(run, 1);
     const std::string s = takestring(io.tfunit);
     releasetab();
     return s;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "run/records.h"
+#include "run/run.h"
 #include "support/files.h"
 #include "textio/units.h"
 
@@ -41,6 +43,13 @@ inline void freshrun() {
   fnames = Fnames{};
   plottr = Plottr{};
 }
+
+// The records of a run of its own, made anew for every test that holds one (a run's records
+// are large: they are kept on the heap).
+struct FreshRun {
+  std::unique_ptr<Run> owned = std::make_unique<Run>();
+  Run& run = *owned;
+};
 
 // Fixture: the test works in a fresh scratch folder (file names there must fit 20 characters),
 // and the working directory is restored afterwards.
