@@ -62,7 +62,7 @@ class TableRows : public ::testing::Test, protected FreshRun {
   }
   void TearDown() override { closeu(io.tfunit); }
   // One mineral with ntr transitions and the Cp limit tmax (K).
-  static void onemin(int ntr, double tmax) {
+  void onemin(int ntr, double tmax) {
     reac2.nm(1) = 1;
     reac2.trnrxn(1) = ntr > 0 ? 1 : 0;
     minref.ntr(1) = ntr;
@@ -76,7 +76,7 @@ class TableRows : public ::testing::Test, protected FreshRun {
     report(run, 1, itab, iline, Arr1<double, 3>{t, p, d}, tp, rptran, pt, dV, dS, dCp, dH, dG, lk, dom, err,
            kfound);
   }
-  static std::string out() { return takestring(io.tfunit); }
+  std::string out() { return takestring(io.tfunit); }
 };
 
 TEST_F(TableRows, MarkerRowsShowOnlyTheFirstTwoColumnsAndNoProperties) {
@@ -302,6 +302,9 @@ TEST_F(TableRows, PropertiesWithoutFiniteValueGiveAMarkerRow) {
 
 // Range flags of blanks at single points; a row of the table is the point and the expected
 // xall, xhsvcp, xcp, mkwarn, pwarn.
+// The range flags and the incomplete-data verdict on the slots of a run of the test's own.
+class Incomplete : public ::testing::Test, protected FreshRun {};
+
 TEST(Blanks, RangeFlagsOfSinglePoints) {
   struct Case {
     const char* what;
@@ -377,7 +380,7 @@ TEST(Blanks, TransitionBandAroundTheNeighbouringTransitions) {
   EXPECT_EQ(xcp, 0);
 }
 
-TEST(Incomplete, OnlyFreeEnergyOrACoefficientsCountAndTheDataStayAsRead) {
+TEST_F(Incomplete, OnlyFreeEnergyOrACoefficientsCountAndTheDataStayAsRead) {
   reac2.nm(1) = 2;
   reac2.na(1) = 2;
   minref = Minref{};
@@ -393,7 +396,7 @@ TEST(Incomplete, OnlyFreeEnergyOrACoefficientsCountAndTheDataStayAsRead) {
   aqsref.a3(2) = 3.0;
   const Minref m0 = minref;
   const Aqsref a0 = aqsref;
-  EXPECT_TRUE(incomplete(1));
+  EXPECT_TRUE(incomplete(setup, 1));
   EXPECT_EQ(minref.Gfmin(1), 999999.0);
   EXPECT_EQ(minref.Hfmin(1), 999999.0);
   EXPECT_EQ(minref.Htr(1, 1), 999999.0);
@@ -411,7 +414,7 @@ TEST(Incomplete, OnlyFreeEnergyOrACoefficientsCountAndTheDataStayAsRead) {
     aqsref = a0;
     if (!c.gf) minref.Gfmin(1) = -500.0;
     if (!c.a3) aqsref.a3(1) = 2.0;
-    EXPECT_EQ(incomplete(1), c.incomplete) << c.what;
+    EXPECT_EQ(incomplete(setup, 1), c.incomplete) << c.what;
   }
 }
 

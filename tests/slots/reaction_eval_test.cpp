@@ -13,6 +13,7 @@
 #include "slots/records.h"
 #include "species/conversions.h"
 #include "species/species_props.h"
+#include "support/harness.h"
 #include "textio/units.h"
 
 using namespace veltraq;
@@ -47,7 +48,7 @@ void putmineral(int i, bool eos) {
   minref.tmaxm(i) = 2000.0;
 }
 
-class ReactionEval : public ::testing::Test {
+class ReactionEval : public ::testing::Test, protected FreshRun {
  protected:
   void SetUp() override {
     usestringout(io.conout, false);
@@ -56,9 +57,7 @@ class ReactionEval : public ::testing::Test {
   void TearDown() override { takestring(io.conout); }
   std::string console() { return takestring(io.conout); }
   // Reaction 1 at P (bar), TC (°C) without solvent.
-  void at(double P, double TC) {
-    reac92(1, P, TC, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3);
-  }
+  void at(double P, double TC) { reac92(reac2, 1, P, TC, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3); }
 };
 
 TEST_F(ReactionEval, TraceLinesPerMineral) {
