@@ -1,5 +1,6 @@
-// The library's cost per reaction state (a mineral, a gas and aqueous species with H2O), one
-// state at a time and over a million states on every core, and water alone.
+// The library's cost per reaction state (a mineral, a gas and aqueous species with H2O; and two
+// minerals, one with a Bragg-Williams ordering term), one state at a time and over a million
+// states on every core, and water alone.
 #include <benchmark/benchmark.h>
 
 #include <thread>
@@ -65,6 +66,53 @@ void BM_ReactionGivenWater(benchmark::State& s) {
   s.SetItemsProcessed(s.iterations());
 }
 BENCHMARK(BM_ReactionGivenWater);
+
+// KYANITE = SILLIMANITE: two minerals, one with a Bragg-Williams ordering term; no water.
+const veltraq::Reaction& ordering_reaction() {
+  static const veltraq::Reaction r = [] {
+    auto db = veltraq::Database::open_default();
+    if (!db) throw std::runtime_error(db.error().message);
+    auto rx = veltraq::Reaction::parse(*db, "KYANITE = SILLIMANITE");
+    if (!rx) throw std::runtime_error(rx.error().message);
+    return *rx;
+  }();
+  return r;
+}
+
+// The ordering reaction one state at a time over the states of BM_ReactionState (its order
+// parameter solved at every new state).
+void BM_ReactionOrderingState(benchmark::State& s) {
+  const auto& r = ordering_reaction();
+  std::vector<double> T, P;
+  states(4096, T, P);
+  std::size_t i = 0;
+  for (auto _ : s) {
+    auto p = r.at(T[i], P[i]);
+    benchmark::DoNotOptimize(p);
+    i = (i + 1) % T.size();
+  }
+  s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(BM_ReactionOrderingState);
+
+// The same states through the array call on one thread, each state once (Arg 1), or each twice
+// in a row (Arg 2: the second takes its ordering solve from the thread's cache); the time is
+// that of the whole call, the items its elements.
+void BM_ReactionOrderingArray(benchmark::State& s) {
+  const auto& r = ordering_reaction();
+  std::vector<double> T, P;
+  states(4096, T, P);
+  const auto times = static_cast<std::size_t>(s.range(0));
+  std::vector<double> TT, PP;
+  for (std::size_t i = 0; i < T.size(); ++i)
+    for (std::size_t k = 0; k < times; ++k) TT.push_back(T[i]), PP.push_back(P[i]);
+  for (auto _ : s) {
+    auto all = r.at(TT, PP, 1);
+    benchmark::DoNotOptimize(all);
+  }
+  s.SetItemsProcessed(s.iterations() * static_cast<std::int64_t>(TT.size()));
+}
+BENCHMARK(BM_ReactionOrderingArray)->Arg(1)->Arg(2);
 
 void BM_WaterState(benchmark::State& s) {
   std::vector<double> T, P;

@@ -1,6 +1,7 @@
 // Evaluations per second of reac92 for a reaction of two minerals, one gas and four aqueous
-// species, with the console (the minerals' trace lines) sent to a string and cleared; and of
-// the same reaction through the species routines alone, without the slots and the console.
+// species, with the console (the minerals' trace lines) sent to a string and cleared; of the
+// same reaction through the species routines alone, without the slots and the console; and of
+// a mineral with a Bragg-Williams ordering term, its solve done afresh or found in a cache.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "run/run.h"
 #include "slots/reaction.h"
 #include "slots/records.h"
+#include "species/ordering.h"
 #include "species/species_props.h"
 #include "textio/units.h"
 
@@ -127,11 +129,30 @@ void core(benchmark::State& state, const char* gas) {
   std::array<thermo::StandardProps, 1> gs;
   std::array<thermo::AqueousState, 4> as;
   thermo::SteamCache steam;
+  thermo::OrderingCache ordering;
   const double T = 300.0 + 273.15;
   for (auto _ : state)
-    benchmark::DoNotOptimize(thermo::reaction_properties(r, 500.0, T, w, 3, &steam, {ms, gs, as}));
+    benchmark::DoNotOptimize(thermo::reaction_properties(r, 500.0, T, w, 3, &steam, &ordering, {ms, gs, as}));
   state.SetItemsProcessed(state.iterations());
 }
+
+// Forsterite with the ordering term of sillimanite at 600 °C, 3000 bar: its properties with
+// the order parameter solved at every call, or through a cache that holds the state (as a run
+// that meets the mineral at this state in many reactions).
+void ordered(benchmark::State& state, bool cached) {
+  thermo::MineralData d;
+  d.G = -490803.7, d.H = -519261.5, d.S = 22.7294, d.V = 43.66;
+  d.cp[0] = {55.76004, 0.357075e-3, -1.44312e5, -446.869};
+  d.alpha = 2.85e-5, d.kappa = 1285.0, d.kappap = 3.84, d.kappadp = -0.003, d.numatoms = 7;
+  d.tmax = 2000.0;
+  d.ordering = {thermo::OrderingModel::bragg_williams, 0, 0, 0, 1135.2772, 0.1, 1135.2772, 0.1, 1.0, 0.25};
+  thermo::OrderingCache cache;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(thermo::mineral_properties(d, 3000.0, 873.15, cached ? &cache : nullptr));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(ordered, fresh, false)->Name("mineral/ordering/solved");
+BENCHMARK_CAPTURE(ordered, cached, true)->Name("mineral/ordering/cached");
 
 void BM_reaction_properties(benchmark::State& state) { core(state, "CO2,g"); }
 BENCHMARK(BM_reaction_properties);

@@ -20,7 +20,8 @@ Rows:
                           20,000-element array call on one thread
   [bench_*] <name>        the Google Benchmark programs of bench/, in process: water per state
                           (bench_water, bench_iapws95), the library's water and reactions per
-                          state (bench_api), one reaction by species class (bench_reaction),
+                          state (bench_api), one reaction by species class and a mineral's
+                          ordering solve, fresh and cached (bench_reaction),
                           whole runs on the default grids (bench_whole_runs)
   veltraq/<run>           whole runs of the veltraq program: the largest grid (11 x 21) with 3,000
                           reactions of every class, with and without plot files, and a univariant

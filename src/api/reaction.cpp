@@ -16,6 +16,7 @@
 #include "database/element_formula.h"
 #include "species/conversions.h"
 #include "species/logk_search.h"
+#include "species/ordering.h"
 #include "species/range_verdict.h"
 
 namespace veltraq {
@@ -106,13 +107,6 @@ bool Reaction::needs_water() const { return water_ != 0.0 || !core_->aqueous.emp
 
 namespace {
 
-// The aqueous-range test of a state with the reaction's aqueous species (the calculator's,
-// species/range_verdict.h); empty when in range.
-std::string aqueous_range(const Reaction::Core& c, double T, double P, double D) {
-  if (c.aqueous.empty()) return {};
-  return std::string(thermo::aqueous_beyond(T, P, D, c.charged));
-}
-
 // Why a state cannot be taken by the equations of a reaction that needs no water; empty when it
 // can: T and P must be numbers, T not below the lowest temperature of the equations, P above 0.
 std::string dry_state(double T, double P, const Options& o) {
@@ -137,22 +131,21 @@ WaterState solvent(const Reaction& r, const WaterState& w, double D) {
 }
 
 // Why the evaluated reaction has no value, in the console's words; empty when every property
-// is a finite number.  Steam without a value lies beyond the water equation of state, another
-// mineral or gas beyond the mineral/gas equations, an aqueous species beyond its equations.
-std::string no_value(const Reaction& r, const ReactionProperties& out) {
-  const std::vector<Term>& terms = r.terms();
-  std::string mg, aq;
-  bool steam = false;
-  for (std::size_t k = 0; k < terms.size(); ++k) {
-    const SpeciesProperties& p = out.species[k];
-    if (thermo::props_finite(p.G, p.H, p.S, p.V, p.Cp)) continue;
-    const Species& s = terms[k].species;
-    if (s.kind == SpeciesClass::gas && thermo::is_steam(s.name)) steam = true;
-    std::string& list = s.kind == SpeciesClass::aqueous ? aq : mg;
-    list += (list.empty() ? "" : ", ") + s.name;
-  }
-  if (steam || !mg.empty() || !aq.empty()) {
-    switch (thermo::no_value_cause(steam, !mg.empty())) {
+// is a finite number.  By the verdict v: steam without a value lies beyond the water equation
+// of state, another mineral or gas beyond the mineral/gas equations, an aqueous species beyond
+// its equations; the species without a value are named.
+std::string no_value(const Reaction& r, const ReactionProperties& out, const thermo::StateVerdict& v) {
+  if (v.species_without_value()) {
+    const std::vector<Term>& terms = r.terms();
+    std::string mg, aq;
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+      const SpeciesProperties& p = out.species[k];
+      if (thermo::props_finite(p.G, p.H, p.S, p.V, p.Cp)) continue;
+      const Species& s = terms[k].species;
+      std::string& list = s.kind == SpeciesClass::aqueous ? aq : mg;
+      list += (list.empty() ? "" : ", ") + s.name;
+    }
+    switch (v.cause()) {
       case thermo::NoValueCause::water:
         return "beyond range of applicability of H2O equation of state (H2O,g has no value there)";
       case thermo::NoValueCause::mineral_gas:
@@ -161,16 +154,16 @@ std::string no_value(const Reaction& r, const ReactionProperties& out) {
         return "beyond range of applicability of aqueous species equations (" + aq + " without a value)";
     }
   }
-  if (!thermo::sums_finite(out.logK, out.dG, out.dH, out.dS, out.dV, out.dCp, true, true))
-    return "the reaction's sums are not finite";
+  if (!v.all_finite) return "the reaction's sums are not finite";
   return {};
 }
 
 // The reaction at a state whose water w is known (only T and P when at() has a reaction that
 // needs no water: its density and water's properties are NaN); D is the density the
 // equations take.
+// ordering, when given, keeps the minerals' ordering solves.
 Result<ReactionProperties> finish(const Reaction& r, const Reaction::Core& c, const WaterState& w, double D,
-                                  const Options& o) {
+                                  const Options& o, thermo::OrderingCache* ordering = nullptr) {
   ReactionProperties out;
   out.T = w.T;
   out.P = w.P;
@@ -178,12 +171,11 @@ Result<ReactionProperties> finish(const Reaction& r, const Reaction::Core& c, co
   if (!r.needs_water())
     if (const std::string why = dry_state(w.T, w.P, o); !why.empty())
       return fail(r.equation() + " at " + state(w.T, w.P, "bar") + ": " + why);
-  if (const std::string why = aqueous_range(c, w.T, w.P, D); !why.empty())
-    return fail(r.equation() + " at " + state(w.T, w.P, "bar") +
-                ": beyond the range of the aqueous species equations (" + why + ")");
-  out.cautions.delta_G_only = thermo::delta_G_only(w.T, w.P, c.charged);
-  detail::evaluate(c, solvent(r, w, D), o, out);
-  if (const std::string why = no_value(r, out); !why.empty())
+  const thermo::StateVerdict v = detail::evaluate(c, solvent(r, w, D), o, out, ordering);
+  if (!v.aqueous_beyond.empty())
+    return fail(r.equation() + " at " + state(w.T, w.P, "bar") + ": beyond the range of the aqueous species equations (" +
+                std::string(v.aqueous_beyond) + ")");
+  if (const std::string why = no_value(r, out, v); !why.empty())
     return fail(r.equation() + " at " + state(w.T, w.P, "bar") + ": " + why);
   out.water = w;
   return out;
@@ -212,10 +204,11 @@ Result<WaterState> reaction_water(const Reaction& r, Result<WaterState> w) {
 namespace {
 
 // The single-state calls in a workspace of the caller's (a fresh one, or the one an array call
-// keeps per thread, whose saturation states seed later elements at the same temperature).
+// keeps per thread, whose saturation states seed later elements at the same temperature), and
+// with the ordering cache an array call keeps per thread (none for a single call).
 
 Result<ReactionProperties> at_tp(const Reaction& r, const Reaction::Core& c, double T, double P, const Options& o,
-                                 WaterWorkspace& ws) {
+                                 WaterWorkspace& ws, thermo::OrderingCache* ordering = nullptr) {
   if (auto ok = detail::check_options(o); !ok) return std::unexpected(ok.error());
   WaterState w = no_water(T, P);
   if (r.needs_water()) {
@@ -223,34 +216,45 @@ Result<ReactionProperties> at_tp(const Reaction& r, const Reaction::Core& c, dou
     if (!got) return std::unexpected(got.error());
     w = *got;
   }
-  return finish(r, c, w, w.density, o);
+  return finish(r, c, w, w.density, o, ordering);
 }
 
 Result<ReactionProperties> at_td(const Reaction& r, const Reaction::Core& c, double T, double D, const Options& o,
-                                 WaterWorkspace& ws) {
+                                 WaterWorkspace& ws, thermo::OrderingCache* ordering = nullptr) {
   if (auto ok = detail::check_options(o); !ok) return std::unexpected(ok.error());
   // The pressure comes from water even when the reaction itself needs none.
   auto w = reaction_water(r, detail::one_phase(1, T, D, o, ws));
   if (!w) return std::unexpected(w.error());
-  return finish(r, c, *w, D, o);
+  return finish(r, c, *w, D, o, ordering);
 }
 
 Result<ReactionProperties> at_sat(const Reaction& r, const Reaction::Core& c, double T, const Options& o,
-                                  WaterWorkspace& ws) {
+                                  WaterWorkspace& ws, thermo::OrderingCache* ordering = nullptr) {
   if (auto ok = detail::check_options(o); !ok) return std::unexpected(ok.error());
   const double t = T == 0.0 ? SAT_LOW : T;  // 0 °C is the curve's low end, the triple point
   if (t <= (o.model == WaterModel::IAPWS95 ? detail::IAPWS95_BOIL_1BAR : BOIL_1BAR)) {
     auto w = detail::one_phase(2, t, PREF, o, ws);
-    if (w) return finish(r, c, *w, w->density, o);
+    if (w) return finish(r, c, *w, w->density, o, ordering);
     // At the boiling point itself 1 bar lies on the curve: the saturated liquid there.
     auto s = detail::saturated(1, t, o, ws);
-    if (s && std::fabs(s->P - PREF) <= ONCURVE) return finish(r, c, s->liquid, s->liquid.density, o);
+    if (s && std::fabs(s->P - PREF) <= ONCURVE) return finish(r, c, s->liquid, s->liquid.density, o, ordering);
     return fail(r.equation() + ": " + w.error().message);
   }
   auto s = detail::saturated(1, t, o, ws);
   if (!s) return fail(r.equation() + ": " + s.error().message);
-  return finish(r, c, s->liquid, s->liquid.density, o);
+  return finish(r, c, s->liquid, s->liquid.density, o, ordering);
 }
+
+// Slots of the ordering cache of an array call's thread: a few thousand states' solves of a
+// reaction's minerals, a small table to fill afresh per call.
+constexpr std::size_t THREAD_ORDERING_SLOTS = 256;
+
+// What an array call keeps per thread: the water workspace and the minerals' ordering solves
+// (a state met again, as where arrays are broadcast, takes its solve from there).
+struct ThreadWork {
+  WaterWorkspace water;
+  thermo::OrderingCache ordering{THREAD_ORDERING_SLOTS};
+};
 
 }  // namespace
 
@@ -274,26 +278,28 @@ Result<ReactionProperties> Reaction::at_saturation(double T, const Options& opti
   return at_sat(*this, *core_, T, options, ws);
 }
 
-// The array calls keep one water workspace per thread (see veltraq::water).
+// The array calls keep one water workspace (see veltraq::water) and one ordering cache per thread.
 std::vector<Result<ReactionProperties>> Reaction::at(std::span<const double> T, std::span<const double> P,
                                                      int threads, const Options& options) const {
-  return detail::map_pairs_with<Result<ReactionProperties>, WaterWorkspace>(
-      T, P, threads, [&](double t, double p, WaterWorkspace& ws) { return at_tp(*this, *core_, t, p, options, ws); },
+  return detail::map_pairs_with<Result<ReactionProperties>, ThreadWork>(
+      T, P, threads,
+      [&](double t, double p, ThreadWork& k) { return at_tp(*this, *core_, t, p, options, k.water, &k.ordering); },
       "T and P");
 }
 
 std::vector<Result<ReactionProperties>> Reaction::at_density(std::span<const double> T, std::span<const double> D,
                                                              int threads, const Options& options) const {
-  return detail::map_pairs_with<Result<ReactionProperties>, WaterWorkspace>(
-      T, D, threads, [&](double t, double d, WaterWorkspace& ws) { return at_td(*this, *core_, t, d, options, ws); },
+  return detail::map_pairs_with<Result<ReactionProperties>, ThreadWork>(
+      T, D, threads,
+      [&](double t, double d, ThreadWork& k) { return at_td(*this, *core_, t, d, options, k.water, &k.ordering); },
       "T and D");
 }
 
 std::vector<Result<ReactionProperties>> Reaction::at_saturation(std::span<const double> T, int threads,
                                                                 const Options& options) const {
-  return detail::map_parallel_with<Result<ReactionProperties>, WaterWorkspace>(
+  return detail::map_parallel_with<Result<ReactionProperties>, ThreadWork>(
       T.size(), threads,
-      [&](std::size_t i, WaterWorkspace& ws) { return at_sat(*this, *core_, T[i], options, ws); });
+      [&](std::size_t i, ThreadWork& k) { return at_sat(*this, *core_, T[i], options, k.water, &k.ordering); });
 }
 
 namespace {
@@ -330,8 +336,8 @@ std::optional<double> trial_logK(const Reaction& r, const Reaction::Core& c, dou
   WaterState w = *got;
   if (std::isnan(w.Z)) w.dielectric = w.Z = w.Y = w.Q = w.X = 0.0;
   ReactionProperties out;
-  detail::evaluate(c, solvent(r, w, w.density), o, out);
-  if (!no_value(r, out).empty()) return std::nullopt;
+  const thermo::StateVerdict v = detail::evaluate(c, solvent(r, w, w.density), o, out);
+  if (!no_value(r, out, v).empty()) return std::nullopt;
   return out.logK;
 }
 

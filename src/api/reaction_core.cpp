@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "species/conversions.h"
-#include "species/range_verdict.h"
+#include "species/reaction_state.h"
 
 #include "api/water_core.h"
 
@@ -32,6 +32,40 @@ struct Slots {
   }
 };
 
+// The library's properties of core c at one state from the core's result st (out.T, out.P,
+// out.density and out.water are the caller's).
+void put(const Reaction::Core& c, const thermo::ReactionState& st, ReactionProperties& out) {
+  const thermo::ReactionSums& sum = st.sums;
+  out.dV = sum.dV;
+  out.dS = sum.dS;
+  out.dCp = sum.dCp;
+  out.dH = sum.dH;
+  out.dG = sum.dG;
+  out.logK = sum.logK;
+  out.sigma_dG = c.sigma_dG;
+  out.sigma_logK = c.sigma_dG / (thermo::GASCON * (st.TC + TZERO) * LN10);
+  out.species.resize(c.places.size());
+  for (std::size_t k = 0; k < c.places.size(); ++k) {
+    const auto i = static_cast<std::size_t>(c.places[k].index);
+    auto put1 = [&](const thermo::StandardProps& p, int phase) {
+      out.species[k] = SpeciesProperties{p.G, p.H, p.S, p.V, p.Cp, phase};
+    };
+    switch (c.places[k].kind) {
+      case SpeciesClass::mineral: put1(st.minerals[i].props, st.minerals[i].phase); break;
+      case SpeciesClass::gas: put1(st.gases[i], 0); break;
+      case SpeciesClass::aqueous: put1(st.aqueous[i].props, 0); break;
+    }
+  }
+  const thermo::StateVerdict& v = st.verdict;
+  Cautions& k = out.cautions;
+  k.beyond_T_limit = v.beyond_T_limit;
+  k.beyond_P_limit = v.beyond_P_limit;
+  k.near_transition = v.near_transition;
+  k.delta_G_only = v.delta_G_only;
+  k.incomplete_data = v.incomplete_data;
+  k.no_covariance = c.no_covariance;
+}
+
 }  // namespace
 
 Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<double, std::size_t>>& terms,
@@ -46,20 +80,17 @@ Reaction::Core make_core(const Database::Data& db, const std::vector<std::pair<d
         if (thermo::count_missing_as_zero(m)) c.incomplete = true;
         c.places.push_back({SpeciesClass::mineral, static_cast<int>(c.minerals.size())});
         c.minerals.push_back(m);
-        c.tmax_minerals.push_back(m.tmax);
         c.cmin.push_back(coef);
         break;
       }
       case thermo::SpeciesClass::gas:
         c.places.push_back({SpeciesClass::gas, static_cast<int>(c.gases.size())});
         c.gases.push_back(db.table.gases[e.index]);
-        c.tmax_gases.push_back(c.gases.back().tmax);
         c.cgas.push_back(coef);
         break;
       case thermo::SpeciesClass::aqueous: {
         thermo::AqueousData a = db.table.aqueous[e.index];
         if (thermo::count_missing_as_zero(a)) c.incomplete = true;
-        if (a.charge != 0.0) c.charged = true;
         c.places.push_back({SpeciesClass::aqueous, static_cast<int>(c.aqueous.size())});
         c.aqueous.push_back(a);
         c.caqs.push_back(coef);
@@ -106,52 +137,23 @@ BornReference born_reference(const Options& o) {
 
 int gfnopt(const Options& o) { return o.g_function == GFunction::Shock92 ? 3 : 0; }
 
-void evaluate(const Reaction::Core& c, const WaterState& w, const Options& options, ReactionProperties& out) {
-  const thermo::ReactionSpecies rs{c.minerals, c.cmin, c.gases, c.cgas, c.aqueous, c.caqs, c.water};
+thermo::StateVerdict evaluate(const Reaction::Core& c, const WaterState& w, const Options& options,
+                              ReactionProperties& out, thermo::OrderingCache* ordering) {
+  const thermo::ReactionSpecies rs{c.minerals, c.cmin, c.gases, c.cgas, c.aqueous, c.caqs, c.water, c.incomplete};
   const BornReference ref = c.aqueous.empty() ? BornReference{thermo::ZPRTR, thermo::YPRTR} : born_reference(options);
-  const int gfnopt = detail::gfnopt(options);
   const thermo::SolventProps sp{w.density, w.V, w.beta, w.alpha, w.dalpha_dT, w.S, w.Cp, w.H, w.G,
                                 w.Z, w.Q, w.Y, w.X, ref.Z, ref.Y};
   Slots<thermo::MineralState> ms;
   Slots<thermo::StandardProps> gs;
   Slots<thermo::AqueousState> as;
   const thermo::ReactionOutput o{ms.take(c.minerals.size()), gs.take(c.gases.size()), as.take(c.aqueous.size())};
-  const double TK = w.T + TZERO;
   const thermo::SteamModel steam =
       options.model == WaterModel::IAPWS95       ? thermo::SteamModel::iapws95
       : options.solve == WaterSolve::converged ? thermo::SteamModel::hgk_converged
                                                : thermo::SteamModel::hgk;
-  const thermo::ReactionSums sum = thermo::reaction_properties(rs, w.P, TK, sp, gfnopt, nullptr, o, steam);
-  out.dV = sum.dV;
-  out.dS = sum.dS;
-  out.dCp = sum.dCp;
-  out.dH = sum.dH;
-  out.dG = sum.dG;
-  out.logK = sum.logK;
-  out.sigma_dG = c.sigma_dG;
-  out.sigma_logK = c.sigma_dG / (thermo::GASCON * TK * LN10);
-  out.species.resize(c.places.size());
-  for (std::size_t k = 0; k < c.places.size(); ++k) {
-    const int i = c.places[k].index;
-    auto put = [&](const thermo::StandardProps& p, int phase) {
-      out.species[k] = SpeciesProperties{p.G, p.H, p.S, p.V, p.Cp, phase};
-    };
-    switch (c.places[k].kind) {
-      case SpeciesClass::mineral: put(o.minerals[i].props, o.minerals[i].phase); break;
-      case SpeciesClass::gas: put(o.gases[i], 0); break;
-      case SpeciesClass::aqueous: put(o.aqueous[i].props, 0); break;
-    }
-  }
-  // The cautions the console's tables print for minerals and gases (species/range_verdict.h).
-  Cautions& k = out.cautions;
-  k.incomplete_data = c.incomplete;
-  k.no_covariance = c.no_covariance;
-  if (c.minerals.empty() && c.gases.empty()) return;
-  const thermo::MineralGasLimits lim = thermo::mineral_gas_limits(TK, w.P, c.tmax_minerals, c.tmax_gases);
-  k.beyond_P_limit = lim.beyond_P;
-  k.beyond_T_limit = lim.beyond_T;
-  for (std::size_t i = 0; i < c.minerals.size() && !k.near_transition; ++i)
-    k.near_transition = thermo::near_transition(c.minerals[i].ntr, o.minerals[i].phase, o.minerals[i].TtrP, TK);
+  const thermo::ReactionState st = thermo::reaction_state(rs, w.P, w.T, sp, gfnopt(options), nullptr, ordering, o, steam);
+  put(c, st, out);
+  return st.verdict;
 }
 
 }  // namespace veltraq::detail

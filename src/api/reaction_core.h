@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "api/database_data.h"
+#include "species/range_verdict.h"
 #include "species/species_props.h"
 #include "veltraq/options.h"
 #include "veltraq/reaction.h"
@@ -24,11 +25,9 @@ struct Reaction::Core {
   std::vector<thermo::GasData> gases;
   std::vector<thermo::AqueousData> aqueous;
   std::vector<double> cmin, cgas, caqs;
-  std::vector<double> tmax_minerals, tmax_gases;  // upper limits of their Cp functions, K
   double water = 0.0;
   std::vector<Place> places;
   bool incomplete = false;  // some species lacked data
-  bool charged = false;     // some aqueous species is charged
   // The covariance of the database (null without one), the reaction's species in it as
   // (coefficient, place) pairs, those without an entry, and the standard deviation of dG,
   // cal/mol (NaN when some species has no entry).
@@ -57,9 +56,11 @@ int gfnopt(const Options& options);
 // The species and reaction properties at w.T (°C), w.P (bar) with water w (used only when the
 // reaction has H2O or aqueous species) whose density the equations take is w.density; the g
 // function, the reference Born values and the water equation of steam ("H2O,g") by the
-// options.  Fills every member of out but the state, water, the aqueous-range decision and
-// delta_G_only.
-void evaluate(const Reaction::Core& core, const WaterState& w, const Options& options, ReactionProperties& out);
+// options.  One evaluation of the core (thermo::reaction_state) mapped into out: every member
+// but the state and water.  Returned: the state's verdict, for the errors of the caller.
+// ordering, when given, keeps the minerals' ordering solves (one per thread).
+thermo::StateVerdict evaluate(const Reaction::Core& core, const WaterState& w, const Options& options,
+                              ReactionProperties& out, thermo::OrderingCache* ordering = nullptr);
 
 }  // namespace detail
 

@@ -38,14 +38,14 @@ Result<WaterState> detail::one_phase(int iopt, double T, double x, const Options
   detail::WaterCall c{detail::water_specs(0, iopt, options), {T, iopt == 2 ? x : 0.0, iopt == 1 ? x : 0.0, 0.0},
                       {}, 0};
   detail::use_options(ws, options);
-  const std::string where =
-      "water at " + show(T) + " °C and " + show(x) + (iopt == 2 ? " bar" : " g/cm3");
+  // Formed only for a refused request: two numbers formatted cost a good part of a state.
+  const auto where = [&] { return "water at " + show(T) + " °C and " + show(x) + (iopt == 2 ? " bar" : " g/cm3"); };
   detail::compute_water(c, ws);
   if (c.error != 0)
-    return fail(where + ": beyond the range of the water equations (from the melting curve to 2250 °C, "
+    return fail(where() + ": beyond the range of the water equations (from the melting curve to 2250 °C, "
                         "up to 30000 bar)");
   if (c.specs(6) == 1)
-    return fail(where + (iopt == 2 ? ": on the saturation curve (use saturation_T or saturation_P)"
+    return fail(where() + (iopt == 2 ? ": on the saturation curve (use saturation_T or saturation_P)"
                                    : ": inside the liquid-vapour dome"));
   WaterState w = detail::model_state(c, 0, options);
   keep_given(w, iopt, T, x);

@@ -12,6 +12,7 @@
 #include "run/run.h"
 #include "slots/reaction.h"
 #include "slots/records.h"
+#include "species/species_props.h"
 #include "textio/format.h"
 #include "textio/units.h"
 #include "water/h2o92.h"
@@ -48,16 +49,16 @@ bool goodpt(const Solvent& w, int inc, int iso) {
   return w.badtd.domflg(inc, iso) != 1 && w.badtd.errflg(inc, iso) != 1;
 }
 
-// Temperature (K) of transition k of mineral slot i at pressure p (bar), as the phase search takes it.
-double ttrat(int k, int i, double p) {
-  const double slope = minref.dPdTtr(k, i);
-  return slope == 0.0 ? minref.Ttr(k, i) : minref.Ttr(k, i) + (p - refval.Pref) / slope;
+// Transition k of mineral slot i as read (missing data keep their markers).
+thermo::PhaseTransition slottrans(int k, int i) {
+  return {minref.Ttr(k, i), minref.Htr(k, i), minref.Vtr(k, i), minref.dPdTtr(k, i)};
 }
 
+// Temperature (K) of transition k of mineral slot i at pressure p (bar), as the phase search takes it.
+double ttrat(int k, int i, double p) { return thermo::transition_temperature(slottrans(k, i), p); }
+
 // Pressure (bar) of transition k of mineral slot i at temperature t (K), as the volume terms take it.
-double ptrat(int k, int i, double t) {
-  return refval.Pref + minref.dPdTtr(k, i) * (t - minref.Ttr(k, i));
-}
+double ptrat(int k, int i, double t) { return thermo::transition_pressure(slottrans(k, i), t); }
 
 // Orderly stop for a crossing beyond the range of the water equations.
 [[noreturn]] void badsct(const H2oStates& states) {
@@ -143,7 +144,7 @@ void rungrd(Run& run, int reac, int wetrun) {
         rptran = 0;
       }
       report(run, reac, iso, inc, rowpt(tpd), tpdtrn, rptran, ptrans, fmeq.dVr, fmeq.dSr, fmeq.dCpr,
-             fmeq.dHr, fmeq.dGr, fmeq.logKr, run.solvent.badtd.domflg(inc, iso), run.solvent.badtd.errflg(inc, iso), 0);
+             fmeq.dHr, fmeq.dGr, fmeq.logKr, fmeq.verdict, run.solvent.badtd.domflg(inc, iso), run.solvent.badtd.errflg(inc, iso), 0);
     }
   }
 }
@@ -167,7 +168,7 @@ void runodd(Run& run, int reac) {
     }
     if (goodpt(run.solvent, i, 1)) reacat(run, reac, tpd, i, 1);
     report(run, reac, 1, i, rowpt(tpd), notrn, 0, nocnt, fmeq.dVr, fmeq.dSr, fmeq.dCpr, fmeq.dHr, fmeq.dGr,
-           fmeq.logKr, run.solvent.badtd.domflg(i, 1), run.solvent.badtd.errflg(i, 1), 0);
+           fmeq.logKr, fmeq.verdict, run.solvent.badtd.domflg(i, 1), run.solvent.badtd.errflg(i, 1), 0);
   }
 }
 

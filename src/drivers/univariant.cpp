@@ -54,12 +54,7 @@ std::optional<double> trial(Run& run, int reac, int wetrxn, double isoval, doubl
          setup.icon.gfnopt, classic);
   if (!std::isfinite(fmeq.logKr)) return std::nullopt;
   // The scan takes no state beyond the range of the aqueous species equations.
-  if (!classic && setup.reac2.na(reac) > 0) {
-    int xall = 0, xhsvcp = 0, xcp = 0, mkwarn = 0, pwarn = 0;
-    blanks(states(1), states(2), states(3), setup.reac2.trnrxn(reac), setup.reac2.nm(reac),
-           setup.reac2.ng(reac), setup.reac2.na(reac), xall, xhsvcp, xcp, mkwarn, pwarn);
-    if (xall == 1) return std::nullopt;
-  }
+  if (!classic && !fmeq.verdict.aqueous_beyond.empty()) return std::nullopt;
   return fmeq.logKr;
 }
 
@@ -135,7 +130,7 @@ void rununi(Run& run, int reac) {
       tpd(inc_at) = v2val;
       tpd(3) = dh2o;
       report(run, reac, iso, inc, tpd, tpdtrn, 0, ptrans, fmeq.dVr, fmeq.dSr, fmeq.dCpr, fmeq.dHr, fmeq.dGr,
-             fmeq.logKr, 0, 0, kfound, nroots);
+             fmeq.logKr, fmeq.verdict, 0, 0, kfound, nroots);
     }
   }
 }

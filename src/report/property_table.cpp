@@ -1,8 +1,5 @@
 // Rows of the reaction property tables: marker rows for points that cannot be computed,
 // phase-transition rows, range cautions, and the properties that hold at the point.
-#include <algorithm>
-#include <cmath>
-#include <span>
 #include <string>
 
 #include "drivers/records.h"
@@ -60,67 +57,23 @@ void trnrows(const Tablerows& rows, const TransitionPoints& tpdtrn, const Transi
   }
 }
 
-// 1 when some aqueous species of slots 1..na is charged.
-bool charged(int na) {
-  for (int i = 1; i <= na; ++i)
-    if (aqsref.charge(i) != 0.0) return true;
-  return false;
-}
-
-// 1 when some mineral of slots 1..nm is within the transition band at TK (K).
-int nearTr(int nm, double TK) {
-  for (int i = 1; i <= nm; ++i) {
-    const double ttr[] = {pttran.TtrP(1, i), pttran.TtrP(2, i), pttran.TtrP(3, i)};
-    if (thermo::near_transition(minref.ntr(i), minsp.mphase(i), ttr, TK)) return 1;
-  }
-  return 0;
-}
-
-// True when a gas slot of 1..ng holding steam has a property without finite value: steam
-// beyond the range of the water equation.
-bool badstm(int ng) {
-  const Gassp& g = gassp;
-  for (int i = 1; i <= ng; ++i)
-    if (thermo::is_steam(gnames.gname(i).view()) &&
-        !thermo::props_finite(g.Ggas(i), g.Hgas(i), g.Sgas(i), g.Vgas(i), g.Cpgas(i)))
-      return true;
-  return false;
-}
-
-// True when one of the properties that a row with the flags xall, xhsvcp, xcp shows has no
-// finite value: log K and delta G in a delta-G-only row, delta Cp not in a transition row.
-bool nonfin(int xall, int xhsvcp, int xcp, double dVr, double dSr, double dCpr, double dHr,
-            double dGr, double logKr) {
-  return xall != 1 && !thermo::sums_finite(logKr, dGr, dHr, dSr, dVr, dCpr, xhsvcp != 1, xcp != 1);
+// The flags of a row from the verdict v of its state: xall (no property shown), xhsvcp (log K
+// and delta G only), xcp (no delta Cp), mkwarn (beyond a Cp limit in T), pwarn (beyond the
+// mineral and gas P limit); 0 or 1.
+struct RowFlags {
+  int xall = 0, xhsvcp = 0, xcp = 0, mkwarn = 0, pwarn = 0;
+};
+RowFlags rowflags(const thermo::StateVerdict& v) {
+  return {v.aqueous_beyond.empty() ? 0 : 1, v.delta_G_only ? 1 : 0, v.near_transition ? 1 : 0,
+          v.beyond_T_limit ? 1 : 0, v.beyond_P_limit ? 1 : 0};
 }
 
 }  // namespace
 
-void blanks(double T, double P, double D, int trnrxn, int nm, int ng, int na, int& xall, int& xhsvcp,
-            int& xcp, int& mkwarn, int& pwarn) {
-  xall = xhsvcp = xcp = mkwarn = pwarn = 0;
-  if (nm > 0 || ng > 0) {
-    const double TK = T + TZERO;
-    const auto n = [](int k) { return static_cast<std::size_t>(k); };
-    const thermo::MineralGasLimits lim = thermo::mineral_gas_limits(
-        TK, P, std::span(minref.tmaxm.data(), n(nm)), std::span(gasref.tmaxg.data(), n(ng)));
-    pwarn = lim.beyond_P ? 1 : 0;
-    mkwarn = lim.beyond_T ? 1 : 0;
-    if (trnrxn == 1) xcp = nearTr(nm, TK);
-  }
-  if (na > 0) {
-    const bool ch = charged(na);
-    if (!thermo::aqueous_beyond(T, P, D, ch).empty()) xall = 1;
-    // Within the equations' T and P, a charged row beyond their density or band, or in the
-    // delta-G-only region, shows log K and delta G alone.
-    const bool inTP = !(P > thermo::AQ_PMAX || T > thermo::AQ_TMAX);
-    if (ch && inTP && (xall == 1 || thermo::delta_G_only(T, P, ch))) xhsvcp = 1;
-  }
-}
-
 void report(Run& run, int ireac, int itab, int iline, const Arr1<double, 3>& tpd, const TransitionPoints& tpdtrn,
             int rptran, const TransitionCounts& ptrans, double dVr, double dSr, double dCpr, double dHr,
-            double dGr, double logKr, int domflg, int errflg, int kfound, int nroots) {
+            double dGr, double logKr, const thermo::StateVerdict& verdict, int domflg, int errflg, int kfound,
+            int nroots) {
   const Setup& setup = run.setup;
   const int tf = io.tfunit;
   const int o = setup.icon.iopt, p = setup.icon.iplot;
@@ -143,19 +96,15 @@ void report(Run& run, int ireac, int itab, int iline, const Arr1<double, 3>& tpd
            {c1, logKr, setup.grid.v2min, p == 1 ? "T" : "P", setup.grid.v2max});
   if (rptran == 1) trnrows(rows, tpdtrn, ptrans, nm, ia, ic, id);
   for (int i = 1; i <= nm; ++i) rows.phprev(i) = minsp.mphase(i);
-  int xall = 0, xhsvcp = 0, xcp = 0, mkwarn = 0, pwarn = 0;
-  if (domflg != 1 && errflg != 1)
-    blanks(tpd(1), tpd(2), tpd(3), setup.reac2.trnrxn(ireac), nm, setup.reac2.ng(ireac),
-           setup.reac2.na(ireac), xall, xhsvcp, xcp, mkwarn, pwarn);
+  // Rows beyond the water equations have no verdict (their state was not evaluated).
+  const RowFlags fl = (domflg != 1 && errflg != 1) ? rowflags(verdict) : RowFlags{};
+  const int xall = fl.xall, xhsvcp = fl.xhsvcp, xcp = fl.xcp, mkwarn = fl.mkwarn, pwarn = fl.pwarn;
   // A property without finite value (steam or a mineral or gas equation beyond its range)
   // turns the row into a marker, and the plot files get nothing, as for the water range.
-  const int nonval = (domflg != 1 && errflg != 1 && klost != 1 &&
-                      nonfin(xall, xhsvcp, xcp, dVr, dSr, dCpr, dHr, dGr, logKr))
-                         ? 1
-                         : 0;
+  const int nonval = (domflg != 1 && errflg != 1 && klost != 1 && xall != 1 && !verdict.held_finite) ? 1 : 0;
   if (setup.plottr.pltopt > 0)
-    pltrep(setup, run.report, tpd, itab, iline, logKr, dGr, dHr, dSr, dCpr, dVr, domflg, errflg | nonval,
-           klost, xall, xhsvcp, xcp);
+    pltrep(setup, run.report, tpd, itab, iline, logKr, dGr, dHr, dSr, dCpr, dVr, domflg, errflg | nonval, klost, xall,
+           xhsvcp, xcp);
   if (domflg == 1 || errflg == 1 || klost == 1) return;
   // A univariant row whose bounding range holds several roots: one caution line before it, at
   // the state of its row (the lowest root).
@@ -171,7 +120,7 @@ void report(Run& run, int ireac, int itab, int iline, const Arr1<double, 3>& tpd
   if (nonval == 1) {
     // The console's rows name the mineral/gas equations for an aqueous species without a
     // value too (the aqueous range decided above leaves hardly any).
-    if (thermo::no_value_cause(badstm(setup.reac2.ng(ireac)), true) == thermo::NoValueCause::water)
+    if (verdict.steam_without_value)
       fmtwrt(tf, H2OMRK, {c1, c2});
     else
       fmtwrt(tf,

@@ -222,7 +222,7 @@ void wrtrxn(Run& run, int ireac) {
   stoich(setup, ireac, 1);
   wrtssp(run, ireac);
   fmtwrt(tf, "(//,' STANDARD STATE PROPERTIES OF THE REACTION', ' AT ELEVATED TEMPERATURES AND PRESSURES ',//)");
-  if (incomplete(setup, ireac)) fmtwrt(tf, CAUTPL);
+  if (fmeq.verdict.incomplete_data) fmtwrt(tf, CAUTPL);
   tabhdr(setup);
   if (setup.plottr.pltopt > 0) pltrxn(setup, ireac);
 }
@@ -239,20 +239,12 @@ void wrtssp(Run& run, int ireac) {
   if (setup.reac2.na(ireac) > 0 || setup.reac2.nw(ireac) > 0)
     aqsblk(h2oss, setup.reac2.na(ireac), setup.reac2.nw(ireac));
   fmtwrt(tf, "(///,' STANDARD STATE PROPERTIES OF THE REACTION AT', ' 25 DEG C AND 1 BAR',//)");
-  if (incomplete(setup, ireac)) fmtwrt(tf, CAUTPL);
+  if (fmeq.verdict.incomplete_data) fmtwrt(tf, CAUTPL);
   tabhdr(setup);
   const Arr1<double, 4> tpdref{refval.Tref - TZERO, refval.Pref, h2oss.h2o25(1), h2oss.h2o25(1)};
   fmtwrt(tf, ROWTPL,
          {tpdref(tpdmap.isoaxis(o, p)), tpdref(tpdmap.incaxis(o, p)), tpdref(tpdmap.depaxis(o, p)), fmeq.logKr,
           fmeq.dGr, fmeq.dHr, fmeq.dSr, fmeq.dVr, fmeq.dCpr});
-}
-
-bool incomplete(const Setup& setup, int ireac) {
-  for (int j = 1; j <= setup.reac2.nm(ireac); ++j)
-    if (minref.Gfmin(j) == null.nullmg) return true;
-  for (int j = 1; j <= setup.reac2.na(ireac); ++j)
-    if (aqsref.a3(j) == null.nullaq) return true;
-  return false;
 }
 
 }  // namespace veltraq

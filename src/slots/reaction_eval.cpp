@@ -11,7 +11,7 @@
 
 #include "run/records.h"
 #include "slots/records.h"
-#include "species/conversions.h"
+#include "species/reaction_state.h"
 #include "species/species_props.h"
 #include "textio/format.h"
 
@@ -21,7 +21,8 @@ namespace {
 
 // Mineral slot i as the species record d, missing data counted as zero (the name is the only
 // descriptive field the routines use).  The slot records keep the data as read.
-void slotmineral(int i, thermo::MineralData& d) {
+// Returned: true when data were missing.
+bool slotmineral(int i, thermo::MineralData& d) {
   const Minref& m = minref;
   d.info.name = mnames.mname(i);
   d.G = m.Gfmin(i), d.H = m.Hfmin(i), d.S = m.SPrTrm(i), d.V = m.VPrTrm(i);
@@ -33,7 +34,7 @@ void slotmineral(int i, thermo::MineralData& d) {
   d.alpha = m.alpha(i), d.kappa = m.kappa(i), d.kappap = m.kappap(i);
   d.kappadp = m.kappadp(i), d.numatoms = m.numatoms(i), d.tmax = m.tmaxm(i);
   d.ordering = m.ordering(i);
-  thermo::count_missing_as_zero(d);
+  return thermo::count_missing_as_zero(d);
 }
 
 void slotgas(int i, thermo::GasData& d) {
@@ -44,13 +45,13 @@ void slotgas(int i, thermo::GasData& d) {
   d.tmax = g.tmaxg(i);
 }
 
-void slotaqueous(int i, thermo::AqueousData& d) {
+bool slotaqueous(int i, thermo::AqueousData& d) {
   const Aqsref& a = aqsref;
   d.info.name = anames.aname(i);
   d.G = a.Gfaqs(i), d.H = a.Hfaqs(i), d.S = a.SPrTra(i);
   d.a1 = a.a1(i), d.a2 = a.a2(i), d.a3 = a.a3(i), d.a4 = a.a4(i);
   d.c1 = a.c1(i), d.c2 = a.c2(i), d.omega = a.omega(i), d.charge = a.charge(i);
-  thermo::count_missing_as_zero(d);
+  return thermo::count_missing_as_zero(d);
 }
 
 // Label and fields of the G-terms trace line, as the template (/, 'label', 2f30.4, 4f12.4, /)
@@ -119,13 +120,13 @@ void mineralslot(int i, thermo::MineralData& d) { slotmineral(i, d); }
 void reac92(const Reac2& reac2, int reac, double P, double TC, double Dw, double Vw, double betaw,
             double alphaw, double daldTw, double Sw, double Cpw, double Hw, double Gw, double Zw, double Qw,
             double Yw, double Xw, int gfnopt, bool traced) {
-  const double tk = TC + TZERO;
   const thermo::SolventProps w{Dw, Vw, betaw, alphaw, daldTw, Sw, Cpw, Hw, Gw, Zw, Qw, Yw, Xw};
   const int nm = reac2.nm(reac), ng = reac2.ng(reac), na = reac2.na(reac);
   const auto n = [](int k) { return static_cast<std::size_t>(k); };
   Slotwork& b = slotwork;
+  bool incomplete = false;
   for (int i = 1; i <= nm; ++i) {
-    slotmineral(i, b.md[n(i - 1)]);
+    if (slotmineral(i, b.md[n(i - 1)])) incomplete = true;
     b.cm[n(i - 1)] = reac2.cmin(reac, i);
   }
   for (int i = 1; i <= ng; ++i) {
@@ -133,24 +134,26 @@ void reac92(const Reac2& reac2, int reac, double P, double TC, double Dw, double
     b.cg[n(i - 1)] = reac2.cgas(reac, i);
   }
   for (int i = 1; i <= na; ++i) {
-    slotaqueous(i, b.ad[n(i - 1)]);
+    if (slotaqueous(i, b.ad[n(i - 1)])) incomplete = true;
     b.ca[n(i - 1)] = reac2.caqs(reac, i);
   }
-  // The species' states and the sums by the one evaluation of the species equations the
-  // library takes too; then the slots, with each mineral's trace in species order.
+  // The reaction at this state by the one evaluation the library takes too; the slots, each
+  // mineral's trace in species order, and the sums with the state's verdict, from its result.
   const thermo::ReactionSpecies r{std::span(b.md).first(n(nm)), std::span(b.cm).first(n(nm)),
                                   std::span(b.gd).first(n(ng)), std::span(b.cg).first(n(ng)),
                                   std::span(b.ad).first(n(na)), std::span(b.ca).first(n(na)),
-                                  reac2.ch2o(reac)};
-  const thermo::ReactionSums f =
-      thermo::reaction_properties(r, P, tk, w, gfnopt, &steamcache, {std::span(b.ms), std::span(b.gs), std::span(b.as)});
+                                  reac2.ch2o(reac),              incomplete};
+  const thermo::ReactionState st =
+      thermo::reaction_state(r, P, TC, w, gfnopt, &steamcache, &orderingcache,
+                             {std::span(b.ms), std::span(b.gs), std::span(b.as)});
   for (int i = 1; i <= nm; ++i) {
-    putmineral(i, b.ms[n(i - 1)]);
-    if (traced && !quiettrace) trace(b.ms[n(i - 1)].trace);
+    putmineral(i, st.minerals[n(i - 1)]);
+    if (traced && !quiettrace) trace(st.minerals[n(i - 1)].trace);
   }
-  for (int i = 1; i <= ng; ++i) putgas(i, b.gs[n(i - 1)]);
-  for (int i = 1; i <= na; ++i) putaqueous(i, b.as[n(i - 1)]);
-  fmeq = Fmeq{f.dV, f.dS, f.dCp, f.dH, f.dG, f.logK, f.dlogK_dT, f.dlogK_dP};
+  for (int i = 1; i <= ng; ++i) putgas(i, st.gases[n(i - 1)]);
+  for (int i = 1; i <= na; ++i) putaqueous(i, st.aqueous[n(i - 1)]);
+  const thermo::ReactionSums& f = st.sums;
+  fmeq = Fmeq{f.dV, f.dS, f.dCp, f.dH, f.dG, f.logK, f.dlogK_dT, f.dlogK_dP, st.verdict};
 }
 
 }  // namespace veltraq

@@ -12,6 +12,8 @@
 #include "common/arrays.h"
 #include "common/fixed_text.h"
 #include "database/species_table.h"
+#include "species/ordering.h"
+#include "species/range_verdict.h"
 #include "species/species_props.h"
 
 namespace veltraq {
@@ -115,12 +117,13 @@ struct Solvn {
 };
 inline Solvn solvn;
 
-// The reaction at the current state point.
+// The reaction at the current state point, and the range verdict and cautions there.
 struct Fmeq {
   double dVr = 0, dSr = 0, dCpr = 0, dHr = 0, dGr = 0;
   double logKr = 0;  // log10 K
   double dlKdT = 0;  // 1/K
   double dlKdP = 0;  // 1/bar
+  thermo::StateVerdict verdict;
 };
 inline Fmeq fmeq;
 
@@ -148,6 +151,9 @@ inline Slotwork slotwork;
 
 // Steam at 1 bar of "H2O,g" by temperature, solved once per temperature in a run.
 inline thermo::SteamCache steamcache;
+
+// The Bragg-Williams ordering solves of the minerals by state, each solved once in a run.
+inline thermo::OrderingCache orderingcache;
 
 // The edited fields of recent mineral trace lines, each with the six values it shows: a
 // mineral at a state point gives the same line for every reaction it is part of, so the line's

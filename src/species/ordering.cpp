@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -159,6 +160,38 @@ OrderingExcess braggwilliams(const OrderingTerm& o, double P, double T) {
 
 }  // namespace
 
+OrderingCache::OrderingCache(std::size_t slots) : mask(std::bit_ceil(std::max<std::size_t>(slots, 1)) - 1) {}
+
+OrderingCache::Key OrderingCache::keyof(const OrderingTerm& o, double P, double T) {
+  auto b = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  return {static_cast<std::uint64_t>(o.model), b(o.Tc0), b(o.Smax), b(o.Vmax), b(o.dH), b(o.dV), b(o.W),
+          b(o.Wv), b(o.n), b(o.factor), b(P), b(T)};
+}
+
+// Slot of key k: the words mixed by multiplication (Fibonacci hashing), the high bits taken.
+std::size_t OrderingCache::slotof(const Key& k) const {
+  constexpr std::uint64_t MIX = 0x9e3779b97f4a7c15ULL;
+  std::uint64_t h = 0;
+  for (std::uint64_t w : k) h = (h ^ w ^ (w >> 32)) * MIX;
+  return static_cast<std::size_t>(h >> 32) & mask;
+}
+
+const OrderingExcess* OrderingCache::find(const OrderingTerm& o, double P, double T) const {
+  if (table.empty() || o.model == OrderingModel::none) return nullptr;
+  const Key k = keyof(o, P, T);
+  const Entry& e = table[slotof(k)];
+  return e.key == k ? &e.value : nullptr;
+}
+
+void OrderingCache::store(const OrderingTerm& o, double P, double T, const OrderingExcess& x) {
+  if (o.model == OrderingModel::none) return;
+  if (table.empty()) table.resize(mask + 1);
+  const Key k = keyof(o, P, T);
+  Entry& e = table[slotof(k)];
+  e.key = k;
+  e.value = x;
+}
+
 std::optional<std::string> ordering_fault(const OrderingTerm& o) {
   auto bad = [](double v) { return !(v > 0.0) || !std::isfinite(v); };
   switch (o.model) {
@@ -176,18 +209,23 @@ std::optional<std::string> ordering_fault(const OrderingTerm& o) {
   return std::nullopt;
 }
 
-OrderingExcess ordering_excess(const OrderingTerm& o, double P, double T) {
+OrderingExcess ordering_excess(const OrderingTerm& o, double P, double T, OrderingCache* cache) {
   if (o.model == OrderingModel::none) return {};
   if (!(T > 0.0) || ordering_fault(o)) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     return {{nan, nan, nan, nan, nan}, nan};
   }
-  return o.model == OrderingModel::landau ? landau(o, P, T) : braggwilliams(o, P, T);
+  if (o.model == OrderingModel::landau) return landau(o, P, T);
+  if (cache == nullptr) return braggwilliams(o, P, T);
+  if (const OrderingExcess* kept = cache->find(o, P, T)) return *kept;
+  const OrderingExcess x = braggwilliams(o, P, T);
+  cache->store(o, P, T, x);
+  return x;
 }
 
-void add_ordering(const OrderingTerm& o, double P, double T, StandardProps& r) {
+void add_ordering(const OrderingTerm& o, double P, double T, StandardProps& r, OrderingCache* cache) {
   if (o.model == OrderingModel::none) return;
-  const StandardProps x = ordering_excess(o, P, T).props;
+  const StandardProps x = ordering_excess(o, P, T, cache).props;
   r.G += x.G, r.H += x.H, r.S += x.S, r.V += x.V, r.Cp += x.Cp;
 }
 

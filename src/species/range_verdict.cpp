@@ -1,6 +1,8 @@
 // The ranges of the species equations at one state.
 #include "species/range_verdict.h"
 
+#include "species/conversions.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,13 +32,13 @@ bool near_transition(int ntr, int phase, std::span<const double> TtrP, double TK
   return phase == 1 ? within(1) : within(phase - 1) || within(std::min(phase, ntr));
 }
 
-MineralGasLimits mineral_gas_limits(double TK, double P, std::span<const double> tmax_minerals,
-                                    std::span<const double> tmax_gases) {
+MineralGasLimits mineral_gas_limits(double TK, double P, std::span<const MineralData> minerals,
+                                    std::span<const GasData> gases) {
   MineralGasLimits r;
-  if (tmax_minerals.empty() && tmax_gases.empty()) return r;
+  if (minerals.empty() && gases.empty()) return r;
   r.beyond_P = P > MG_PMAX;
-  auto below = [TK](double tmax) { return tmax < TK; };
-  r.beyond_T = std::ranges::any_of(tmax_gases, below) || std::ranges::any_of(tmax_minerals, below);
+  auto below = [TK](const auto& s) { return s.tmax < TK; };
+  r.beyond_T = std::ranges::any_of(gases, below) || std::ranges::any_of(minerals, below);
   return r;
 }
 
@@ -58,6 +60,36 @@ NoValueCause no_value_cause(bool steam, bool mineral_gas) {
 bool is_steam(std::string_view name) {
   const std::size_t end = name.find_last_not_of(' ');
   return name.substr(0, end == std::string_view::npos ? 0 : end + 1) == STEAM;
+}
+
+StateVerdict state_verdict(const ReactionSpecies& r, double TC, double P, double D,
+                           std::span<const MineralState> minerals, std::span<const StandardProps> gases,
+                           std::span<const AqueousState> aqueous, const ReactionSums& sums) {
+  StateVerdict v;
+  const double TK = TC + TZERO;
+  const bool charged = std::ranges::any_of(r.aqueous, [](const AqueousData& a) { return a.charge != 0.0; });
+  if (!r.aqueous.empty()) v.aqueous_beyond = aqueous_beyond(TC, P, D, charged);
+  v.delta_G_only = delta_G_only(TC, P, charged);
+  const MineralGasLimits lim = mineral_gas_limits(TK, P, r.minerals, r.gases);
+  v.beyond_T_limit = lim.beyond_T;
+  v.beyond_P_limit = lim.beyond_P;
+  v.incomplete_data = r.incomplete;
+  auto finite = [](const StandardProps& p) { return props_finite(p.G, p.H, p.S, p.V, p.Cp); };
+  for (std::size_t i = 0; i < minerals.size(); ++i) {
+    const MineralState& m = minerals[i];
+    if (!v.near_transition) v.near_transition = near_transition(r.minerals[i].ntr, m.phase, m.TtrP, TK);
+    if (!finite(m.props)) v.mineral_gas_without_value = true;
+  }
+  for (std::size_t i = 0; i < gases.size(); ++i) {
+    if (finite(gases[i])) continue;
+    v.mineral_gas_without_value = true;
+    if (is_steam(r.gases[i].info.name.view())) v.steam_without_value = true;
+  }
+  v.aqueous_without_value = !std::ranges::all_of(aqueous, [&](const AqueousState& a) { return finite(a.props); });
+  const ReactionSums& s = sums;
+  v.held_finite = sums_finite(s.logK, s.dG, s.dH, s.dS, s.dV, s.dCp, !v.delta_G_only, !v.near_transition);
+  v.all_finite = sums_finite(s.logK, s.dG, s.dH, s.dS, s.dV, s.dCp, true, true);
+  return v;
 }
 
 }  // namespace thermo

@@ -2,11 +2,13 @@
 // tables, CSV and plots and for the library: the aqueous species equations, the states where
 // charged species give log K and delta G alone, the cautions of the mineral and gas equations
 // (pressure limit, heat-capacity limits, transition band), and which equations a state without
-// a finite value lies beyond.
+// a finite value lies beyond; and the verdict of a reaction at one state made of them.
 #pragma once
 
 #include <span>
 #include <string_view>
+
+#include "species/species_props.h"
 
 namespace veltraq {
 
@@ -40,10 +42,11 @@ struct MineralGasLimits {
   bool beyond_P = false;  // above MG_PMAX
   bool beyond_T = false;  // above the upper limit of some heat-capacity function
 };
-// The limits at TK (K), P (bar) of a reaction whose minerals and gases have the heat-capacity
-// limits tmax_minerals and tmax_gases (K); neither for a reaction without minerals or gases.
-MineralGasLimits mineral_gas_limits(double TK, double P, std::span<const double> tmax_minerals,
-                                    std::span<const double> tmax_gases);
+// The limits at TK (K), P (bar) of a reaction with the minerals and gases given, from the
+// upper limits of their heat-capacity functions (tmax, K); neither for a reaction without
+// minerals or gases.
+MineralGasLimits mineral_gas_limits(double TK, double P, std::span<const MineralData> minerals,
+                                    std::span<const GasData> gases);
 
 // True when the standard properties G, H, S, V, Cp of a species all have finite values.
 bool props_finite(double G, double H, double S, double V, double Cp);
@@ -59,6 +62,38 @@ NoValueCause no_value_cause(bool steam, bool mineral_gas);
 // True when the gas named name (trailing blanks aside) is steam, "H2O,g", whose properties
 // come from the water equations.
 bool is_steam(std::string_view name);
+
+// The range verdict and the cautions of a reaction at one state, each decided by the tests
+// above: what the calculator's rows, CSV and plots show and what the library reports.
+struct StateVerdict {
+  // Why the aqueous species equations do not hold (aqueous_beyond); empty when they hold or
+  // the reaction has no aqueous species.
+  std::string_view aqueous_beyond;
+  bool delta_G_only = false;     // charged aqueous species: log K and delta G alone hold
+  bool beyond_T_limit = false;   // above the heat-capacity limit of a mineral or gas
+  bool beyond_P_limit = false;   // above MG_PMAX with a mineral or gas
+  bool near_transition = false;  // within TRANSITION_BAND of a mineral's transition: no delta Cp
+  bool incomplete_data = false;  // some species lacked data, counted as zero
+  // Species whose standard properties are not all finite: steam ("H2O,g"; beyond the water
+  // equation of state), any mineral or gas (steam included), any aqueous species.
+  bool steam_without_value = false, mineral_gas_without_value = false, aqueous_without_value = false;
+  // The sums have finite values: those that hold (log K and delta G; delta H, S, V unless
+  // delta_G_only; delta Cp unless that or near_transition), and all of them.
+  bool held_finite = false, all_finite = false;
+
+  // True when some species has a property without finite value.
+  bool species_without_value() const {
+    return steam_without_value || mineral_gas_without_value || aqueous_without_value;
+  }
+  // The equations a state without a finite value lies beyond (no_value_cause).
+  NoValueCause cause() const { return no_value_cause(steam_without_value, mineral_gas_without_value); }
+};
+
+// The verdict at TC (°C), P (bar) and density D of H2O (g/cm3) of reaction r, whose species
+// have the states minerals, gases, aqueous (in the order of r's lists) and whose sums are sums.
+StateVerdict state_verdict(const ReactionSpecies& r, double TC, double P, double D,
+                           std::span<const MineralState> minerals, std::span<const StandardProps> gases,
+                           std::span<const AqueousState> aqueous, const ReactionSums& sums);
 
 }  // namespace thermo
 

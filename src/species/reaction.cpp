@@ -1,6 +1,7 @@
 // Reaction properties at one state point: the species' states and their coefficient-weighted
-// sums, log K and its derivatives.
+// sums, log K and its derivatives, and the reaction at one state with its verdict.
 #include "species/conversions.h"
+#include "species/reaction_state.h"
 #include "species/species_props.h"
 
 namespace veltraq {
@@ -49,9 +50,10 @@ ReactionSums reaction_sums(const ReactionSpecies& r, double T, const SolventProp
 
 ReactionSums reaction_properties(const ReactionSpecies& r, double P, double T,
                                  const SolventProps& w, int gfnopt, SteamCache* steam,
-                                 const ReactionOutput& out, SteamModel model) {
+                                 OrderingCache* ordering, const ReactionOutput& out,
+                                 SteamModel model) {
   const std::size_t nm = r.minerals.size(), ng = r.gases.size(), na = r.aqueous.size();
-  for (std::size_t j = 0; j < nm; ++j) out.minerals[j] = mineral_properties(r.minerals[j], P, T);
+  for (std::size_t j = 0; j < nm; ++j) out.minerals[j] = mineral_properties(r.minerals[j], P, T, ordering);
   for (std::size_t j = 0; j < ng; ++j) out.gases[j] = gas_properties(r.gases[j], T, steam, model);
   if (na > 0) {
     const GFunction g = solvent_function(T - TZERO, P, w, gfnopt);
@@ -60,6 +62,21 @@ ReactionSums reaction_properties(const ReactionSpecies& r, double P, double T,
   }
   return reaction_sums(r, T, w, out.minerals.first(nm), out.gases.first(ng),
                        out.aqueous.first(na));
+}
+
+ReactionState reaction_state(const ReactionSpecies& r, double P, double TC, const SolventProps& w, int gfnopt,
+                             SteamCache* steam, OrderingCache* ordering, const ReactionOutput& out,
+                             SteamModel model) {
+  const std::size_t nm = r.minerals.size(), ng = r.gases.size(), na = r.aqueous.size();
+  ReactionState s;
+  s.TC = TC;
+  s.P = P;
+  s.sums = reaction_properties(r, P, TC + TZERO, w, gfnopt, steam, ordering, out, model);
+  s.minerals = out.minerals.first(nm);
+  s.gases = out.gases.first(ng);
+  s.aqueous = out.aqueous.first(na);
+  s.verdict = state_verdict(r, TC, P, w.D, s.minerals, s.gases, s.aqueous, s.sums);
+  return s;
 }
 
 }  // namespace thermo

@@ -1,7 +1,7 @@
 // Standard molal properties of one species at a state point, and the properties of a reaction
 // summed over its species.  Plain functions of the immutable species data (species_data.h),
 // the state and the solvent properties passed in; nothing is kept between calls except in a
-// SteamCache the caller owns.
+// SteamCache or an OrderingCache (species/ordering.h) the caller owns.
 // Units: T in K (TC in °C), P in bar, energies cal/mol, S and Cp cal/(mol K), V cc/mol.
 #pragma once
 
@@ -15,6 +15,8 @@
 namespace veltraq {
 
 namespace thermo {
+
+class OrderingCache;
 
 // G, H (cal/mol), S, Cp (cal/(mol K)), V (cc/mol) of a species, or of its solvation part.
 struct StandardProps {
@@ -99,6 +101,11 @@ class SteamCache {
   std::unordered_map<Key, StandardProps, KeyHash> entries;
 };
 
+// Temperature (K) of transition t of a mineral at P (bar), along its boundary from the 1-bar
+// temperature t.T (a slope dPdT of 0 is a vertical boundary).
+double transition_temperature(const PhaseTransition& t, double P);
+// Pressure (bar) of transition t of a mineral at T (K), along its boundary.
+double transition_pressure(const PhaseTransition& t, double T);
 // Stable phase (1..4) of mineral m at P (bar), T (K); T equal to a transition temperature
 // belongs to the lower phase.  Sets s.TtrP and s.nTtrP.
 int mineral_phase(const MineralData& m, double P, double T, MineralState& s);
@@ -121,8 +128,9 @@ struct VolumeTerms {
   double V = 0, VdP = 0, SdP = 0, CpdP = 0;
 };
 VolumeTerms mineral_volume(const MineralData& m, double P, double T, int phase, MineralState& s);
-// Properties of mineral m at P (bar), T (K), with its phase, transition points and trace.
-MineralState mineral_properties(const MineralData& m, double P, double T);
+// Properties of mineral m at P (bar), T (K), with its phase, transition points and trace; its
+// Bragg-Williams ordering solve through ordering when given.
+MineralState mineral_properties(const MineralData& m, double P, double T, OrderingCache* ordering = nullptr);
 
 // G, H, S, Cp of steam at TC (°C) and 1 bar from the water equation model; NaN where the
 // equation refuses the state.  V is 0.
@@ -142,7 +150,8 @@ AqueousState aqueous_properties(const AqueousData& a, double P, double T, const 
                                 const GFunction& g);
 
 // A reaction: its species and their coefficients (negative for reactants; coefficient k
-// belongs to species k of its class), and the coefficient of water.
+// belongs to species k of its class), the coefficient of water, and whether some species
+// lacked data that count as zero (count_missing_as_zero).
 struct ReactionSpecies {
   std::span<const MineralData> minerals;
   std::span<const double> mineral_coef;
@@ -151,6 +160,7 @@ struct ReactionSpecies {
   std::span<const AqueousData> aqueous;
   std::span<const double> aqueous_coef;
   double water_coef = 0;
+  bool incomplete = false;
 };
 
 // Reaction properties: dV (cc/mol), dS, dCp (cal/(mol K)), dH, dG (cal/mol), log10 K and its
@@ -175,10 +185,11 @@ ReactionSums reaction_sums(const ReactionSpecies& r, double T, const SolventProp
                            std::span<const AqueousState> aqueous);
 // Species and reaction properties of r at P (bar), T (K) from the solvent w; gfnopt as for
 // solvent_function; steam, an optional cache for "H2O,g", whose steam comes from the water
-// equation model (that of w).
+// equation model (that of w); ordering, an optional cache of the minerals' ordering solves.
 ReactionSums reaction_properties(const ReactionSpecies& r, double P, double T,
                                  const SolventProps& w, int gfnopt, SteamCache* steam,
-                                 const ReactionOutput& out, SteamModel model = SteamModel::hgk);
+                                 OrderingCache* ordering, const ReactionOutput& out,
+                                 SteamModel model = SteamModel::hgk);
 
 }  // namespace thermo
 

@@ -16,7 +16,10 @@ using DensPair = Arr1<double, 2>;
 void bb(double t, WaterWorkspace& ws);
 // Base function into basef (with zb, dzb, yb).  Given: d, g/cm3; t, K.  bb(t) first.
 void base(double d, double t, WaterWorkspace& ws);
-// Residual function into resf and qqqq.  Given: t, K; d, g/cm3.
+// Of the base function zb, dzb and yb alone into basef, as base gives them.  Given: d, g/cm3.
+void basep(double d, WaterWorkspace& ws);
+// Residual function into resf and qqqq, and its derivatives to the third into reslast (which
+// dalhgk takes at the same state).  Given: t, K; d, g/cm3.
 void resid(double t, double d, WaterWorkspace& ws);
 // The pressure terms of the residual function alone into qqqq (q0, q5), as resid gives them.
 // Given: t, K; d, g/cm3.
@@ -27,7 +30,8 @@ void ideal(double t, WaterWorkspace& ws);
 void thmhgk(double d, double t, WaterWorkspace& ws);
 
 // Density at (t, p) by Newton passes from dguess.  Given: p, MPa; dguess, g/cm3; t, K.
-// Returned: d, g/cm3; dpdd, (dP/drho)T of the last evaluation, MPa cm3/g.
+// Returned: d, g/cm3; dpdd, (dP/drho)T of the last evaluation, MPa cm3/g; the base and
+// residual functions at d (base, resid).
 void denhgk(double& d, double p, double dguess, double t, double& dpdd, WaterWorkspace& ws);
 // Saturation pressure (MPa) and liquid density (g/cm3) already solved at a request's
 // temperature, when have is true.

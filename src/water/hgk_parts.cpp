@@ -41,10 +41,16 @@ void bb(double t, WaterWorkspace& ws) {
   }
 }
 
-void base(double d, double t, WaterWorkspace& ws) {
+namespace {
+// yb, zb and dZb/dy of the base function at d into basef, what a density pass needs of it;
+// returned with the parts the other base values are made of.
+struct Baseparts {
+  double y, x, r, z0, dz0;
+};
+
+Baseparts basezb(double d, WaterWorkspace& ws) {
   const double g1 = ellcon.g1, g2 = ellcon.g2, gf = ellcon.gf;
-  const double b = ws.virial.b1, bt = ws.virial.b1t, btt = ws.virial.b1tt;
-  const double bv = ws.virial.b2, bvt = ws.virial.b2t, bvtt = ws.virial.b2tt;
+  const double b = ws.virial.b1, bv = ws.virial.b2;
   const double y = b * d / 4.0, x = 1.0 - y, r = bv / b - gf;
   const double num = 1.0 + g1 * y + g2 * y * y;
   const double x3 = x * x * x;
@@ -53,6 +59,17 @@ void base(double d, double t, WaterWorkspace& ws) {
   ws.basef.yb = y;
   ws.basef.zb = z0 + 4.0 * y * r;
   ws.basef.dzb = dz0 + 4.0 * r;
+  return {y, x, r, z0, dz0};
+}
+}  // namespace
+
+void basep(double d, WaterWorkspace& ws) { basezb(d, ws); }
+
+void base(double d, double t, WaterWorkspace& ws) {
+  const double g2 = ellcon.g2, gf = ellcon.gf;
+  const double b = ws.virial.b1, bt = ws.virial.b1t, btt = ws.virial.b1tt;
+  const double bv = ws.virial.b2, bvt = ws.virial.b2t, bvtt = ws.virial.b2tt;
+  const auto [y, x, r, z0, dz0] = basezb(d, ws);
   const double zb = ws.basef.zb;
   ws.basef.pb = zb;
   ws.basef.ab = -std::log(x) - (g2 - 1.0) / x + 28.16666667 / (x * x) + 4.0 * y * r + 15.166666667 +
@@ -68,8 +85,14 @@ void base(double d, double t, WaterWorkspace& ws) {
 }
 
 void resid(double t, double d, WaterWorkspace& ws) {
-  Resder r;
-  resder(t, d, Resneed::second, r, ws.tempterms);
+  // The third derivatives too, kept for (d alpha/dT)P at the same state (the others are the
+  // same, bit for bit, whatever the derivatives asked).
+  Reslast& k = ws.reslast;
+  k.t = t;
+  k.d = d;
+  k.form = powers_of(ws);
+  resder(t, d, Resneed::third, k.r, ws.tempterms, k.form);
+  const Resder& r = k.r;
   const double rt = ws.rtcurr.rt, rgas = aconst.gascon;
   ws.resf.ar = r.a / rt;
   ws.resf.sr = -r.at / rgas;
@@ -82,21 +105,28 @@ void resid(double t, double d, WaterWorkspace& ws) {
 
 void residp(double t, double d, WaterWorkspace& ws) {
   Resder r;
-  resder(t, d, Resneed::pressure, r, ws.tempterms);
+  resder(t, d, Resneed::pressure, r, ws.tempterms, powers_of(ws));
   ws.qqqq.q0 = d * d * r.ad;
   ws.qqqq.q5 = 2.0 * d * r.ad + d * d * r.add;
 }
 
 void ideal(double t, WaterWorkspace& ws) {
-  if (ws.idf.t == t) return;  // a function of t alone, formed already
+  const Powers form = powers_of(ws);
+  if (ws.idf.t == t && ws.idf.form == form) return;  // a function of t alone, formed already
   const double tt = t / 100.0, tl = std::log(tt);
   const double c1 = cid[0], c2 = cid[1];
+  double tp[16];  // tt**n, n = -3..12
+  if (form == Powers::product) {
+    productpowers(tt, 3, 12, tp);
+  } else {
+    for (int n = -3; n <= 12; ++n) tp[n + 3] = power(tt, n);
+  }
   ws.idf.gi = -(c1 / tt + c2) * tl;
   ws.idf.hi = c2 + c1 * (1.0 - tl) / tt;
   ws.idf.cpi = c2 - c1 / tt;
   for (int i = 3; i <= 18; ++i) {
     const double n = i - 6;
-    const double term = cid[i - 1] * power(tt, n);
+    const double term = cid[i - 1] * tp[i - 3];
     ws.idf.gi -= term;
     ws.idf.hi += n * term;
     ws.idf.cpi += n * (n + 1.0) * term;
@@ -106,6 +136,7 @@ void ideal(double t, WaterWorkspace& ws) {
   ws.idf.cvi = ws.idf.cpi - 1.0;
   ws.idf.si = ws.idf.ui - ws.idf.ai;
   ws.idf.t = t;
+  ws.idf.form = form;
 }
 
 void thmhgk(double d, double t, WaterWorkspace& ws) {

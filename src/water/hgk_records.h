@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/arrays.h"
+#include "water/power.h"
 
 namespace veltraq {
 
@@ -94,6 +95,7 @@ struct Qqqq {
 struct Idf {
   double ai = 0.0, gi = 0.0, si = 0.0, ui = 0.0, hi = 0.0, cvi = 0.0, cpi = 0.0;
   double t = std::numeric_limits<double>::quiet_NaN();  // K, the temperature they are of
+  Powers form = Powers::pow;                              // how their powers were formed
 };
 
 // Totals: A/RT, G/RT, S/R, U/RT, H/RT, Cv/R, Cp/R, (dP/dT)rho MPa/K, (dv/dT)P cm3/(g K),

@@ -20,41 +20,65 @@ double ipow(double x, int n) {
 }
 
 // Powers of y = 1 - exp(-rho) that the power terms use, each computed once per evaluation,
-// beside those of T0/T (the same power calls as term by term, so the same values).
-struct Powers {
+// beside those of T0/T and the temperature factors of the temperature parts.
+struct Ypowers {
   static constexpr int maxk = 9;
-  const double* tz;     // (T0/T)**l, of the temperature parts
-  double y[maxk + 1];   // y**n
+  const Tempterms* tt;
+  double y[maxk + 1];  // y**n
 };
 
-void powers(double y, const Tempterms& tt, Powers& w) {
-  w.tz = tt.tz;
-  for (int n = 0; n <= Powers::maxk; ++n) w.y[n] = power(y, n);
+// y**0 .. y**maxk by form.  At y = 0 (a density below 1e-16 g/cm3) power's rules whatever the
+// form: y**0 has no value, and the request is refused.
+void powers(double y, const Tempterms& tt, Powers form, Ypowers& w) {
+  w.tt = &tt;
+  if (form == Powers::product && y > 0.0) return productpowers(y, 0, Ypowers::maxk, w.y);
+  for (int n = 0; n <= Ypowers::maxk; ++n) w.y[n] = power(y, n);
 }
 
+// A power term's constants: g, k (the power of y is k), l (of T0/T), and k - 1 and k as doubles.
+struct Powcoef {
+  double g;
+  int k, l;
+  double km1, kd;
+};
+
+struct Powcoefs {
+  Powcoef c[40];
+};
+
+Powcoefs makecoefs() {
+  Powcoefs s{};
+  for (int i = 1; i <= nconst.nc; ++i) {
+    const int k = nconst.ii(i) + 1;
+    s.c[i - 1] = {nconst.g(i), k, nconst.jj(i) - 1, static_cast<double>(k - 1), static_cast<double>(k)};
+  }
+  return s;
+}
+
+const Powcoefs powcoefs = makecoefs();
+
 // Adds power term i.  e = exp(-rho).
-void powterm(int i, double t, const Powers& w, double e, Resneed need, Resder& r) {
-  const double g = nconst.g(i);
-  const int k = nconst.ii(i) + 1, li = nconst.jj(i) - 1;
-  const double tl = w.tz[li];
+void powterm(int i, const Ypowers& w, double e, Resneed need, Resder& r) {
+  const Powcoef& c = powcoefs.c[i - 1];
+  const int k = c.k, li = c.l;
+  const double tl = w.tt->tz[li];
   const double ykm1 = w.y[k - 1];
   const double f = ykm1 * e;                                // d(y**k / k)/drho
   const double ykm2 = k >= 2 ? w.y[k - 2] : 0.0;
-  const double fy = (k - 1) * ykm2 * e - ykm1;              // df/dy
-  const double gt = g * tl;
+  const double fy = c.km1 * ykm2 * e - ykm1;                // df/dy
+  const double gt = c.g * tl;
   r.ad += gt * f;
   r.add += gt * e * fy;
   if (need == Resneed::pressure) return;
-  const double l = li;
-  const double t1 = -l / t, t2 = l * (l + 1.0) / (t * t);  // (d/dT, d2/dT2 of tz**l) / tz**l
+  const double t1 = w.tt->t1[li], t2 = w.tt->t2[li];        // (d/dT, d2/dT2 of tz**l) / tz**l
   const double y = w.y[1];
-  r.a += gt / k * ykm1 * y;
-  r.at += gt / k * t1 * ykm1 * y;
-  r.att += gt / k * t2 * ykm1 * y;
+  r.a += gt / c.kd * ykm1 * y;
+  r.at += gt / c.kd * t1 * ykm1 * y;
+  r.att += gt / c.kd * t2 * ykm1 * y;
   r.adt += gt * t1 * f;
   if (need != Resneed::third) return;
   const double ykm3 = k >= 3 ? w.y[k - 3] : 0.0;
-  const double fyy = (k - 1) * (k - 2) * ykm3 * e - 2.0 * (k - 1) * ykm2;
+  const double fyy = c.km1 * (k - 2) * ykm3 * e - 2.0 * c.km1 * ykm2;
   r.addt += gt * t1 * e * fy;
   r.adtt += gt * t2 * f;
   r.addd += gt * e * (e * fyy - fy);
@@ -141,11 +165,21 @@ const Sparse& addpoly(int j, int order) { return addpolys.p[j - 1][order]; }
 // exp(x), or 0 at or below the lowest argument.
 double expcut(double x) { return x <= tolers.exptol ? 0.0 : std::exp(x); }
 
-// The temperature parts of the residual function at t into tt, unless they are of t already.
-void temperature(double t, Tempterms& tt) {
-  if (tt.t == t) return;
+// The temperature parts of the residual function at t into tt, with the powers by form, unless
+// they are of t and form already.
+void temperature(double t, Powers form, Tempterms& tt) {
+  if (tt.t == t && tt.form == form) return;
   const double tz = aconst.tz / t;
-  for (int l = 0; l <= Tempterms::maxl; ++l) tt.tz[l] = power(tz, l);
+  if (form == Powers::product) {
+    productpowers(tz, 0, Tempterms::maxl, tt.tz);
+  } else {
+    for (int l = 0; l <= Tempterms::maxl; ++l) tt.tz[l] = power(tz, l);
+  }
+  for (int li = 0; li <= Tempterms::maxl; ++li) {
+    const double l = li;
+    tt.t1[li] = -l / t;
+    tt.t2[li] = l * (l + 1.0) / (t * t);
+  }
   for (int j = 1; j <= Tempterms::nadd; ++j) {
     const double tj = addcon.atz(j), be = addcon.aat(j);
     const double tau = t / tj - 1.0;
@@ -155,21 +189,25 @@ void temperature(double t, Tempterms& tt) {
     tt.s[j - 1][2] = (4.0 * be * be * tau * tau - 2.0 * be) * e2 / (tj * tj);
   }
   tt.t = t;
+  tt.form = form;
 }
 
-// Adds additional term i (37..40).
+// Adds additional term i (37..40).  A term whose exponential factor in density or in
+// temperature is 0 (below the lowest exponent argument) adds zeros and is passed over.
 void addterm(int i, double d, const Tempterms& tt, Resneed need, Resder& r) {
   const double g = nconst.g(i);
   if (g == 0.0) return;
   const int j = i - 36, k = nconst.ii(i);
+  const double s0 = tt.s[j - 1][0];
+  if (s0 == 0.0) return;
   const double dj = addcon.adz(j), al = addcon.aad(j);
   double del = d / dj - 1.0;
   if (std::fabs(del) < 1.0e-10) del = 1.0e-10;
   const double e1 = expcut(-al * ipow(del, k));
+  if (e1 == 0.0) return;
   const Xpow xd(del);
   const double f1 = eval(addpoly(j, 1), xd) / dj;
   const double f2 = eval(addpoly(j, 2), xd) / (dj * dj);
-  const double s0 = tt.s[j - 1][0];
   const double ge = g * e1;
   r.ad += ge * f1 * s0;
   r.add += ge * f2 * s0;
@@ -189,15 +227,17 @@ void addterm(int i, double d, const Tempterms& tt, Resneed need, Resder& r) {
 
 }  // namespace
 
-void resder(double t, double d, Resneed need, Resder& r, Tempterms& tt) {
-  r = Resder{};
+void resder(double t, double d, Resneed need, Resder& r, Tempterms& tt, Powers form) {
+  // The sums are kept in a local record (in registers, not through r) and copied once.
+  Resder s;
   const double e = std::exp(-d);
   const double y = 1.0 - e;
-  Powers w;
-  temperature(t, tt);
-  powers(y, tt, w);
-  for (int i = 1; i <= nconst.nc; ++i) powterm(i, t, w, e, need, r);
-  for (int i = nconst.nc + 1; i <= 40; ++i) addterm(i, d, tt, need, r);
+  Ypowers w;
+  temperature(t, form, tt);
+  powers(y, tt, form, w);
+  for (int i = 1; i <= nconst.nc; ++i) powterm(i, w, e, need, s);
+  for (int i = nconst.nc + 1; i <= 40; ++i) addterm(i, d, tt, need, s);
+  r = s;
 }
 
 }  // namespace veltraq

@@ -58,9 +58,16 @@ DensityPass densitypass(double& d, double t, WaterWorkspace& ws) {
   if (d > dmax) d = dmax;
   const double at = d;
   residp(t, at, ws);
-  base(at, t, ws);
+  basep(at, ws);
   const double rt = ws.rtcurr.rt;
   return {at, rt * d * ws.basef.zb + ws.qqqq.q0, rt * (ws.basef.zb + ws.basef.yb * ws.basef.dzb) + ws.qqqq.q5};
+}
+
+// The whole residual and base functions, once, at the density the callers' totals use: the
+// last one evaluated.
+void finish(double t, double at, WaterWorkspace& ws) {
+  resid(t, at, ws);
+  base(at, t, ws);
 }
 
 // Inside the spinodal (dP/drho <= 0) the density moves 2 % away from it, towards the liquid or
@@ -89,7 +96,7 @@ void dennewton(double& d, double p, double dguess, double t, double& dpdd, Water
     if (std::fabs(dd) > 0.1) dd = std::copysign(0.1, dd);
     const double step = std::fabs(dd) / d;
     const bool rounding = step <= near && step >= 0.5 * last;
-    if (step <= fullprec || rounding || pp == p || pass >= maxnewton) return resid(t, at, ws);
+    if (step <= fullprec || rounding || pp == p || pass >= maxnewton) return finish(t, at, ws);
     last = step;
     d += dd;
     if (d <= 0.0) d = dmin;
@@ -109,12 +116,12 @@ void denhgk(double& d, double p, double dguess, double t, double& dpdd, WaterWor
     const double x = std::fabs(1.0 - pp / p);
     // The whole residual function is evaluated once, at the density the callers' totals use:
     // the last one evaluated.
-    if (x < 1.0e-8 || (dguess > 0.3 && x < 1.0e-7) || (dguess > 0.7 && x < 1.0e-6)) return resid(t, at, ws);
+    if (x < 1.0e-8 || (dguess > 0.3 && x < 1.0e-7) || (dguess > 0.7 && x < 1.0e-6)) return finish(t, at, ws);
     double dd = (p - pp) / s;
     if (std::fabs(dd) > 0.1) dd = std::copysign(0.1, dd);
     d += dd;
     if (d <= 0.0) d = dmin;
-    if (pass >= maxpass) return resid(t, at, ws);
+    if (pass >= maxpass) return finish(t, at, ws);
   }
 }
 
@@ -143,8 +150,11 @@ void calcv3(int iopt, double t, double& p, double& d, const Satpt& known, WaterW
 }
 
 double dalhgk(double d, double t, double alpha, WaterWorkspace& ws) {
-  Resder r;
-  resder(t, d, Resneed::third, r, ws.tempterms);
+  const Reslast& k = ws.reslast;
+  const bool kept = k.t == t && k.d == d && k.form == powers_of(ws);  // resid's, at this state
+  Resder own;
+  if (!kept) resder(t, d, Resneed::third, own, ws.tempterms, powers_of(ws));
+  const Resder& r = kept ? k.r : own;
   const Baseder b = basder(d, t, ws);
   const double ad = b.ad + r.ad, add = b.add + r.add, addd = b.addd + r.addd;
   const double adt = b.adt + r.adt, addt = b.addt + r.addt, adtt = b.adtt + r.adtt;

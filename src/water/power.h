@@ -1,4 +1,4 @@
-// Real powers with the sign rules of the water equations.
+// Real powers with the sign rules of the water equations, and integer powers rounded once.
 #pragma once
 
 namespace veltraq {
@@ -8,5 +8,20 @@ namespace veltraq {
 // base with a non-integral exponent have no value: NaN, which makes the request that met it
 // refused (h2o92 returns only finite properties).
 double power(double base, double e);
+
+// How the integer powers of the water equations are formed.
+//   pow      by power (std::pow): the console's values.
+//   product  by productpowers: the same values, bit for bit, sooner.
+enum class Powers { pow, product };
+
+// Integer powers of x: out[n + neg] = x**n for n = -neg .. pos, the values std::pow gives, at
+// a fraction of its cost.  The chain of products x, x**2, .. is carried exactly, as a pair of
+// doubles (the rounding error of each product by a fused multiply-add), and rounded once, to
+// the nearest double.  std::pow gives that double too wherever the power lies more than 0.04
+// units in the last place from halfway between two doubles (its bound is 0.54 units); within
+// 0.05 units of halfway (about one power in ten) std::pow itself is called.  Checked over
+// 10^8 powers of each use.  Given: x > 0 with every x**n between 1e-290 and 1e300 (no rounding
+// error underflows); neg, pos >= 0.  Returned: out, neg + pos + 1 values.
+void productpowers(double x, int neg, int pos, double* out);
 
 }  // namespace veltraq

@@ -54,6 +54,7 @@ struct WaterWorkspace {
   Satliq satliq;
   Satcache satcache;
   Tempterms tempterms;
+  Reslast reslast;
   // Critical-region equation.
   Param param;
   Satur satur;
@@ -64,5 +65,12 @@ struct WaterWorkspace {
   Abc2 abc2;
   Abc3 abc3;
 };
+
+// The integer powers of the HGK equation that go with the workspace's density solve: std::pow
+// for the classic one (the console's values, bit for bit), rounded once for the converged one
+// (power.h: the nearest double, where std::pow misses it in about 9 of 10,000 powers).
+inline Powers powers_of(const WaterWorkspace& ws) {
+  return ws.solve == DensitySolve::converged ? Powers::product : Powers::pow;
+}
 
 }  // namespace veltraq

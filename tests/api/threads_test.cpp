@@ -149,6 +149,49 @@ TEST(Threads, ArrayCallsOnSeveralThreadsEqualTheSingleCalls) {
   }
 }
 
+// Reactions of minerals with a Bragg-Williams ordering term, whose solves an array call keeps
+// per thread: states met again (the grid twice, the second time backwards) and on several
+// threads give the single calls' values bit for bit, at (T, P), (T, D) and on the curve.
+TEST(Threads, ArrayCallsOfOrderingMineralsEqualTheSingleCalls) {
+  auto db = veltraq::Database::open(DEFAULT_DB);
+  ASSERT_TRUE(db.has_value());
+  std::vector<double> T, P, D;
+  for (int round = 0; round < 2; ++round)
+    for (double t = 25; t <= 1000; t += 5)
+      for (double p : {1000.0, 5000.0}) {
+        T.push_back(round == 0 ? t : 1025.0 - t), P.push_back(p);
+        D.push_back(p == 1000.0 ? 0.6 : 0.9);
+      }
+  ASSERT_GT(T.size(), 3 * veltraq::detail::CHUNK);
+  for (const char* eq : {"KYANITE = SILLIMANITE", "ANORTHITE = CA_TSCHERMAK_PX + QUARTZ"}) {
+    SCOPED_TRACE(eq);
+    auto r = veltraq::Reaction::parse(*db, eq);
+    ASSERT_TRUE(r.has_value()) << r.error().message;
+    for (int threads : {1, 3}) {
+      const auto tp = r->at(T, P, threads);
+      const auto td = r->at_density(T, D, threads);
+      const auto sat = r->at_saturation(std::span(T).first(T.size() / 4), threads);
+      for (std::size_t i = 0; i < T.size(); ++i) {
+        const auto one = r->at(T[i], P[i]);
+        ASSERT_TRUE(one.has_value() && tp[i].has_value()) << i;
+        EXPECT_TRUE(same(*one, *tp[i])) << "threads " << threads << " state " << i;
+        const auto oned = r->at_density(T[i], D[i]);
+        ASSERT_EQ(oned.has_value(), td[i].has_value()) << i;
+        if (oned) {
+          EXPECT_TRUE(same(*oned, *td[i])) << "threads " << threads << " density state " << i;
+        }
+      }
+      for (std::size_t i = 0; i < sat.size(); ++i) {
+        const auto one = r->at_saturation(T[i]);
+        ASSERT_EQ(one.has_value(), sat[i].has_value()) << i;
+        if (one) {
+          EXPECT_TRUE(same(*one, *sat[i])) << "threads " << threads << " saturation " << i;
+        }
+      }
+    }
+  }
+}
+
 // Every value of a water state, bit for bit.
 bool allsame(const veltraq::WaterState& a, const veltraq::WaterState& b) {
   const double x[] = {a.T, a.P, a.density, a.A, a.G, a.S, a.U, a.H, a.Cv, a.Cp, a.speed_of_sound, a.alpha,

@@ -1,8 +1,9 @@
 // Rows of the reaction property tables on a string-backed tabulation unit: marker rows, the
 // transition rows and their numbering, the cautions once per table, the rows that show only
-// some properties; the range flags of blanks; the incomplete-data verdict, which leaves the species data as read.
+// some properties, each row as the verdict of its state (the core's) says.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -11,6 +12,7 @@
 #include "report/tabulation.h"
 #include "run/records.h"
 #include "slots/records.h"
+#include "species/range_verdict.h"
 #include "support/harness.h"
 #include "textio/units.h"
 
@@ -48,6 +50,44 @@ const TransitionCounts nocnt{};
 // Properties handed to report for every row of these tests.
 constexpr double dV = -1.5, dS = 2.25, dCp = 3.5, dH = -1234.0, dG = -5678.0, lk = 4.125;
 
+// The verdict of reaction 1 at T (°C), P (bar), D (g/cm3) with the sums v (dV, dS, dCp, dH, dG,
+// log K), by the core's verdict over what the slot records hold: the minerals' transitions, Cp
+// limits, phases and transition temperatures; the gases' names, Cp limits and properties; the
+// aqueous species' charges (other species properties finite).
+thermo::StateVerdict slotverdict(const Run& run, double T, double P, double D, const std::array<double, 6>& v) {
+  const Reac2& reac2 = run.setup.reac2;
+  const auto n = [](int k) { return static_cast<std::size_t>(k); };
+  const int nm = reac2.nm(1), ng = reac2.ng(1), na = reac2.na(1);
+  std::vector<thermo::MineralData> md(n(nm));
+  std::vector<thermo::MineralState> ms(n(nm));
+  for (int i = 1; i <= nm; ++i) {
+    md[n(i - 1)].ntr = minref.ntr(i);
+    md[n(i - 1)].tmax = minref.tmaxm(i);
+    ms[n(i - 1)].phase = minsp.mphase(i);
+    for (int j = 1; j <= 3; ++j) ms[n(i - 1)].TtrP[n(j - 1)] = pttran.TtrP(j, i);
+  }
+  std::vector<thermo::GasData> gd(n(ng));
+  std::vector<thermo::StandardProps> gs(n(ng));
+  for (int i = 1; i <= ng; ++i) {
+    gd[n(i - 1)].info.name = gnames.gname(i);
+    gd[n(i - 1)].tmax = gasref.tmaxg(i);
+    gs[n(i - 1)] = {gassp.Ggas(i), gassp.Hgas(i), gassp.Sgas(i), gassp.Vgas(i), gassp.Cpgas(i)};
+  }
+  std::vector<thermo::AqueousData> ad(n(na));
+  std::vector<thermo::AqueousState> as(n(na));
+  for (int i = 1; i <= na; ++i) ad[n(i - 1)].charge = aqsref.charge(i);
+  const thermo::ReactionSpecies r{md, {}, gd, {}, ad, {}, 0.0};
+  const thermo::ReactionSums sums{v[0], v[1], v[2], v[3], v[4], v[5], 0.0, 0.0};
+  return thermo::state_verdict(r, T, P, D, ms, gs, as, sums);
+}
+
+// A row of reaction 1 with the sums v at the state tpd, and its verdict there.
+void reportrow(Run& run, int itab, int iline, const Arr1<double, 3>& tpd, const TransitionPoints& tp, int rptran,
+               const TransitionCounts& pt, const std::array<double, 6>& v, int dom, int err, int kfound) {
+  report(run, 1, itab, iline, tpd, tp, rptran, pt, v[0], v[1], v[2], v[3], v[4], v[5], slotverdict(run, tpd(1), tpd(2), tpd(3), v),
+         dom, err, kfound);
+}
+
 class TableRows : public ::testing::Test, protected FreshRun {
  protected:
   void SetUp() override {
@@ -73,8 +113,7 @@ class TableRows : public ::testing::Test, protected FreshRun {
   void row(int itab, int iline, double t, double p, double d, int dom = 0, int err = 0,
                   int rptran = 0, const TransitionPoints& tp = notrn, const TransitionCounts& pt = nocnt,
                   int kfound = 0) {
-    report(run, 1, itab, iline, Arr1<double, 3>{t, p, d}, tp, rptran, pt, dV, dS, dCp, dH, dG, lk, dom, err,
-           kfound);
+    reportrow(run, itab, iline, Arr1<double, 3>{t, p, d}, tp, rptran, pt, {dV, dS, dCp, dH, dG, lk}, dom, err, kfound);
   }
   std::string out() { return takestring(io.tfunit); }
 };
@@ -222,10 +261,9 @@ TEST_F(TableRows, ColumnsFollowTheLayoutAndWideValuesPrintAsAsterisks) {
   icon.isat = 1;  // saturation curve, temperature independent: T, P, liquid density
   icon.iopt = 1;
   icon.iplot = 3;
-  report(run, 1, 1, 1, Arr1<double, 3>{25.0, 1.0, 0.997}, notrn, 0, nocnt, dV, dS, dCp, dH, -12345678901.0, lk, 0, 0,
-         0);
+  reportrow(run, 1, 1, Arr1<double, 3>{25.0, 1.0, 0.997}, notrn, 0, nocnt, {dV, dS, dCp, dH, -12345678901.0, lk}, 0, 0, 0);
   icon.isat = 0;  // a one-phase layout whose third role is code 4 shows 0 there
-  report(run, 1, 1, 2, Arr1<double, 3>{30.0, 2.0, 0.5}, notrn, 0, nocnt, dV, dS, dCp, dH, dG, lk, 0, 0, 0);
+  reportrow(run, 1, 2, Arr1<double, 3>{30.0, 2.0, 0.5}, notrn, 0, nocnt, {dV, dS, dCp, dH, dG, lk}, 0, 0, 0);
   EXPECT_EQ(out(), crlflines({"",
                               cols3(25.0, 1.0, 0.997) + sp(1) + f(10, 3, lk) + sp(2) + "**********" + sp(2) +
                                   f(10, 0, dH) + sp(2) + f(9, 1, dS) + sp(3) + f(9, 1, dV) + sp(3) + f(9, 1, dCp),
@@ -282,8 +320,8 @@ TEST_F(TableRows, PropertiesWithoutFiniteValueGiveAMarkerRow) {
     }
     reac2.na(1) = c.na;
     aqsref.charge(1) = 1.0;
-    report(run, 1, 1, 1, Arr1<double, 3>{c.T, c.P, c.D}, notrn, 0, nocnt, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4],
-           c.v[5], 0, 0, 0);
+    reportrow(run, 1, 1, Arr1<double, 3>{c.T, c.P, c.D}, notrn, 0, nocnt, {c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]},
+              0, 0, 0);
     const std::string got = out();
     EXPECT_EQ(got, crlflines({"", c.want, ""}));
     EXPECT_EQ(got.find("NaN"), std::string::npos);
@@ -291,131 +329,13 @@ TEST_F(TableRows, PropertiesWithoutFiniteValueGiveAMarkerRow) {
   // A transition row does not show delta Cp: its lack of value leaves the row as it is.
   onemin(1, 5000.0);
   pttran.TtrP(1, 1) = 848.0;
-  report(run, 1, 1, 1, Arr1<double, 3>{560.0, 1000.0, 0.0}, notrn, 0, nocnt, dV, dS, nan, dH, dG, lk, 0, 0, 0);
+  reportrow(run, 1, 1, Arr1<double, 3>{560.0, 1000.0, 0.0}, notrn, 0, nocnt, {dV, dS, nan, dH, dG, lk}, 0, 0, 0);
   EXPECT_EQ(out(), crlflines({"", cols3(1000.0, 560.0, 0.0) + sp(1) + f(10, 3, lk) + sp(2) + f(10, 0, dG) + sp(2) +
                                       f(10, 0, dH) + sp(2) + f(9, 1, dS) + sp(3) + f(9, 1, dV) + sp(2) +
                                       "  TRANSITION",
                                   ""}));
   // The markers keep the width of the water marker.
   EXPECT_EQ((cols2(0, 0) + sp(14) + mgmark).size(), (cols2(0, 0) + sp(14) + h2omark).size());
-}
-
-// Range flags of blanks at single points; a row of the table is the point and the expected
-// xall, xhsvcp, xcp, mkwarn, pwarn.
-// The range flags and the incomplete-data verdict on the slots of a run of the test's own.
-class Incomplete : public ::testing::Test, protected FreshRun {};
-
-TEST(Blanks, RangeFlagsOfSinglePoints) {
-  struct Case {
-    const char* what;
-    int nm, ng, na;
-    double charge, T, P, D;
-    int flags[5];
-  };
-  const std::vector<Case> cases = {
-      {"charged, low-pressure band", 0, 0, 1, 1.0, 375.0, 300.0, 0.6, {1, 1, 0, 0, 0}},
-      {"charged, above 350 below 1000 bar", 0, 0, 1, -2.0, 450.0, 800.0, 0.5, {0, 1, 0, 0, 0}},
-      {"charged, full row", 0, 0, 1, 1.0, 450.0, 2000.0, 0.8, {0, 0, 0, 0, 0}},
-      {"charged, below 0.35", 0, 0, 1, 1.0, 100.0, 2000.0, 0.34, {1, 1, 0, 0, 0}},
-      {"charged, 350 exactly", 0, 0, 1, 1.0, 350.0, 300.0, 0.6, {0, 0, 0, 0, 0}},
-      // Edges of the delta-G-only band: above 350 °C, below 1000 bar, both strict.
-      {"charged, 350 exactly at 800 bar", 0, 0, 1, 1.0, 350.0, 800.0, 0.7, {0, 0, 0, 0, 0}},
-      {"charged, just above 350 at 999.99 bar", 0, 0, 1, 1.0, 350.01, 999.99, 0.7, {0, 1, 0, 0, 0}},
-      {"charged, 1000 bar exactly", 0, 0, 1, -1.0, 450.0, 1000.0, 0.7, {0, 0, 0, 0, 0}},
-      {"neutral, 0.04", 0, 0, 1, 0.0, 300.0, 100.0, 0.04, {1, 0, 0, 0, 0}},
-      {"neutral, 375 and 300 bar", 0, 0, 1, 0.0, 375.0, 300.0, 0.6, {0, 0, 0, 0, 0}},
-      {"neutral, above 5000 bar", 0, 0, 1, 0.0, 500.0, 5000.00002, 1.0, {1, 0, 0, 0, 0}},
-      {"neutral, 5000.00001 bar", 0, 0, 1, 0.0, 500.0, 5000.00001, 1.0, {0, 0, 0, 0, 0}},
-      {"neutral, above 1000 °C", 0, 0, 1, 0.0, 1000.00002, 4000.0, 1.0, {1, 0, 0, 0, 0}},
-      {"mineral, above 10 kbar", 1, 0, 0, 0.0, 100.0, 10000.00002, 0.0, {0, 0, 0, 0, 1}},
-      {"mineral, 10000.00001 bar", 1, 0, 0, 0.0, 100.0, 10000.00001, 0.0, {0, 0, 0, 0, 0}},
-      {"mineral, below its Cp limit", 1, 0, 0, 0.0, 726.0, 1.0, 0.0, {0, 0, 0, 0, 0}},
-      {"mineral, beyond its Cp limit", 1, 0, 0, 0.0, 727.0, 1.0, 0.0, {0, 0, 0, 1, 0}},
-      {"gas, beyond its Cp limit", 0, 1, 0, 0.0, 827.0, 1.0, 0.0, {0, 0, 0, 1, 0}},
-      {"gas, 10 kbar and more", 0, 1, 0, 0.0, 20.0, 10001.0, 0.0, {0, 0, 0, 0, 1}},
-  };
-  for (const Case& c : cases) {
-    minref.tmaxm(1) = 1000.0;
-    gasref.tmaxg(1) = 1100.0;
-    aqsref.charge(1) = c.charge;
-    int fl[5] = {9, 9, 9, 9, 9};
-    blanks(c.T, c.P, c.D, 0, c.nm, c.ng, c.na, fl[0], fl[1], fl[2], fl[3], fl[4]);
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(fl[k], c.flags[k]) << c.what << ", flag " << k + 1;
-  }
-}
-
-// The band of 25 K around the transitions next to the current phase, inclusive: the point lies
-// offset K above transition k (the others far away).
-TEST(Blanks, TransitionBandAroundTheNeighbouringTransitions) {
-  struct Case {
-    int ntr, phase, k;
-    double offset;
-    int xcp;
-  };
-  const std::vector<Case> cases = {
-      {1, 1, 1, -25.0, 1}, {1, 1, 1, -25.01, 0}, {1, 2, 1, 25.0, 1}, {1, 2, 1, 25.01, 0},
-      {2, 2, 2, -25.0, 1}, {2, 2, 1, 10.0, 1},   {2, 3, 2, 20.0, 1}, {2, 3, 1, 0.0, 0},
-      {3, 2, 3, 0.0, 0},   {3, 4, 3, -5.0, 1},   {3, 1, 2, 0.0, 0},  {0, 1, 1, 0.0, 0},
-      // Both edges of the band of the next transition up, on two minerals.
-      {2, 2, 2, 25.0, 1},  {2, 2, 2, -25.01, 0}, {3, 3, 3, -10.0, 1}, {3, 3, 3, 25.01, 0},
-  };
-  const double T = 500.0, TK = T + 273.15;
-  for (const Case& c : cases) {
-    minref.ntr(1) = c.ntr;
-    minref.tmaxm(1) = 5000.0;
-    minsp.mphase(1) = c.phase;
-    for (int k = 1; k <= 3; ++k) pttran.TtrP(k, 1) = TK + 1000.0;
-    pttran.TtrP(c.k, 1) = TK - c.offset;
-    int xall = 9, xhsvcp = 9, xcp = 9, mkwarn = 9, pwarn = 9;
-    blanks(T, 1.0, 0.0, 1, 1, 0, 0, xall, xhsvcp, xcp, mkwarn, pwarn);
-    EXPECT_EQ(xcp, c.xcp) << "ntr " << c.ntr << ", phase " << c.phase << ", " << c.offset
-                          << " K from transition " << c.k;
-  }
-  // Without the reaction's transition flag there is no band.
-  int xall, xhsvcp, xcp, mkwarn, pwarn;
-  minref.ntr(1) = 1;
-  minsp.mphase(1) = 1;
-  pttran.TtrP(1, 1) = TK;
-  blanks(T, 1.0, 0.0, 0, 1, 0, 0, xall, xhsvcp, xcp, mkwarn, pwarn);
-  EXPECT_EQ(xcp, 0);
-}
-
-TEST_F(Incomplete, OnlyFreeEnergyOrACoefficientsCountAndTheDataStayAsRead) {
-  reac2.nm(1) = 2;
-  reac2.na(1) = 2;
-  minref = Minref{};
-  aqsref = Aqsref{};
-  minref.Gfmin(1) = minref.Hfmin(1) = 999999.0;
-  minref.ntr(1) = 1;
-  minref.Htr(1, 1) = 999999.0;
-  minref.dPdTtr(1, 1) = 999999.0;
-  minref.Gfmin(2) = -1000.0;
-  minref.Hfmin(2) = -1100.0;
-  aqsref.a1(1) = 1.0;
-  aqsref.a3(1) = 999.0;
-  aqsref.a3(2) = 3.0;
-  const Minref m0 = minref;
-  const Aqsref a0 = aqsref;
-  EXPECT_TRUE(incomplete(setup, 1));
-  EXPECT_EQ(minref.Gfmin(1), 999999.0);
-  EXPECT_EQ(minref.Hfmin(1), 999999.0);
-  EXPECT_EQ(minref.Htr(1, 1), 999999.0);
-  EXPECT_EQ(aqsref.a1(1), 1.0);
-  EXPECT_EQ(aqsref.a3(1), 999.0);
-
-  struct Case {
-    const char* what;
-    bool gf, a3, incomplete;
-  } cases[] = {{"mineral without G", true, false, true},
-               {"aqueous without a-coefficients", false, true, true},
-               {"missing transition data alone", false, false, false}};
-  for (const Case& c : cases) {
-    minref = m0;
-    aqsref = a0;
-    if (!c.gf) minref.Gfmin(1) = -500.0;
-    if (!c.a3) aqsref.a3(1) = 2.0;
-    EXPECT_EQ(incomplete(setup, 1), c.incomplete) << c.what;
-  }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Ordering terms: the Landau and Bragg-Williams excesses of the Holland & Powell (2011) phases
 // against the figures of their independent evaluation, the Bragg-Williams order parameter
-// against a dense search of G(Q), and every property against central differences of G.
+// against a dense search of G(Q), every property against central differences of G, and the
+// cache of the solves against fresh ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -260,6 +262,112 @@ TEST(Ordering, AddedToTheMineralAndRefusedWhenMalformed) {
   const thermo::OrderingExcess none = thermo::ordering_excess(OrderingTerm{}, 1.0, 500.0);
   EXPECT_EQ(none.props.G, 0.0);
   EXPECT_EQ(none.props.Cp, 0.0);
+}
+
+// Bitwise equality of the excess and Q (NaN equal to the same NaN).
+bool same(const thermo::OrderingExcess& a, const thermo::OrderingExcess& b) {
+  return std::memcmp(&a.props, &b.props, sizeof a.props) == 0 && std::memcmp(&a.Q, &b.Q, sizeof a.Q) == 0;
+}
+
+bool same(const thermo::MineralState& a, const thermo::MineralState& b) {
+  return std::memcmp(&a.props, &b.props, sizeof a.props) == 0 && a.phase == b.phase &&
+         std::memcmp(&a.trace.G, &b.trace.G, sizeof a.trace.G) == 0;
+}
+
+// States about the jumps and peaks of the terms, and a malformed one (T = 0 gives NaN).
+const std::vector<std::pair<double, double>> STATES = {
+    {1.0, spt::TREF}, {1.0, 1362.6}, {4000.0, 733.15}, {30000.0, 784.9}, {50000.0, 1800.0}, {1.0, 0.0}};
+
+// Through a cache, each term at each state gives the fresh solve bit for bit, first when it is
+// solved and stored and again when it is found; the mineral's properties too.  Only the
+// Bragg-Williams solves are kept.
+TEST(Ordering, CacheGivesTheFreshSolveBitForBit) {
+  thermo::OrderingCache cache;
+  thermo::MineralData d = spt::mindata(spt::forsterite());
+  thermo::OrderingCache mineralcache;
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : CASES) {
+      SCOPED_TRACE(c.name);
+      const OrderingTerm o = c.term();
+      d.ordering = o;
+      for (auto [P, T] : STATES) {
+        SCOPED_TRACE("P " + std::to_string(P) + " T " + std::to_string(T) + " round " + std::to_string(round));
+        const thermo::OrderingExcess fresh = thermo::ordering_excess(o, P, T);
+        EXPECT_TRUE(same(thermo::ordering_excess(o, P, T, &cache), fresh));
+        const bool kept = c.model == B && T > 0.0;
+        ASSERT_EQ(cache.find(o, P, T) != nullptr, kept);
+        if (kept) {
+          EXPECT_TRUE(same(*cache.find(o, P, T), fresh));
+        }
+        if (T > 0.0) {
+          EXPECT_TRUE(same(thermo::mineral_properties(d, P, T, &mineralcache), thermo::mineral_properties(d, P, T)));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(cache.find(OrderingTerm{}, 1.0, 500.0), nullptr);
+}
+
+// The key is every value of the term and the bits of the state: a term that differs from another
+// in one value by one ulp, or the same term one ulp away in P or T, is never given the other's
+// solve, even where both take the one slot of the table.
+TEST(Ordering, CacheNeverGivesOneTermOrStateTheSolveOfAnother) {
+  const OrderingTerm base = term("SANIDINE");
+  std::vector<OrderingTerm> terms = {base};
+  for (double OrderingTerm::*v : {&OrderingTerm::dH, &OrderingTerm::dV, &OrderingTerm::W, &OrderingTerm::Wv,
+                                  &OrderingTerm::n, &OrderingTerm::factor, &OrderingTerm::Tc0}) {
+    OrderingTerm o = base;
+    o.*v = std::nextafter(o.*v, 1e9);
+    terms.push_back(o);
+  }
+  for (const Case& c : CASES)
+    if (c.model == B) terms.push_back(c.term());  // SPINEL and PICROCHROMITE share every value
+  const double P = 4000.0, T = 733.15;
+  const std::vector<std::pair<double, double>> states = {{P, T}, {std::nextafter(P, 0.0), T}, {P, std::nextafter(T, 0.0)}};
+  for (std::size_t slots : {1u, 4096u}) {
+    SCOPED_TRACE(slots);
+    thermo::OrderingCache cache(slots);
+    // Term by term over the states, then state by state over the terms: each key follows one
+    // that differs from it in the state alone, and one that differs in the term alone.
+    for (int round = 0; round < 2; ++round)
+      for (std::size_t i = 0; i < terms.size() * states.size(); ++i) {
+        const std::size_t k = round == 0 ? i / states.size() : i % terms.size();
+        const std::size_t j = round == 0 ? i % states.size() : i / terms.size();
+        const auto [p, t] = states[j];
+        SCOPED_TRACE("term " + std::to_string(k) + " state " + std::to_string(j));
+        EXPECT_TRUE(same(thermo::ordering_excess(terms[k], p, t, &cache), thermo::ordering_excess(terms[k], p, t)));
+      }
+    // One slot holds the last key alone.
+    if (slots == 1) {
+      const auto [p, t] = states.back();
+      EXPECT_NE(cache.find(terms.back(), p, t), nullptr);
+      EXPECT_EQ(cache.find(terms.back(), P, T), nullptr);
+      EXPECT_EQ(cache.find(base, p, t), nullptr);
+    }
+  }
+  // The sanidine of one ulp more dH is another solve, and there another value.
+  EXPECT_FALSE(same(thermo::ordering_excess(terms[0], P, T), thermo::ordering_excess(terms[1], P, T)));
+}
+
+// A table far smaller than the keys met replaces its entries over and over; every value is
+// still the fresh solve, and its size is the slots asked for, as a power of 2.
+TEST(Ordering, CacheFullerThanItsTableGivesTheFreshSolve) {
+  EXPECT_EQ(thermo::OrderingCache().slots(), thermo::OrderingCache::SLOTS);
+  EXPECT_EQ(thermo::OrderingCache(0).slots(), 1u);
+  EXPECT_EQ(thermo::OrderingCache(5).slots(), 8u);
+  thermo::OrderingCache cache(8);
+  std::vector<OrderingTerm> terms;
+  for (const Case& c : CASES)
+    if (c.model == B) terms.push_back(c.term());
+  for (int round = 0; round < 3; ++round)
+    for (double T = 300.0; T <= 1900.0; T += 100.0)
+      for (const OrderingTerm& o : terms) {
+        const double P = 1000.0 * round;
+        ASSERT_TRUE(same(thermo::ordering_excess(o, P, T, &cache), thermo::ordering_excess(o, P, T)))
+            << "T " << T << " round " << round;
+        ASSERT_TRUE(same(thermo::ordering_excess(o, 0.0, T, &cache), thermo::ordering_excess(o, 0.0, T)))
+            << "T " << T << " round " << round;
+      }
 }
 
 }  // namespace

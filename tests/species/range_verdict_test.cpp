@@ -68,11 +68,15 @@ TEST(RangeVerdict, TransitionBandOfTheMineralsPhase) {
 }
 
 TEST(RangeVerdict, PressureAndHeatCapacityLimitsOfMineralsAndGases) {
-  const std::array<double, 2> minerals{1000.0, 1500.0};
-  const std::array<double, 1> gas{800.0};
+  std::array<thermo::MineralData, 2> minerals{};
+  minerals[0].tmax = 1000.0;
+  minerals[1].tmax = 1500.0;
+  std::array<thermo::GasData, 1> gas{};
+  gas[0].tmax = 800.0;
   struct Case {
     double TK, P;
-    std::span<const double> m, g;
+    std::span<const thermo::MineralData> m;
+    std::span<const thermo::GasData> g;
     bool beyond_P, beyond_T;
   } cases[] = {
       {700.0, 10000.0, minerals, gas, false, false},

@@ -170,8 +170,8 @@ struct Rxn {
   thermo::ReactionSpecies species() const { return {m, cm, g, cg, a, ca, cw}; }
   // Properties at P (bar), T (K) in the solvent w, g function on.
   thermo::ReactionSums at(double P, double T, const thermo::SolventProps& w,
-                          thermo::SteamCache* steam = nullptr) {
-    return thermo::reaction_properties(species(), P, T, w, 3, steam, {ms, gs, as});
+                          thermo::SteamCache* steam = nullptr, thermo::OrderingCache* ordering = nullptr) {
+    return thermo::reaction_properties(species(), P, T, w, 3, steam, ordering, {ms, gs, as});
   }
 };
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "water/h2o92.h"
+#include "water/hgk_residual.h"
+#include "water/workspace.h"
 #include "water_state.h"
 
 using namespace veltraq;
@@ -219,4 +221,35 @@ TEST(DensitySolve, ConvergedDensityIsTheRootOfTheEquation) {
       worst_classic = std::max(worst_classic, std::fabs(kback.states(2) - p) / p);
     }
   EXPECT_GT(worst_classic, 1e-8);  // the classic iteration stops short of the root
+}
+
+// The two density solves form their integer powers in two ways (std::pow, products) and keep
+// the temperature parts, the ideal-gas function and the last residual derivatives in the
+// workspace: a workspace used by turns for both solves gives each solve's own results, those of
+// a fresh workspace, and the products give std::pow's residual function bit for bit.
+TEST(WaterWorkspace, BothDensitySolvesByTurnsGiveTheirOwnResults) {
+  for (const Req& q : reqs) {
+    Out own[2];
+    for (int k = 0; k < 2; ++k) {
+      WaterWorkspace ws;
+      ws.solve = k == 0 ? DensitySolve::classic : DensitySolve::converged;
+      own[k] = run(q, ws);
+    }
+    WaterWorkspace ws;
+    for (int turn = 0; turn < 4; ++turn) {
+      ws.solve = turn % 2 == 0 ? DensitySolve::converged : DensitySolve::classic;
+      EXPECT_TRUE(run(q, ws) == own[turn % 2 == 0 ? 1 : 0]) << "request at " << q.t << " turn " << turn;
+    }
+  }
+}
+
+TEST(HgkResidual, ProductPowersGiveThePowResidualFunction) {
+  for (double t : {250.0, 273.16, 298.15, 400.0, 573.15, 640.0, 647.0, 700.0, 1200.0, 2500.0})
+    for (double d : {1e-12, 1e-6, 0.003, 0.1, 0.317, 0.319, 0.5, 1.0, 1.2, 1.55}) {
+      Resder a, b;
+      Tempterms ta, tb;
+      resder(t, d, Resneed::third, a, ta, Powers::pow);
+      resder(t, d, Resneed::third, b, tb, Powers::product);
+      EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << t << " K, " << d << " g/cm3";
+    }
 }
