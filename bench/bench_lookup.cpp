@@ -13,12 +13,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "slots/lookup.h"
 #include "database/record_layout.h"
 #include "run/records.h"
+#include "run/run.h"
+#include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/units.h"
 #if __has_include("database/species_table.h")
@@ -41,7 +43,8 @@ fs::path database() {
 // The class a name is looked up in; Any is every species.
 enum class Range { Minerals, Gases, Aqueous, Any };
 
-// The database copied to a scratch folder and opened on the database unit, its directory read.
+// The database copied to a scratch folder and opened on the database unit, its directory read
+// into the records of a run of its own.
 class OpenDatabase {
  public:
   OpenDatabase() {
@@ -51,11 +54,12 @@ class OpenDatabase {
     usestringout(io.conout, false);
     ok_ = openf(io.conout, io.dbunit, Text<20>("dkelvahp.dat"), 1, 2, 1, DBRECL);
     if (!ok_) return;
+    Rlimit& rlimit = run_->setup.rlimit;
     fmtrd(io.dbunit, 1, dirfmt,
           {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
     fmtrd(io.dbunit, 2, dirfmt,
           {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
-    loaddb("dkelvahp.dat");
+    loaddb(rlimit, "dkelvahp.dat");
   }
   ~OpenDatabase() {
     closeu(io.dbunit);
@@ -64,11 +68,13 @@ class OpenDatabase {
     fs::remove_all(dir_);
   }
   bool ok() const { return ok_; }
+  Run& run() { return *run_; }
 
  private:
   fs::path home_ = fs::current_path();
   fs::path dir_ = fs::temp_directory_path() / ("veltraq_bench_lookup_" + std::to_string(getpid()));
   bool ok_ = false;
+  std::unique_ptr<Run> run_ = std::make_unique<Run>();
 };
 
 // A search over range r: its first record, first and last species index (match takes the two
@@ -76,7 +82,7 @@ class OpenDatabase {
 struct Span {
   int firstrec, first, last;
 };
-Span span(Range r, int nm) {
+Span span(const Rlimit& rlimit, Range r, int nm) {
   const int ng = rlimit.ngas, na = rlimit.naqs;
   switch (r) {
     case Range::Minerals: return {rlimit.rec1m1, 1, nm};
@@ -93,8 +99,9 @@ void lookup(benchmark::State& state, const char* name, Range range) {
     state.SkipWithError(("cannot open " + database().string()).c_str());
     return;
   }
+  const Rlimit& rlimit = db.run().setup.rlimit;
   const int nm = rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4;
-  const Span s = span(range, nm);
+  const Span s = span(rlimit, range, nm);
   const Text<20> key(name);
   Text<30> form;
   int rec = 0;
@@ -103,7 +110,7 @@ void lookup(benchmark::State& state, const char* name, Range range) {
     return;
   }
   int examined = 1;  // the entries of the range up to the name (their name records checked)
-  for (int mga = s.first, r = s.firstrec; r != rec; r = nxtrec(r, mga, nm), ++mga) ++examined;
+  for (int mga = s.first, r = s.firstrec; r != rec; r = nxtrec(rlimit, r, mga, nm), ++mga) ++examined;
   for (auto _ : state) {
     match(key, form, rec, s.first, s.last);
     benchmark::DoNotOptimize(rec);

@@ -4,7 +4,10 @@
 // a mineral with a Bragg-Williams ordering term, its solve done afresh or found in a cache.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "run/records.h"
+#include "run/run.h"
 #include "slots/reaction.h"
 #include "slots/records.h"
 #include "species/ordering.h"
@@ -16,8 +19,9 @@ using namespace veltraq;
 namespace {
 
 // Forsterite (equation of state) and quartz (one sloped transition), CO2,g or H2O,g, and
-// Na+, Cl-, H+ and SiO2,aq, in physical units.
-void setup(const char* gas) {
+// Na+, Cl-, H+ and SiO2,aq, in physical units, into the records of run.
+void fill(Run& run, const char* gas) {
+  Reac2& reac2 = run.setup.reac2;
   Minref& m = minref;
   mnames.mname(1) = "FORSTERITE";
   m.Gfmin(1) = -490803.7, m.Hfmin(1) = -519261.5, m.SPrTrm(1) = 22.7294, m.VPrTrm(1) = 43.66;
@@ -64,11 +68,12 @@ void setup(const char* gas) {
 }
 
 // 300 °C, 500 bar (inside the g-function correction band), water properties of that state.
-void evaluate(benchmark::State& state) {
+void evaluate(Run& run, benchmark::State& state) {
+  const Reac2& reac2 = run.setup.reac2;
   long n = 0;
   for (auto _ : state) {
-    reac92(1, 500.0, 300.0, 0.7683, 23.45, 2.7e-4, 2.6e-3, 1.6e-5, 33.2, 25.5, -65000.0,
-           -72000.0, -0.0502, 4.4e-5, -1.2e-3, -2.2e-5, 3);
+    reac92(reac2, 1, 500.0, 300.0, 0.7683, 23.45, 2.7e-4, 2.6e-3, 1.6e-5, 33.2, 25.5, -65000.0, -72000.0,
+           -0.0502, 4.4e-5, -1.2e-3, -2.2e-5, 3);
     benchmark::DoNotOptimize(fmeq.logKr);
     if (++n % 256 == 0) takestring(io.conout);
   }
@@ -77,24 +82,28 @@ void evaluate(benchmark::State& state) {
 }
 
 void BM_reac92(benchmark::State& state) {
-  setup("CO2,g");
-  evaluate(state);
+  const auto run = std::make_unique<Run>();
+  fill(*run, "CO2,g");
+  evaluate(*run, state);
 }
 BENCHMARK(BM_reac92);
 
 // The same reaction with steam from the water equations in place of CO2.
 void BM_reac92_steam(benchmark::State& state) {
-  setup("H2O,g");
-  evaluate(state);
+  const auto run = std::make_unique<Run>();
+  fill(*run, "H2O,g");
+  evaluate(*run, state);
 }
 BENCHMARK(BM_reac92_steam);
 
 // One class of species of the reaction alone: its minerals (nm), gas (ng), aqueous species
 // and H2O (na, nw); steam from the water equations when gas is H2O,g.
 void byclass(benchmark::State& state, const char* gas, int nm, int ng, int na, int nw) {
-  setup(gas);
+  const auto run = std::make_unique<Run>();
+  fill(*run, gas);
+  Reac2& reac2 = run->setup.reac2;
   reac2.nm(1) = nm, reac2.ng(1) = ng, reac2.na(1) = na, reac2.nw(1) = nw;
-  evaluate(state);
+  evaluate(*run, state);
 }
 BENCHMARK_CAPTURE(byclass, minerals, "CO2,g", 2, 0, 0, 0)->Name("reaction/class/minerals");
 BENCHMARK_CAPTURE(byclass, gas_co2, "CO2,g", 0, 1, 0, 0)->Name("reaction/class/gas_CO2");
@@ -102,12 +111,13 @@ BENCHMARK_CAPTURE(byclass, gas_steam, "H2O,g", 0, 1, 0, 0)->Name("reaction/class
 BENCHMARK_CAPTURE(byclass, aqueous, "CO2,g", 0, 0, 4, 1)->Name("reaction/class/aqueous_H2O");
 BENCHMARK_CAPTURE(byclass, mixed, "CO2,g", 2, 1, 4, 1)->Name("reaction/class/mixed");
 
-// The reaction of setup(gas) as species records, evaluated by reaction_properties at the
+// The reaction of fill(gas) as species records, evaluated by reaction_properties at the
 // state of evaluate.
 void core(benchmark::State& state, const char* gas) {
-  setup(gas);
-  reac92(1, 500.0, 300.0, 0.7683, 23.45, 2.7e-4, 2.6e-3, 1.6e-5, 33.2, 25.5, -65000.0, -72000.0,
-         -0.0502, 4.4e-5, -1.2e-3, -2.2e-5, 3);  // fills the working species records
+  const auto run = std::make_unique<Run>();
+  fill(*run, gas);
+  reac92(run->setup.reac2, 1, 500.0, 300.0, 0.7683, 23.45, 2.7e-4, 2.6e-3, 1.6e-5, 33.2, 25.5, -65000.0,
+         -72000.0, -0.0502, 4.4e-5, -1.2e-3, -2.2e-5, 3);  // fills the working species records
   takestring(io.conout);
   const Slotwork& b = slotwork;
   const thermo::ReactionSpecies r{std::span(b.md).first(2), std::span(b.cm).first(2),

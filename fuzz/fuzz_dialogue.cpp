@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "fuzz/harness.h"
 #include "run/records.h"
+#include "run/run.h"
 #include "run/run_sequence.h"
 #include "textio/units.h"
 
@@ -25,17 +27,6 @@ namespace fs = std::filesystem;
 void closeall() {
   for (int u : {io.conin, io.conout, io.cfunit, io.rfunit, io.dbunit, io.tfunit}) closeu(u);
   for (int i = 1; i <= 8; ++i) closeu(io.pfunit(i));
-}
-
-// Records the set-up reads before it writes them, back to their initial values.
-void resetrecords() {
-  icon = Icon{};
-  grid = Grid{};
-  saveif = Saveif{};
-  fnames = Fnames{};
-  eq36 = Eq36{};
-  plottr = Plottr{};
-  rlimit = Rlimit{};
 }
 
 // Make the folder of one run and enter it.
@@ -53,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path run = fs::path(fuzz::scratch()) / "run";
   fs::remove_all(run);
   enterrun(run);
-  resetrecords();
   fuzz::consolestrings(std::string(reinterpret_cast<const char*>(data), size));
-  fuzz::guarded([] {
+  const auto records = std::make_unique<Run>();  // every input a run of its own
+  fuzz::guarded([&] {
     int nreac = 0, wetrun = 0, unirun = 0;
-    readin(nreac, wetrun, unirun);
+    readin(records->setup, nreac, wetrun, unirun);
   });
   closeall();
   if (chdir(fuzz::scratch().c_str()) != 0) std::abort();

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 #include "database/record_layout.h"
 #include "fuzz/harness.h"
 #include "run/records.h"
+#include "run/run.h"
 #include "run/setup.h"
 #include "slots/lookup.h"
 #include "textio/format.h"
@@ -23,8 +25,13 @@ namespace {
 constexpr int loaded = 3;  // reactions whose species are loaded after a successful read
 
 // Open the shipped database on dbunit (under a short name in the scratch folder) and read
-// its directory and the database into memory, once for the whole run.
-void opendb() {
+// its directory and the database into memory, once for the whole fuzzing run: the records of
+// that run.
+Run& opendb() {
+  static const auto run = std::make_unique<Run>();
+  Setup& setup = run->setup;
+  Rlimit& rlimit = setup.rlimit;
+  Fname& dbfile = setup.dbfile;
   fuzz::enterscratch();
   unlink("db.dat");
   if (symlink(DEFAULT_DB, "db.dat") != 0) std::abort();
@@ -35,20 +42,21 @@ void opendb() {
         {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
   fmtrd(io.dbunit, 2, dirfmt,
         {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
-  loaddb(dbfile.trimmed());
+  loaddb(rlimit, dbfile.trimmed());
+  return *run;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool ready = (opendb(), true);
-  (void)ready;
+  static Run& run = opendb();
+  Setup& setup = run.setup;
   fuzz::putfile("rf.dat", std::string_view(reinterpret_cast<const char*>(data), size));
   fuzz::consolestrings("rf.dat\n");
-  fuzz::guarded([] {
+  fuzz::guarded([&] {
     int nreac = 0, wetrxn = 0;
-    readrf(nreac, wetrxn);
-    for (int r = 1; r <= std::min(nreac, loaded); ++r) getmgi(r);
+    readrf(setup, nreac, wetrxn);
+    for (int r = 1; r <= std::min(nreac, loaded); ++r) getmgi(setup, r);
   });
   closeu(io.rfunit);
   closeu(io.conin);

@@ -20,18 +20,18 @@ constexpr int perclass = 2;  // entries loaded from each class
 
 // Load the first entries of one class: kind 0 minerals, 1 gases, 2 aqueous species.
 // Given: firstrec, first record; first, last, species index range.
-void loadclass(int kind, int firstrec, int first, int last, int nm1234) {
+void loadclass(const Rlimit& rlimit, int kind, int firstrec, int first, int last, int nm1234) {
   int rec = firstrec;
   for (int k = 0, mga = first; k < perclass && mga <= last; ++k, ++mga) {
     fuzz::guarded([&] {
       if (kind == 0)
-        getmin(1 + k, rec);
+        getmin(rlimit, 1 + k, rec);
       else if (kind == 1)
-        getgas(1 + k, rec);
+        getgas(rlimit, 1 + k, rec);
       else
-        getaqs(1 + k, rec);
+        getaqs(rlimit, 1 + k, rec);
     });
-    rec = nxtrec(rec, mga, nm1234);
+    rec = nxtrec(rlimit, rec, mga, nm1234);
   }
 }
 
@@ -41,28 +41,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::enterscratch();
   fuzz::putfile("sp.dat", std::string_view(reinterpret_cast<const char*>(data), size));
   fuzz::consolestrings("");
-  dbfile = "sp.dat";
-  rlimit = Rlimit{};
+  const Fname dbfile("sp.dat");
+  Rlimit rlimit;
   const bool open =
-      fuzz::guarded([] {
+      fuzz::guarded([&] {
         if (!openf(io.conout, io.dbunit, dbfile, 1, 2, 1, DBRECL)) stoprun(0);
         fmtrd(io.dbunit, 1, dirfmt,
               {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
         fmtrd(io.dbunit, 2, dirfmt,
               {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g,
                rlimit.rec1a});
-        loaddb(dbfile.trimmed());
+        loaddb(rlimit, dbfile.trimmed());
       }) == -1;
   if (open) {
     const Rlimit& d = rlimit;
     const int nm1 = d.nmin1, nm12 = nm1 + d.nmin2, nm123 = nm12 + d.nmin3;
     const int nm1234 = nm123 + d.nmin4, ng = nm1234 + d.ngas, na = ng + d.naqs;
-    loadclass(0, d.rec1m1, 1, nm1, nm1234);
-    loadclass(0, d.rec1m2, nm1 + 1, nm12, nm1234);
-    loadclass(0, d.rec1m3, nm12 + 1, nm123, nm1234);
-    loadclass(0, d.rec1m4, nm123 + 1, nm1234, nm1234);
-    loadclass(1, d.rec1g, nm1234 + 1, ng, nm1234);
-    loadclass(2, d.rec1a, ng + 1, na, nm1234);
+    loadclass(rlimit, 0, d.rec1m1, 1, nm1, nm1234);
+    loadclass(rlimit, 0, d.rec1m2, nm1 + 1, nm12, nm1234);
+    loadclass(rlimit, 0, d.rec1m3, nm12 + 1, nm123, nm1234);
+    loadclass(rlimit, 0, d.rec1m4, nm123 + 1, nm1234, nm1234);
+    loadclass(rlimit, 1, d.rec1g, nm1234 + 1, ng, nm1234);
+    loadclass(rlimit, 2, d.rec1a, ng + 1, na, nm1234);
     fuzz::guarded([&] {
       Text<30> formula;
       int recno = 0;

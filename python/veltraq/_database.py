@@ -7,7 +7,7 @@ import types
 from . import _core
 from ._arrays import Record
 from ._states import species_properties
-from ._units import is_si, to_si
+from ._units import is_si, species_factors, to_si
 
 __all__ = ["Database", "Species", "UnknownSpeciesError", "default_database"]
 
@@ -65,7 +65,7 @@ class Species(Record):
         m3/mol), phase (minerals), status, cautions, water; floats for scalar input, arrays of
         the broadcast shape otherwise.  The keywords are those of Reaction.properties."""
         return species_properties(self._alone(), T, P, D, model, dielectric, critical_region, threads, units,
-                                  with_phase=self.kind == "mineral")
+                                  self.kind)
 
     def at_saturation(self, T, **keywords):
         """The species on the liquid side of the saturation curve at T: properties(T, "Psat")."""
@@ -153,7 +153,7 @@ class Database:
             s = self[name]
             values = {"G": s.G, "H": s.H, "S": s.S, "V": s.V}
             if si:
-                values = to_si(values)
+                values = to_si(values, species_factors(s.kind))
             for key, value in (("name", s.name), ("class", s.kind), ("formula", s.formula),
                                ("element_formula", s.element_formula), ("reference", s.reference)):
                 rows[key].append(value)

@@ -6,7 +6,7 @@ from . import _core
 from ._arrays import Broadcast, Record, thread_count
 from ._database import Database, default_database
 from ._states import ReactionProperties, SpeciesProperties, species_values, states, table_values
-from ._units import KELVIN, PASCAL_PER_BAR, is_si, pressure_in, temperature_in
+from ._units import KELVIN, PASCAL_PER_BAR, is_si, pressure_in, temperature_in, volume_factor
 
 __all__ = ["Reaction", "ReactionProperties", "SpeciesProperties", "Comparison", "states"]
 
@@ -59,6 +59,7 @@ class Reaction:
             if bad:
                 raise ValueError("a species name in a (coefficient, name) pair is a string, not %r" % (bad[0],))
             self._rx = _core.Reaction.from_terms(self.db._db, terms)
+        self._kinds = tuple(self.db._db.species(name)["kind"] for _, name in self._rx.terms())
 
     @property
     def equation(self):
@@ -95,10 +96,23 @@ class Reaction:
         d["species_without_covariance"] = tuple(r["no_covariance"])
         species = {}
         for k, (_, name) in enumerate(self._rx.terms()):
-            species[name] = Record(species_values(b, r, k, si, with_phase=True))
+            species[name] = Record(species_values(b, r, k, si, self._kinds[k], with_phase=True))
+        if si:
+            d["dV"] = self._dv_si(b, r, species, d["dV"])
         d["species"] = species
         d.update(extra)
         return ReactionProperties(d)
+
+    def _dv_si(self, b, r, species, dv):
+        """dV in SI: the sum of the species' SI volumes (each by its kind's factor) and of H2O's,
+        so that it is d(dG)/dP with dG in J/mol; NaN where the reaction's dV has none."""
+        total = sum(c * species[name].V for c, name in self._rx.terms())
+        w = self._rx.water_coefficient()
+        if w:
+            total = total + w * volume_factor("water") * b.columns(r["water"], _core.WATER_FIELDS)["V"]
+        if isinstance(dv, np.ndarray):
+            return np.where(np.isnan(dv), np.nan, total)
+        return total if dv == dv else dv
 
     def _compare(self, T, P, D, critical_region, threads, units):
         # The combinations and the spread are the library's (compare_models).

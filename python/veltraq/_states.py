@@ -3,7 +3,7 @@ calls return, ReactionProperties and SpeciesProperties."""
 
 from . import _core
 from ._arrays import _NUMBERS, Broadcast, One, Record, Table, thread_count
-from ._units import density_in, in_units, is_si, pressure_in, temperature_in, to_si
+from ._units import density_in, in_units, is_si, pressure_in, species_factors, temperature_in, to_si
 from ._water import water_record
 
 __all__ = ["ReactionProperties", "SpeciesProperties", "states", "table_values", "species_properties",
@@ -117,14 +117,15 @@ def table_values(b, r, given, si):
     return d, extra
 
 
-def species_properties(rx, T, P, D, model, dielectric, critical_region, threads, units, with_phase):
-    """A SpeciesProperties of a species alone (a core reaction made by species_alone)."""
+def species_properties(rx, T, P, D, model, dielectric, critical_region, threads, units, kind):
+    """A SpeciesProperties of a species alone (a core reaction made by species_alone) of a kind
+    ("mineral", "gas", "aqueous"; a mineral has its phase)."""
     b, r, given, si = states(rx, T, P, D, model, dielectric, critical_region, threads, units)
     d, extra = table_values(b, r, given, si)
     # A mineral or gas at (T, P) needs no water: the state has no density of H2O then.
     dry = not rx.needs_water() and "P" in given
     out = {name: d[name] for name in (("T", "P") if dry else ("T", "P", "density"))}
-    out.update(species_values(b, r, 0, si, with_phase))
+    out.update(species_values(b, r, 0, si, kind, with_phase=kind == "mineral"))
     out["status"] = d["status"]
     out.update(extra)
     if dry:
@@ -132,11 +133,11 @@ def species_properties(rx, T, P, D, model, dielectric, critical_region, threads,
     return SpeciesProperties(out)
 
 
-def species_values(b, r, k, si, with_phase):
-    """G, H, S, V, Cp (and phase) of the k-th species of a reaction's results."""
+def species_values(b, r, k, si, kind, with_phase):
+    """G, H, S, V, Cp (and phase) of the k-th species, of a kind, of a reaction's results."""
     s = b.columns(b.term(r["species"], k), _core.SPECIES_FIELDS)
     if si:
-        s = to_si(s)
+        s = to_si(s, species_factors(kind))
     if with_phase:
         s["phase"] = b.out(b.term(r["phase"], k))
     return s

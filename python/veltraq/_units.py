@@ -4,9 +4,11 @@ J/(mol K), m3/mol), chosen per call by units="SI"."""
 
 import numpy as np
 
+from . import _core
 from ._arrays import merged
 
-__all__ = ["UNITS", "is_si", "temperature_in", "pressure_in", "density_in", "to_si", "label"]
+__all__ = ["UNITS", "is_si", "temperature_in", "pressure_in", "density_in", "to_si", "label", "volume_factor",
+           "species_factors", "WATER"]
 
 UNITS = ("classic", "SI")
 
@@ -14,6 +16,18 @@ CALORIE = 4.184      # J, the thermochemical calorie of the data
 KELVIN = 273.15      # K at 0 °C
 PASCAL_PER_BAR = 1.0e5
 KG_M3_PER_G_CM3 = 1.0e3
+
+# J per cal/mol of H2O's energies: its equations' own J/g times the molar mass, undone.
+WATER_CALORIE = _core.WATER_J_PER_CAL
+
+
+def volume_factor(kind):
+    """m3/mol per cm3/mol of a volume computed by the equations of a kind ("mineral", "aqueous",
+    "water"; a gas, whose V is 0, takes 1e-6): each integrates a volume into G with its own cal
+    per cm3·bar, so that the SI volume for which V = dG/dP, with G in J/mol at CALORIE J per cal,
+    is V * CALORIE * 1e-5 * that factor (1e-6 within a few 1e-5)."""
+    return CALORIE * 1.0e-5 * _core.CAL_PER_CM3_BAR.get(kind, 0.1 / CALORIE)
+
 
 # SI value = classic value * factor, by field name (T alone takes an offset).  Fields not named
 # (logK, sigma_logK, dielectric, Z, alpha, Y, X, dalpha_dT, phase, flags) are the same in both.
@@ -29,6 +43,16 @@ _FACTORS = {
     "thermal_conductivity": CALORIE * 100.0,                                   # cal/(cm s K) -> W/(m K)
     "surface_tension": 1.0e-3,                                                 # dyn/cm -> N/m
 }
+
+# The factors of H2O alone (a WaterState): its energies back to the J of its equations, so that
+# its V (1/density) is dG/dP.
+WATER = {**_FACTORS, **dict.fromkeys(("G", "H", "U", "A", "S", "Cv", "Cp"), WATER_CALORIE)}
+
+
+def species_factors(kind):
+    """The factors of a species of a kind, its volume as volume_factor gives it."""
+    return {**_FACTORS, "V": volume_factor(kind)}
+
 
 # Axis and column units by field: (classic, SI).
 _UNIT_NAMES = {
@@ -73,31 +97,33 @@ def density_in(D, si, what="D"):
     return _numbers(D, what) / KG_M3_PER_G_CM3 if si else D
 
 
-def _scaled(value, name):
+def _scaled(value, name, factors):
     if name == "T":
         return value + KELVIN
-    factor = _FACTORS.get(name)
+    factor = factors.get(name)
     return value if factor is None else value * factor
 
 
-def to_si(columns):
-    """The columns of a result (name -> float or array, in the classic units) in SI."""
+def to_si(columns, factors=None):
+    """The columns of a result (name -> float or array, in the classic units) in SI; factors:
+    WATER for H2O alone, species_factors(kind) for a species, else those of a reaction."""
+    factors = _FACTORS if factors is None else factors
     out = {}
     for name, value in columns.items():
         if isinstance(value, (float, np.ndarray)) and not (isinstance(value, np.ndarray) and value.dtype.kind != "f"):
-            out[name] = _scaled(value, name)
+            out[name] = _scaled(value, name, factors)
         else:
             out[name] = value
     return out
 
 
-def in_units(columns, given, si):
+def in_units(columns, given, si, factors=None):
     """The columns of a result (classic units) as the caller asked for them: unchanged, or in
-    SI with the caller's own numbers of the quantities given (T, P, density, by name) where
-    the converted values agree with them to rounding (see merged)."""
+    SI (to_si with factors) with the caller's own numbers of the quantities given (T, P,
+    density, by name) where the converted values agree with them to rounding (see merged)."""
     if not si:
         return columns
-    out = to_si(columns)
+    out = to_si(columns, factors)
     for name, value in given.items():
         out[name] = merged(out[name], value)
     return out

@@ -4,7 +4,7 @@ import numpy as np
 
 from . import _core
 from ._arrays import _NUMBERS, Broadcast, Record, Table, thread_count
-from ._units import density_in, in_units, is_si, pressure_in, temperature_in
+from ._units import WATER, density_in, in_units, is_si, pressure_in, temperature_in
 
 __all__ = ["WaterState", "Saturation", "water", "saturation", "water_record"]
 
@@ -59,7 +59,7 @@ def water_record(b, values, critical, messages, si=False, given=None):
     """A WaterState from the library's matrix of rows, shaped as the broadcast b; in SI when si.
     given: the caller's T, P or density by column name (in the caller's units)."""
     given = {k: b.out(v) for k, v in (given or {}).items()}
-    d = in_units(b.columns(values, _core.WATER_FIELDS), given, si)
+    d = in_units(b.columns(values, _core.WATER_FIELDS), given, si, WATER)
     d["critical_region"] = b.out(critical)
     d["status"] = b.status(messages)
     d["_units"] = "SI" if si else "classic"
@@ -71,7 +71,7 @@ def one_record(row, critical, message, si=False, given=None):
     """A WaterState of one state from the library's row (the scalar path of a call): what
     water_record gives for scalar input.  given: the caller's T, P or density as floats."""
     given = given or {}
-    d = in_units(dict(zip(_core.WATER_FIELDS, row)), given, si)
+    d = in_units(dict(zip(_core.WATER_FIELDS, row)), given, si, WATER)
     d["critical_region"] = critical
     d["status"] = message or "ok"
     d["_units"] = "SI" if si else "classic"

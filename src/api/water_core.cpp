@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "water/unit_factors.h"
+
 namespace veltraq::detail {
 
 namespace {
@@ -11,8 +13,6 @@ namespace {
 constexpr int TUNIT = 2, DUNIT = 2, PUNIT = 2, EUNIT = 5, TRIPL = 1;
 // Dielectric formulation code of the equations.
 constexpr int EPS_JN91 = 4;
-// Molar mass of H2O, g/mol.
-constexpr double H2OMW = 18.0152;
 }  // namespace
 
 H2oSpecs water_specs(int isat, int iopt, const Options& options) {
@@ -56,7 +56,7 @@ WaterState water_state(const WaterCall& c, int phase) {
   w.Q = p(qbw);
   w.dalpha_dT = p(dalwdt);
   w.X = p(xbw);
-  w.V = H2OMW / w.density;
+  w.V = h2omw / w.density;
   w.critical_region = c.specs(10) == 1;
   return w;
 }

@@ -12,6 +12,7 @@
 #include "run/run.h"
 #include "slots/reaction.h"
 #include "slots/records.h"
+#include "species/species_props.h"
 #include "textio/format.h"
 #include "textio/units.h"
 #include "water/h2o92.h"
@@ -30,10 +31,11 @@ Arr1<double, 3> rowpt(const StatePoint& tpd) { return Arr1<double, 3>{tpd(1), tp
 
 // Reaction reac at the solvent state (inc, iso) of the grid tables; results in fmeq.
 void reacat(Run& run, int reac, const StatePoint& tpd, int inc, int iso) {
+  const Setup& setup = run.setup;
   const H2ogrd& g = run.solvent.h2ogrd;
-  reac92(reac, tpd(2), tpd(1), tpd(3), g.vwgrd(inc, iso), g.bwgrd(inc, iso), g.awgrd(inc, iso),
+  reac92(setup.reac2, reac, tpd(2), tpd(1), tpd(3), g.vwgrd(inc, iso), g.bwgrd(inc, iso), g.awgrd(inc, iso),
          g.dawgrd(inc, iso), g.swgrd(inc, iso), g.cpwgrd(inc, iso), g.hwgrd(inc, iso), g.gwgrd(inc, iso),
-         g.zwgrd(inc, iso), g.qwgrd(inc, iso), g.ywgrd(inc, iso), g.xwgrd(inc, iso), icon.gfnopt);
+         g.zwgrd(inc, iso), g.qwgrd(inc, iso), g.ywgrd(inc, iso), g.xwgrd(inc, iso), setup.icon.gfnopt);
 }
 
 // Liquid density (g/cm3) of a stored saturation point; 0 for a point that was not stored.
@@ -47,16 +49,16 @@ bool goodpt(const Solvent& w, int inc, int iso) {
   return w.badtd.domflg(inc, iso) != 1 && w.badtd.errflg(inc, iso) != 1;
 }
 
-// Temperature (K) of transition k of mineral slot i at pressure p (bar), as the phase search takes it.
-double ttrat(int k, int i, double p) {
-  const double slope = minref.dPdTtr(k, i);
-  return slope == 0.0 ? minref.Ttr(k, i) : minref.Ttr(k, i) + (p - refval.Pref) / slope;
+// Transition k of mineral slot i as read (missing data keep their markers).
+thermo::PhaseTransition slottrans(int k, int i) {
+  return {minref.Ttr(k, i), minref.Htr(k, i), minref.Vtr(k, i), minref.dPdTtr(k, i)};
 }
 
+// Temperature (K) of transition k of mineral slot i at pressure p (bar), as the phase search takes it.
+double ttrat(int k, int i, double p) { return thermo::transition_temperature(slottrans(k, i), p); }
+
 // Pressure (bar) of transition k of mineral slot i at temperature t (K), as the volume terms take it.
-double ptrat(int k, int i, double t) {
-  return refval.Pref + minref.dPdTtr(k, i) * (t - minref.Ttr(k, i));
-}
+double ptrat(int k, int i, double t) { return thermo::transition_pressure(slottrans(k, i), t); }
 
 // Orderly stop for a crossing beyond the range of the water equations.
 [[noreturn]] void badsct(const H2oStates& states) {
@@ -70,9 +72,10 @@ double ptrat(int k, int i, double t) {
 }
 
 // Temperature (°C) of row inc of saturation table iso.
-double satrow(const Solvent& w, int inc, int iso) {
-  if (icon.iopt == 2) return w.h2ogrd.dvgrd(inc, iso);
-  return (inc == 1 && grid.v2min == 0.0) ? satend.satlow(1) : grid.v2min + (inc - 1) * grid.v2inc;
+double satrow(const Setup& setup, const Solvent& w, int inc, int iso) {
+  if (setup.icon.iopt == 2) return w.h2ogrd.dvgrd(inc, iso);
+  return (inc == 1 && setup.grid.v2min == 0.0) ? satend.satlow(1)
+                                               : setup.grid.v2min + (inc - 1) * setup.grid.v2inc;
 }
 
 // Saturated water at t °C (specs with temperature given); beyond the water equations, the stop.
@@ -112,30 +115,31 @@ double satcrs(Solvent& w, int k, int imin, double t1, double t2, H2oSpecs& specs
 }  // namespace
 
 void rungrd(Run& run, int reac, int wetrun) {
+  const Setup& setup = run.setup;
   StatePoint tpd;
   TransitionPoints tpdtrn;
   TransitionCounts ptrans;
   Arr1<int, NSLOT> prprev;
   int rptran = 0;
-  const int isoax = tpdmap.isoaxis(icon.iopt, icon.iplot);
-  const int incax = tpdmap.incaxis(icon.iopt, icon.iplot);
-  const int depax = tpdmap.depaxis(icon.iopt, icon.iplot);
-  for (int iso = 1; iso <= grid.niso; ++iso) {
-    if (icon.isat == 0) tpd(isoax) = grid.isomin + (iso - 1) * grid.isoinc;
-    for (int inc = 1; inc <= grid.nv2; ++inc) {
-      if (icon.isat == 0) {
-        tpd(incax) = grid.v2min + (inc - 1) * grid.v2inc;
+  const int isoax = tpdmap.isoaxis(setup.icon.iopt, setup.icon.iplot);
+  const int incax = tpdmap.incaxis(setup.icon.iopt, setup.icon.iplot);
+  const int depax = tpdmap.depaxis(setup.icon.iopt, setup.icon.iplot);
+  for (int iso = 1; iso <= setup.grid.niso; ++iso) {
+    if (setup.icon.isat == 0) tpd(isoax) = setup.grid.isomin + (iso - 1) * setup.grid.isoinc;
+    for (int inc = 1; inc <= setup.grid.nv2; ++inc) {
+      if (setup.icon.isat == 0) {
+        tpd(incax) = setup.grid.v2min + (inc - 1) * setup.grid.v2inc;
         tpd(depax) = run.solvent.h2ogrd.dvgrd(inc, iso);
       } else {
-        tpd(isoax) = (inc == 1 && grid.v2min == 0.0) ? satend.satlow(icon.iopt)
-                                                     : grid.v2min + (inc - 1) * grid.v2inc;
+        tpd(isoax) = (inc == 1 && setup.grid.v2min == 0.0) ? satend.satlow(setup.icon.iopt)
+                                                           : setup.grid.v2min + (inc - 1) * setup.grid.v2inc;
         tpd(incax) = run.solvent.h2ogrd.dvgrd(inc, iso);
         tpd(3) = liqden(run.solvent, inc, iso);
       }
       if (goodpt(run.solvent, inc, iso)) reacat(run, reac, tpd, inc, iso);
-      if (reac2.trnrxn(reac) == 1) {
+      if (setup.reac2.trnrxn(reac) == 1) {
         const int newiso = (inc == 1 || !goodpt(run.solvent, inc - 1, iso)) ? 1 : 0;
-        m2tran(run, prprev, inc, iso, newiso, reac2.nm(reac), rptran, ptrans, tpd, tpdtrn, wetrun);
+        m2tran(run, prprev, inc, iso, newiso, setup.reac2.nm(reac), rptran, ptrans, tpd, tpdtrn, wetrun);
       } else {
         rptran = 0;
       }
@@ -146,16 +150,17 @@ void rungrd(Run& run, int reac, int wetrun) {
 }
 
 void runodd(Run& run, int reac) {
+  const Setup& setup = run.setup;
   StatePoint tpd;
   const TransitionPoints notrn{};
   const TransitionCounts nocnt{};
-  const int isoax = tpdmap.isoaxis(icon.iopt, icon.iplot);
-  const int incax = tpdmap.incaxis(icon.iopt, icon.iplot);
-  const int depax = tpdmap.depaxis(icon.iopt, icon.iplot);
-  for (int i = 1; i <= icon.noninc; ++i) {
-    tpd(isoax) = grid.oddv1(i);
-    if (icon.isat == 0) {
-      tpd(incax) = grid.oddv2(i);
+  const int isoax = tpdmap.isoaxis(setup.icon.iopt, setup.icon.iplot);
+  const int incax = tpdmap.incaxis(setup.icon.iopt, setup.icon.iplot);
+  const int depax = tpdmap.depaxis(setup.icon.iopt, setup.icon.iplot);
+  for (int i = 1; i <= setup.icon.noninc; ++i) {
+    tpd(isoax) = setup.grid.oddv1(i);
+    if (setup.icon.isat == 0) {
+      tpd(incax) = setup.grid.oddv2(i);
       tpd(depax) = run.solvent.h2ogrd.dvgrd(i, 1);
     } else {
       tpd(incax) = run.solvent.h2ogrd.dvgrd(i, 1);
@@ -185,11 +190,12 @@ void m2tran(Run& run, Arr1<int, NSLOT>& prprev, int inc, int iso, int newiso, in
 
 void getsct(Run& run, int inc, int iso, int imin, int newphase, int ntrans, const StatePoint& tpd,
             TransitionPoints& tpdtrn, int wetrun, int oldphase) {
-  H2oSpecs specs{2, 2, 2, 5, 1, icon.isat, icon.iopt, icon.lvsopt, icon.epsopt, 0};
+  const Setup& setup = run.setup;
+  H2oSpecs specs{2, 2, 2, 5, 1, setup.icon.isat, setup.icon.iopt, setup.icon.lvsopt, setup.icon.epsopt, 0};
   H2oStates states;
   H2oProps props;
   int error = 0;
-  const int isoax = tpdmap.isoaxis(icon.iopt, icon.iplot);
+  const int isoax = tpdmap.isoaxis(setup.icon.iopt, setup.icon.iplot);
   const bool ferros = mnames.mname(imin).view().substr(0, 11) == "FERROSILITE";
   for (int j = ntrans; j >= 1; --j) {
     // Transitions oldphase .. newphase - 1 when the phase number grew, newphase .. oldphase - 1
@@ -197,7 +203,7 @@ void getsct(Run& run, int inc, int iso, int imin, int newphase, int ntrans, cons
     const int k = newphase > oldphase ? newphase - j : newphase + j - 1;
     const double tx = ttrat(k, imin, tpd(2)) - TZERO;
     const double slope = minref.dPdTtr(k, imin);
-    if (icon.isat == 1) {
+    if (setup.icon.isat == 1) {
       if (specs(7) == 2) specs(7) = 1;
       // The boundary meets the curve between the two rows; at the pressure of this row it may
       // lie far outside them when it is steep in temperature.
@@ -206,12 +212,13 @@ void getsct(Run& run, int inc, int iso, int imin, int newphase, int ntrans, cons
       else if (slope == 0.0 || wetrun != 1)
         states(1) = tx;
       else
-        states(1) = satcrs(run.solvent, k, imin, satrow(run.solvent, inc - 1, iso), tpd(1), specs, states, props);
-    } else if (icon.iplot == 2) {
+        states(1) = satcrs(run.solvent, k, imin, satrow(setup, run.solvent, inc - 1, iso), tpd(1), specs,
+                           states, props);
+    } else if (setup.icon.iplot == 2) {
       states(1) = tpd(isoax);
       states(2) = ptrat(k, imin, tpd(isoax) + TZERO);
       if (specs(7) == 1) specs(7) = 2;
-    } else if (icon.iopt == 2) {
+    } else if (setup.icon.iopt == 2) {
       states(1) = tx;
       states(2) = tpd(isoax);
     } else {
@@ -219,8 +226,8 @@ void getsct(Run& run, int inc, int iso, int imin, int newphase, int ntrans, cons
       if (slope == 0.0) {
         states(1) = tx;
       } else {
-        const double t1 = grid.v2min + (inc - 2) * grid.v2inc;
-        const double t2 = grid.v2min + (inc - 1) * grid.v2inc;
+        const double t1 = setup.grid.v2min + (inc - 2) * setup.grid.v2inc;
+        const double t2 = setup.grid.v2min + (inc - 1) * setup.grid.v2inc;
         states(1) = tint(run.solvent.h2ogrd.dvgrd(inc - 1, iso), run.solvent.h2ogrd.dvgrd(inc, iso), t1, t2, tx, slope);
       }
     }
@@ -232,7 +239,7 @@ void getsct(Run& run, int inc, int iso, int imin, int newphase, int ntrans, cons
     }
     tpdtrn(imin, j, 1) = states(1);
     tpdtrn(imin, j, 2) = states(2);
-    tpdtrn(imin, j, 3) = icon.isat == 1 ? states(4) : states(3);
+    tpdtrn(imin, j, 3) = setup.icon.isat == 1 ? states(4) : states(3);
   }
 }
 

@@ -27,20 +27,24 @@ GridTable H2ogrd::*const TABLES[NSTORE] = {&H2ogrd::bwgrd,  &H2ogrd::awgrd, &H2o
                                            &H2ogrd::ywgrd,  &H2ogrd::xwgrd};
 
 // Call vector of a walker: °C, g/cm3, bar, cal/mol, triple-point reference; the run's switches.
-H2oSpecs runspecs() {
-  return H2oSpecs{2, 2, 2, 5, 1, icon.isat, icon.iopt, icon.lvsopt, icon.epsopt, 0};
+H2oSpecs runspecs(const Setup& setup) {
+  return H2oSpecs{2, 2, 2, 5, 1, setup.icon.isat, setup.icon.iopt, setup.icon.lvsopt, setup.icon.epsopt, 0};
 }
 
 // Positions in the states vector of the isopleth and the increment variable of the run's layout.
 struct Axes {
   int iso, inc;
 };
-Axes runaxes() { return {tpdmap.isoaxis(icon.iopt, icon.iplot), tpdmap.incaxis(icon.iopt, icon.iplot)}; }
+Axes runaxes(const Setup& setup) {
+  return {tpdmap.isoaxis(setup.icon.iopt, setup.icon.iplot),
+          tpdmap.incaxis(setup.icon.iopt, setup.icon.iplot)};
+}
 
 }  // namespace
 
 void geth2o(Run& run, int unirun) {
-  H2oSpecs specs{2, 2, 2, 5, 1, 0, 2, icon.lvsopt, icon.epsopt, 0};
+  const Setup& setup = run.setup;
+  H2oSpecs specs{2, 2, 2, 5, 1, 0, 2, setup.icon.lvsopt, setup.icon.epsopt, 0};
   H2oStates states;
   H2oProps props;
   int error = 0;
@@ -57,9 +61,9 @@ void geth2o(Run& run, int unirun) {
   if (unirun == 1) return;
   run.solvent.badtd = Badtd{};
   run.solvent.lv1b.lv1bar = 0;
-  if (icon.noninc > 0) {
+  if (setup.icon.noninc > 0) {
     oddh2o(run);
-  } else if (icon.isat == 0) {
+  } else if (setup.icon.isat == 0) {
     oneh2o(run);
   } else {
     twoh2o(run);
@@ -67,18 +71,19 @@ void geth2o(Run& run, int unirun) {
 }
 
 void oneh2o(Run& run) {
-  H2oSpecs specs = runspecs();
+  const Setup& setup = run.setup;
+  H2oSpecs specs = runspecs(setup);
   H2oStates states;
   H2oProps props;
   int error = 0;
-  const auto [isoax, incax] = runaxes();
-  for (int iso = 1; iso <= grid.niso; ++iso) {
-    const double isoval = grid.isomin + (iso - 1) * grid.isoinc;
+  const auto [isoax, incax] = runaxes(setup);
+  for (int iso = 1; iso <= setup.grid.niso; ++iso) {
+    const double isoval = setup.grid.isomin + (iso - 1) * setup.grid.isoinc;
     states(isoax) = isoval;
-    for (int inc = 1; inc <= grid.nv2; ++inc) {
-      specs(6) = icon.isat;
-      specs(7) = icon.iopt;
-      states(incax) = grid.v2min + (inc - 1) * grid.v2inc;
+    for (int inc = 1; inc <= setup.grid.nv2; ++inc) {
+      specs(6) = setup.icon.isat;
+      specs(7) = setup.icon.iopt;
+      states(incax) = setup.grid.v2min + (inc - 1) * setup.grid.v2inc;
       h2o92(specs, states, props, error, run.solvent.h2ows);
       run.solvent.badtd.errflg(inc, iso) = error;
       if (error != 0) {
@@ -97,72 +102,75 @@ void oneh2o(Run& run) {
 }
 
 void twoh2o(Run& run) {
-  H2oSpecs specs = runspecs();
+  Setup& setup = run.setup;
+  H2oSpecs specs = runspecs(setup);
   H2oStates states;
   H2oProps props;
   int error = 0;
-  run.solvent.lv1b.lv1bar = (icon.iopt == 1 && grid.v2min <= LV1TOP) ? 1 : 0;
-  const int isoax = tpdmap.isoaxis(icon.iopt, 3);
-  for (int inc = 1; inc <= grid.nv2; ++inc) {
-    const double x =
-        (inc == 1 && grid.v2min == 0.0) ? satend.satlow(icon.iopt) : grid.v2min + (inc - 1) * grid.v2inc;
+  run.solvent.lv1b.lv1bar = (setup.icon.iopt == 1 && setup.grid.v2min <= LV1TOP) ? 1 : 0;
+  const int isoax = tpdmap.isoaxis(setup.icon.iopt, 3);
+  for (int inc = 1; inc <= setup.grid.nv2; ++inc) {
+    const double x = (inc == 1 && setup.grid.v2min == 0.0) ? satend.satlow(setup.icon.iopt)
+                                                           : setup.grid.v2min + (inc - 1) * setup.grid.v2inc;
     states(isoax) = x;
     if (run.solvent.lv1b.lv1bar == 1 && x <= LV1TOP) {
-      icon.isat = 0;
+      setup.icon.isat = 0;
       specs(6) = 0;
       specs(7) = 2;
       states(2) = refval.Pref;
     } else {
-      if (run.solvent.lv1b.lv1bar == 1) icon.isat = 1;
-      specs(6) = icon.isat;
-      specs(7) = icon.iopt;
+      if (run.solvent.lv1b.lv1bar == 1) setup.icon.isat = 1;
+      specs(6) = setup.icon.isat;
+      specs(7) = setup.icon.iopt;
     }
     h2o92(specs, states, props, error, run.solvent.h2ows);
     run.solvent.badtd.errflg(inc, 1) = error;
     // At the boiling point the 1-bar request comes back as a saturation result: its liquid is
     // the 1-bar liquid, so the point is stored as saturated liquid.
-    if (error == 0 && specs(6) == 1) icon.isat = 1;
+    if (error == 0 && specs(6) == 1) setup.icon.isat = 1;
     if (error == 0) h2osav(run, inc, 1, states, props);
   }
-  icon.isat = 1;
+  setup.icon.isat = 1;
 }
 
 void oddh2o(Run& run) {
-  H2oSpecs specs = runspecs();
+  Setup& setup = run.setup;
+  H2oSpecs specs = runspecs(setup);
   H2oStates states;
   H2oProps props;
   int error = 0;
-  const auto [isoax, incax] = runaxes();
-  for (int i = 1; i <= icon.noninc; ++i) {
-    states(isoax) = grid.oddv1(i);
-    if (icon.isat == 0) states(incax) = grid.oddv2(i);
+  const auto [isoax, incax] = runaxes(setup);
+  for (int i = 1; i <= setup.icon.noninc; ++i) {
+    states(isoax) = setup.grid.oddv1(i);
+    if (setup.icon.isat == 0) states(incax) = setup.grid.oddv2(i);
     h2o92(specs, states, props, error, run.solvent.h2ows);
     run.solvent.badtd.errflg(i, 1) = error;
     if (error != 0) continue;
     const bool onsat = specs(6) == 1;
-    run.solvent.badtd.domflg(i, 1) = (icon.iplot != 3 && onsat && eq36.eqgrid == 0) ? 1 : 0;
+    run.solvent.badtd.domflg(i, 1) = (setup.icon.iplot != 3 && onsat && setup.eq36.eqgrid == 0) ? 1 : 0;
     if (run.solvent.badtd.domflg(i, 1) == 1) {
       specs(6) = 0;
       continue;
     }
-    if (eq36.eqgrid == 1 && onsat) {
-      icon.isat = 1;
+    if (setup.eq36.eqgrid == 1 && onsat) {
+      setup.icon.isat = 1;
       specs(7) = 1;
     }
     h2osav(run, i, 1, states, props);
   }
-  if (eq36.eqgrid == 1) icon.isat = 0;
+  if (setup.eq36.eqgrid == 1) setup.icon.isat = 0;
 }
 
 void h2osav(Run& run, int inc, int iso, const H2oStates& states, const H2oProps& props) {
-  const int isat = icon.isat;
+  const Setup& setup = run.setup;
+  const int isat = setup.icon.isat;
   double dv;
   if (isat == 1) {
-    dv = eq36.eqgrid == 1 ? states(4) : states(icon.iopt == 1 ? 2 : 1);
+    dv = setup.eq36.eqgrid == 1 ? states(4) : states(setup.icon.iopt == 1 ? 2 : 1);
   } else if (run.solvent.lv1b.lv1bar == 1) {
     dv = states(2);
   } else {
-    dv = states(tpdmap.depaxis(icon.iopt, icon.iplot));
+    dv = states(tpdmap.depaxis(setup.icon.iopt, setup.icon.iplot));
   }
   run.solvent.h2ogrd.dvgrd(inc, iso) = dv;
   run.solvent.h2ogrd.vwgrd(inc, iso) = refval.h2omw / states(3 + isat);

@@ -25,9 +25,9 @@ namespace {
 
 // The state of trial point x along the isopleth isoval into states: T (°C), P (bar), density
 // 1 g/cm3 until water is computed.
-void trialstate(double isoval, double x, H2oStates& states) {
-  states(tpdmap.isoaxis(icon.iopt, icon.iplot)) = isoval;
-  states(tpdmap.incaxis(icon.iopt, icon.iplot)) = x;
+void trialstate(const Setup& setup, double isoval, double x, H2oStates& states) {
+  states(tpdmap.isoaxis(setup.icon.iopt, setup.icon.iplot)) = isoval;
+  states(tpdmap.incaxis(setup.icon.iopt, setup.icon.iplot)) = x;
   states(3) = 1.0;
 }
 
@@ -39,17 +39,19 @@ void trialstate(double isoval, double x, H2oStates& states) {
 //           or (not classic) beyond the range of the aqueous species equations; states, the
 //           point: T (°C), P (bar), density (g/cm3; 1 when wetrxn = 0).
 std::optional<double> trial(Run& run, int reac, int wetrxn, double isoval, double x, bool classic, H2oStates& states) {
+  const Setup& setup = run.setup;
   H2oProps props;
-  trialstate(isoval, x, states);
+  trialstate(setup, isoval, x, states);
   if (wetrxn == 1) {
-    H2oSpecs specs{2, 2, 2, 5, 1, 0, 2, icon.lvsopt, icon.epsopt, 0};
+    H2oSpecs specs{2, 2, 2, 5, 1, 0, 2, setup.icon.lvsopt, setup.icon.epsopt, 0};
     int error = 0;
     h2o92(specs, states, props, error, run.solvent.h2ows);
     if (error != 0) return std::nullopt;
   }
   auto one = [&props](int i) { return props(2 * i - 1); };
-  reac92(reac, states(2), states(1), states(3), refval.h2omw / states(3), one(bew), one(alw), one(dalwdt),
-         one(sw), one(cpw), one(hw), one(gw), one(zbw), one(qbw), one(ybw), one(xbw), icon.gfnopt, classic);
+  reac92(setup.reac2, reac, states(2), states(1), states(3), refval.h2omw / states(3), one(bew), one(alw),
+         one(dalwdt), one(sw), one(cpw), one(hw), one(gw), one(zbw), one(qbw), one(ybw), one(xbw),
+         setup.icon.gfnopt, classic);
   if (!std::isfinite(fmeq.logKr)) return std::nullopt;
   // The scan takes no state beyond the range of the aqueous species equations.
   if (!classic && !fmeq.verdict.aqueous_beyond.empty()) return std::nullopt;
@@ -59,24 +61,25 @@ std::optional<double> trial(Run& run, int reac, int wetrxn, double isoval, doubl
 // The knots of the search along the isopleth isoval (where log K has kinks or steps): the
 // phase transitions of the reaction's minerals, and the saturation state of water.
 std::vector<double> knots(Run& run, int reac, int wetrxn, double isoval) {
+  const Setup& setup = run.setup;
   std::vector<double> k;
   thermo::MineralData m;
-  for (int i = 1; i <= reac2.nm(reac); ++i) {
+  for (int i = 1; i <= setup.reac2.nm(reac); ++i) {
     mineralslot(i, m);
-    if (icon.iplot == 1)
+    if (setup.icon.iplot == 1)
       logk::transition_temperatures(m, isoval, k);
     else
       logk::transition_pressures(m, isoval, k);
   }
   if (wetrxn == 1) {
     // The saturation temperature of the isobar (iopt 2: P given) or pressure of the isotherm.
-    H2oSpecs specs{2, 2, 2, 5, 1, 1, icon.iplot == 1 ? 2 : 1, icon.lvsopt, icon.epsopt, 0};
+    H2oSpecs specs{2, 2, 2, 5, 1, 1, setup.icon.iplot == 1 ? 2 : 1, setup.icon.lvsopt, setup.icon.epsopt, 0};
     H2oStates states;
     H2oProps props;
-    states(icon.iplot == 1 ? 2 : 1) = isoval;
+    states(setup.icon.iplot == 1 ? 2 : 1) = isoval;
     int error = 0;
     h2o92(specs, states, props, error, run.solvent.h2ows);
-    if (error == 0) k.push_back(states(icon.iplot == 1 ? 1 : 2));
+    if (error == 0) k.push_back(states(setup.icon.iplot == 1 ? 1 : 2));
   }
   return k;
 }
@@ -104,20 +107,22 @@ int foundk(Run& run, int reac, int wetrxn, double kfind, double isoval, double v
 }
 
 void rununi(Run& run, int reac) {
+  Setup& setup = run.setup;
   const TransitionPoints tpdtrn{};
   const TransitionCounts ptrans{};
-  grid.nv2 = grid.nlogk;  // the rows of each table are the requested log K values
-  const int wetrxn = (reac2.nw(reac) > 0 || reac2.na(reac) > 0) ? 1 : 0;
-  const int iso_at = tpdmap.isoaxis(icon.iopt, icon.iplot);
-  const int inc_at = tpdmap.incaxis(icon.iopt, icon.iplot);
+  setup.grid.nv2 = setup.grid.nlogk;  // the rows of each table are the requested log K values
+  const int wetrxn = (setup.reac2.nw(reac) > 0 || setup.reac2.na(reac) > 0) ? 1 : 0;
+  const int iso_at = tpdmap.isoaxis(setup.icon.iopt, setup.icon.iplot);
+  const int inc_at = tpdmap.incaxis(setup.icon.iopt, setup.icon.iplot);
   double v2val = 0.0;
-  for (int iso = 1; iso <= grid.niso; ++iso) {
-    const double isoval = grid.isomin + (iso - 1) * grid.isoinc;
+  for (int iso = 1; iso <= setup.grid.niso; ++iso) {
+    const double isoval = setup.grid.isomin + (iso - 1) * setup.grid.isoinc;
     ScanMemo memo;  // the scan of the isopleth serves every log K asked for
-    for (int inc = 1; inc <= grid.nlogk; ++inc) {
-      const double kfind = grid.Kmin + (inc - 1) * grid.Kinc;
+    for (int inc = 1; inc <= setup.grid.nlogk; ++inc) {
+      const double kfind = setup.grid.Kmin + (inc - 1) * setup.grid.Kinc;
       double dh2o = 0.0;
-      const int nroots = foundk(run, reac, wetrxn, kfind, isoval, grid.v2min, grid.v2max, v2val, dh2o, &memo);
+      const int nroots =
+          foundk(run, reac, wetrxn, kfind, isoval, setup.grid.v2min, setup.grid.v2max, v2val, dh2o, &memo);
       const int kfound = nroots > 0 ? 1 : 0;
       if (kfound == 0) fmeq.logKr = kfind;  // the row shows the value asked for
       Arr1<double, 3> tpd;

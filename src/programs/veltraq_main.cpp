@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
       break;
   }
   const auto run = std::make_unique<Run>();
-  dbchoice = opts.database;
-  csvwanted = run->report.tabcautions.keep = opts.csv;
+  run->setup.dbchoice = opts.database;
+  run->setup.csvwanted = run->report.tabcautions.keep = opts.csv;
   quiettrace = opts.quiet;
   runveltraq(*run);
   stoprun(opts.csv ? writecsv(*run) : RUNDONE);

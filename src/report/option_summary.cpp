@@ -16,38 +16,38 @@ const Fname nosave("file not saved");
 
 }  // namespace
 
-void wrtsrc(int unit) {
+void wrtsrc(const Setup& setup, int unit) {
   fmtwrt(unit,
          "( '            USER-SPECIFIED  CON FILE  containing ', /,'            T-P-D grid & option "
          "switches: ',a20,/)",
-         {namefield(saveif.hascf == 1 ? fnames.connam : nosave, namewidth)});
+         {namefield(setup.saveif.hascf == 1 ? setup.fnames.connam : nosave, namewidth)});
   fmtwrt(unit,
          "( '            USER-SPECIFIED  RXN FILE  containing ', /,'            chemical reactions: "
          "',a20,/)",
-         {namefield(saveif.hasrf == 1 ? fnames.rxnnam : nosave, namewidth)});
-  fmtwrt(unit, "( '            THERMODYNAMIC DATABASE: ',a20,/)", {namefield(dbfile, namewidth)});
+         {namefield(setup.saveif.hasrf == 1 ? setup.fnames.rxnnam : nosave, namewidth)});
+  fmtwrt(unit, "( '            THERMODYNAMIC DATABASE: ',a20,/)", {namefield(setup.dbfile, namewidth)});
 }
 
-void wrtsum(int unit, const char* optttl, const char* conttl) {
-  const int o = icon.iopt, p = icon.iplot;
+void wrtsum(const Setup& setup, int unit, const char* optttl, const char* conttl) {
+  const int o = setup.icon.iopt, p = setup.icon.iplot;
   fmtwrt(unit, optttl);
   fmtwrt(unit, "( '            isat, iopt, iplot, univar, noninc: ',5i3)",
-         {icon.isat, icon.iopt, icon.iplot, icon.univar, icon.noninc});
+         {setup.icon.isat, setup.icon.iopt, setup.icon.iplot, setup.icon.univar, setup.icon.noninc});
   fmtwrt(unit, conttl);
-  if (icon.noninc == 0 && icon.isat == 0) {
+  if (setup.icon.noninc == 0 && setup.icon.isat == 0) {
     fmtwrt(unit, "(12x,'ISO',a12,':  min, max, increment:', 3(2x,f10.4))",
-           {stvars.isonam(o, p), grid.isomin, grid.isomax, grid.isoinc});
+           {stvars.isonam(o, p), setup.grid.isomin, setup.grid.isomax, setup.grid.isoinc});
     fmtwrt(unit, "(12x,a10,' range: min, max, increment:', 3(2x,f10.4))",
-           {headmp.inchdr(o, p), grid.v2min, grid.v2max, grid.v2inc});
-  } else if (icon.noninc == 0) {
+           {headmp.inchdr(o, p), setup.grid.v2min, setup.grid.v2max, setup.grid.v2inc});
+  } else if (setup.icon.noninc == 0) {
     fmtwrt(unit, "(12x,'saturation ',a10,' range: min, max,', ' increment:',3(2x,f10.4))",
-           {stvars.satnam(o), grid.v2min, grid.v2max, grid.v2inc});
-  } else if (icon.isat == 0) {
+           {stvars.satnam(o), setup.grid.v2min, setup.grid.v2max, setup.grid.v2inc});
+  } else if (setup.icon.isat == 0) {
     fmtwrt(unit, "(12x,'nonincremental ',a10,', ',a10, ' coordinates: ',i2,' pair')",
-           {headmp.isohdr(o, p), headmp.inchdr(o, p), icon.noninc});
+           {headmp.isohdr(o, p), headmp.inchdr(o, p), setup.icon.noninc});
   } else {
     fmtwrt(unit, "(12x,'nonincremental saturation ',a10,': ',i2, ' points')",
-           {stvars.satnam(o), icon.noninc});
+           {stvars.satnam(o), setup.icon.noninc});
   }
 }
 

@@ -3,14 +3,16 @@
 // differ only in the summary's two titles).
 #pragma once
 
+#include "run/records.h"
+
 namespace veltraq {
 
 // The conditions file, the reaction file ("file not saved" for either when the run has no
 // named file for it) and the thermodynamic database, written to unit.
-void wrtsrc(int unit);
+void wrtsrc(const Setup& setup, int unit);
 
 // Given: unit, the output unit; optttl, conttl, the templates of the two title lines (written
 // without items) before the option switches and before the state conditions.
-void wrtsum(int unit, const char* optttl, const char* conttl);
+void wrtsum(const Setup& setup, int unit, const char* optttl, const char* conttl);
 
 }  // namespace veltraq

@@ -74,25 +74,26 @@ void report(Run& run, int ireac, int itab, int iline, const Arr1<double, 3>& tpd
             int rptran, const TransitionCounts& ptrans, double dVr, double dSr, double dCpr, double dHr,
             double dGr, double logKr, const thermo::StateVerdict& verdict, int domflg, int errflg, int kfound,
             int nroots) {
+  const Setup& setup = run.setup;
   const int tf = io.tfunit;
-  const int o = icon.iopt, p = icon.iplot;
-  const int ia = tpdmap.isoaxis(o, p), ic = tpdmap.incaxis(o, p), id = tpdmap.depaxis(o, p) - icon.isat;
+  const int o = setup.icon.iopt, p = setup.icon.iplot;
+  const int ia = tpdmap.isoaxis(o, p), ic = tpdmap.incaxis(o, p), id = tpdmap.depaxis(o, p) - setup.icon.isat;
   const double c1 = tpdval(tpd, ia), c2 = tpdval(tpd, ic), c3 = tpdval(tpd, id);
-  const int nm = reac2.nm(ireac);
+  const int nm = setup.reac2.nm(ireac);
   Tablerows& rows = run.report.rows;
   if (iline == 1) {
     rows.mkdone = rows.pdone = 0;
     fmtwrt(tf, "()");
-    if (plottr.pltopt == 1) pltln1(run.report, tpd);
+    if (setup.plottr.pltopt == 1) pltln1(setup, run.report, tpd);
   }
-  if (plottr.pltopt == 2 && itab == 1 && iline == 1) pltln1(run.report, tpd);
+  if (setup.plottr.pltopt == 2 && itab == 1 && iline == 1) pltln1(setup, run.report, tpd);
   if (domflg == 1)
     fmtwrt(tf, "(2(2x,f9.3,1x),23x, ' T-DH2O FALLS WITHIN LIQ-VAP T-DH2O DOME ',/)", {c1, c2});
   if (errflg == 1) fmtwrt(tf, H2OMRK, {c1, c2});
-  const int klost = (icon.univar == 1 && kfound != 1) ? 1 : 0;
+  const int klost = (setup.icon.univar == 1 && kfound != 1) ? 1 : 0;
   if (klost == 1)
     fmtwrt(tf, "(2x,f9.3,26x,f10.3,4x, ' LOG K NOT FOUND: ',f10.3,' <= ',a1,' <= ',f10.3,/)",
-           {c1, logKr, grid.v2min, p == 1 ? "T" : "P", grid.v2max});
+           {c1, logKr, setup.grid.v2min, p == 1 ? "T" : "P", setup.grid.v2max});
   if (rptran == 1) trnrows(rows, tpdtrn, ptrans, nm, ia, ic, id);
   for (int i = 1; i <= nm; ++i) rows.phprev(i) = minsp.mphase(i);
   // Rows beyond the water equations have no verdict (their state was not evaluated).
@@ -101,8 +102,8 @@ void report(Run& run, int ireac, int itab, int iline, const Arr1<double, 3>& tpd
   // A property without finite value (steam or a mineral or gas equation beyond its range)
   // turns the row into a marker, and the plot files get nothing, as for the water range.
   const int nonval = (domflg != 1 && errflg != 1 && klost != 1 && xall != 1 && !verdict.held_finite) ? 1 : 0;
-  if (plottr.pltopt > 0)
-    pltrep(run.report, tpd, itab, iline, logKr, dGr, dHr, dSr, dCpr, dVr, domflg, errflg | nonval, klost, xall,
+  if (setup.plottr.pltopt > 0)
+    pltrep(setup, run.report, tpd, itab, iline, logKr, dGr, dHr, dSr, dCpr, dVr, domflg, errflg | nonval, klost, xall,
            xhsvcp, xcp);
   if (domflg == 1 || errflg == 1 || klost == 1) return;
   // A univariant row whose bounding range holds several roots: one caution line before it, at

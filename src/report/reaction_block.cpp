@@ -35,8 +35,8 @@ const char* const CPTPL = "(2x,a20,1x,f9.3,2x,1x,f9.3,2x,1x,f9.3,2x,3x, f7.2)";
 const char* const CAUTPL = "(' CAUTION: INCOMPLETE DATA FOR ONE OR MORE SPECIES',//)";
 
 // Heading of a table of reaction properties, with the column names of the run's layout.
-void tabhdr() {
-  const int o = icon.iopt, p = icon.iplot;
+void tabhdr(const Setup& setup) {
+  const int o = setup.icon.iopt, p = setup.icon.iplot;
   fmtwrt(io.tfunit,
          "(50x,' DELTA G  ',1x, 1x,' DELTA H  ',1x, 1x,' DELTA S  ',1x, 1x,' DELTA V  ',1x, ' DELTA Cp "
          "',1x,/, 2x,a10,2x,a10,2x,a10, 2x,'  LOG K   ',1x, 1x,'  (cal)   ',1x, 1x,'  (cal)   ',1x, "
@@ -45,24 +45,24 @@ void tabhdr() {
 }
 
 // Stoichiometry lines of the species whose coefficient has the sign sgn (-1 reactants, 1 products).
-void stoich(int ireac, int sgn) {
+void stoich(const Setup& setup, int ireac, int sgn) {
   const int tf = io.tfunit;
   auto takes = [sgn](double c) { return sgn < 0 ? c < 0.0 : c > 0.0; };
-  for (int j = 1; j <= reac2.nm(ireac); ++j) {
-    const double c = reac2.cmin(ireac, j);
+  for (int j = 1; j <= setup.reac2.nm(ireac); ++j) {
+    const double c = setup.reac2.cmin(ireac, j);
     if (takes(c)) fmtwrt(tf, "(6x,f9.3,3x,a20,3x,a30)", {c, mnames.mname(j), mnames.mform(j)});
   }
-  for (int j = 1; j <= reac2.ng(ireac); ++j) {
-    const double c = reac2.cgas(ireac, j);
+  for (int j = 1; j <= setup.reac2.ng(ireac); ++j) {
+    const double c = setup.reac2.cgas(ireac, j);
     if (takes(c))
       fmtwrt(tf, "(6x,f9.3,3x,a20,3x,a20)", {c, gnames.gname(j), gnames.gform(j).view().substr(0, 20)});
   }
-  for (int j = 1; j <= reac2.na(ireac); ++j) {
-    const double c = reac2.caqs(ireac, j);
+  for (int j = 1; j <= setup.reac2.na(ireac); ++j) {
+    const double c = setup.reac2.caqs(ireac, j);
     if (takes(c)) fmtwrt(tf, "(6x,f9.3,3x,a20,3x,a30)", {c, anames.aname(j), anames.aform(j)});
   }
-  if (reac2.nw(ireac) == 1 && takes(reac2.ch2o(ireac)))
-    fmtwrt(tf, "(6x,f9.3,3x,'H2O',17x,3x,'H2O')", {reac2.ch2o(ireac)});
+  if (setup.reac2.nw(ireac) == 1 && takes(setup.reac2.ch2o(ireac)))
+    fmtwrt(tf, "(6x,f9.3,3x,'H2O',17x,3x,'H2O')", {setup.reac2.ch2o(ireac)});
 }
 
 // Heat-capacity coefficients a, b, c of phase ph of mineral slot i, as printed.
@@ -203,41 +203,44 @@ void aqsblk(const H2oss& h2oss, int na, int nw) {
 
 // The 25 °C, 1 bar properties of reaction ireac (missing data counted as zeros by the
 // evaluation) into fmeq.
-void calc25(const H2oss& h2oss, int ireac) {
+void calc25(const Setup& setup, const H2oss& h2oss, int ireac) {
   const Arr1<double, 13>& w = h2oss.h2o25;
-  reac92(ireac, refval.Pref, refval.Tref - TZERO, w(1), w(2), w(3), w(4), w(5), w(6), w(7), w(8), w(9),
-         w(10), w(11), w(12), w(13), icon.gfnopt);
+  reac92(setup.reac2, ireac, refval.Pref, refval.Tref - TZERO, w(1), w(2), w(3), w(4), w(5), w(6), w(7), w(8),
+         w(9), w(10), w(11), w(12), w(13), setup.icon.gfnopt);
 }
 
 }  // namespace
 
 void wrtrxn(Run& run, int ireac) {
+  Setup& setup = run.setup;
   const int tf = io.tfunit;
   fmtwrt(tf, "(//,36('*'),' REACTION ',i2,2x,36('*'),/)", {ireac});
-  fmtwrt(tf, "(//,a80,//)", {reac1.rtitle(ireac)});
+  fmtwrt(tf, "(//,a80,//)", {setup.reac1.rtitle(ireac)});
   fmtwrt(tf, "(' REACTION STOICHIOMETRY: ',/)");
   fmtwrt(tf, "(8x,' COEFF.',3x,'NAME',16x,3x,'FORMULA',22x,/, 8x,7('-'),3x,20('-'),3x,20('-'))");
-  stoich(ireac, -1);
-  stoich(ireac, 1);
+  stoich(setup, ireac, -1);
+  stoich(setup, ireac, 1);
   wrtssp(run, ireac);
   fmtwrt(tf, "(//,' STANDARD STATE PROPERTIES OF THE REACTION', ' AT ELEVATED TEMPERATURES AND PRESSURES ',//)");
   if (fmeq.verdict.incomplete_data) fmtwrt(tf, CAUTPL);
-  tabhdr();
-  if (plottr.pltopt > 0) pltrxn(ireac);
+  tabhdr(setup);
+  if (setup.plottr.pltopt > 0) pltrxn(setup, ireac);
 }
 
 void wrtssp(Run& run, int ireac) {
+  const Setup& setup = run.setup;
   const int tf = io.tfunit;
-  const int o = icon.iopt, p = icon.iplot;
+  const int o = setup.icon.iopt, p = setup.icon.iplot;
   const H2oss& h2oss = run.solvent.h2oss;
-  calc25(h2oss, ireac);
+  calc25(setup, h2oss, ireac);
   fmtwrt(tf, "(//,' STANDARD STATE PROPERTIES OF THE SPECIES AT', ' 25 DEG C AND 1 BAR')");
-  if (reac2.nm(ireac) > 0) minblk(reac2.nm(ireac));
-  if (reac2.ng(ireac) > 0) gasblk(reac2.ng(ireac));
-  if (reac2.na(ireac) > 0 || reac2.nw(ireac) > 0) aqsblk(h2oss, reac2.na(ireac), reac2.nw(ireac));
+  if (setup.reac2.nm(ireac) > 0) minblk(setup.reac2.nm(ireac));
+  if (setup.reac2.ng(ireac) > 0) gasblk(setup.reac2.ng(ireac));
+  if (setup.reac2.na(ireac) > 0 || setup.reac2.nw(ireac) > 0)
+    aqsblk(h2oss, setup.reac2.na(ireac), setup.reac2.nw(ireac));
   fmtwrt(tf, "(///,' STANDARD STATE PROPERTIES OF THE REACTION AT', ' 25 DEG C AND 1 BAR',//)");
   if (fmeq.verdict.incomplete_data) fmtwrt(tf, CAUTPL);
-  tabhdr();
+  tabhdr(setup);
   const Arr1<double, 4> tpdref{refval.Tref - TZERO, refval.Pref, h2oss.h2o25(1), h2oss.h2o25(1)};
   fmtwrt(tf, ROWTPL,
          {tpdref(tpdmap.isoaxis(o, p)), tpdref(tpdmap.incaxis(o, p)), tpdref(tpdmap.depaxis(o, p)), fmeq.logKr,

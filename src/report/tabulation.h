@@ -13,7 +13,7 @@ using TransitionPoints = Arr3<double, 10, 3, 3>;  // (mineral slot, crossing, T/
 using TransitionCounts = Arr1<int, 10>;
 
 // Header of the tabulation file: file names and option summary.
-void tabtop();
+void tabtop(const Setup& setup);
 // Stoichiometry, standard-state report at 25 °C and 1 bar, and the table heading of reaction ireac.
 void wrtrxn(Run& run, int ireac);
 // One table row (or marker row) of reaction ireac; feeds the plot writers.  The row shows the
@@ -27,7 +27,7 @@ void report(Run& run, int ireac, int itab, int iline, const Arr1<double, 3>& tpd
             int domflg, int errflg, int kfound, int nroots = 0);
 
 // Option-switch and state-condition summaries of the header.
-void wrtopt();
+void wrtopt(const Setup& setup);
 // Species properties and the reaction at 25 °C and 1 bar of reaction ireac (calls reac92 once;
 // its verdict says whether a species lacked data, counted as zeros, for the caution line).
 void wrtssp(Run& run, int ireac);

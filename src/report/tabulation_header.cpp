@@ -19,33 +19,33 @@ const Fname& named(int saved, const Fname& name) { return saved == 1 ? name : no
 
 }  // namespace
 
-void tabtop() {
+void tabtop(const Setup& setup) {
   const int tf = io.tfunit;
   fmtwrt(tf, "(/,'********** VELTRAQ: input/output specifications for', ' this run',/)");
   fmtwrt(tf,
          "( '            USER-SPECIFIED  CON FILE  containing ', /,'            T-P-D grid & option "
          "switches: ',a20,/)",
-         {namefield(named(saveif.hascf, fnames.connam), namewidth)});
+         {namefield(named(setup.saveif.hascf, setup.fnames.connam), namewidth)});
   fmtwrt(tf,
          "( '            USER-SPECIFIED  RXN FILE  containing ', /,'            chemical reactions: "
          "',a20,/)",
-         {namefield(named(saveif.hasrf, fnames.rxnnam), namewidth)});
-  fmtwrt(tf, "( '            THERMODYNAMIC DATABASE: ',a20,/)", {namefield(dbfile, namewidth)});
+         {namefield(named(setup.saveif.hasrf, setup.fnames.rxnnam), namewidth)});
+  fmtwrt(tf, "( '            THERMODYNAMIC DATABASE: ',a20,/)", {namefield(setup.dbfile, namewidth)});
   fmtwrt(tf,
          "( '            VELTRAQ-GENERATED  TAB FILE  containing ', /,'            tabulated "
          "reaction properties ', '(this file): ',a20)",
-         {namefield(fnames.tabnam, namewidth)});
-  if (plottr.pltopt > 0) {
+         {namefield(setup.fnames.tabnam, namewidth)});
+  if (setup.plottr.pltopt > 0) {
     fmtwrt(tf,
            "(/,'            VELTRAQ-GENERATED  PLT FILES  containing ', /,'            reaction "
            "properties for x-y plots: ' ,a20,' etc.')",
-           {namefield(fnames.pltnam(1), namewidth)});
+           {namefield(setup.fnames.pltnam(1), namewidth)});
   }
-  wrtopt();
+  wrtopt(setup);
 }
 
-void wrtopt() {
-  wrtsum(io.tfunit, "(/,'********** summary of option switches ',/)",
+void wrtopt(const Setup& setup) {
+  wrtsum(setup, io.tfunit, "(/,'********** summary of option switches ',/)",
          "(/,'********** summary of state conditions ',/)");
 }
 

@@ -64,7 +64,7 @@ std::string recordname(int rec) {
 // enthalpies in the file beside the database the run read (H2O exact): NaN for a reaction with
 // a species without an entry, and for every reaction when there is no such file.  Error: the
 // file cannot be read or is malformed (its message).
-std::expected<std::vector<double>, std::string> reactionsigmas() {
+std::expected<std::vector<double>, std::string> reactionsigmas(const Setup& setup) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   std::vector<double> sigma(MAXRXN, nan);
   const std::filesystem::path cov = std::filesystem::path(dbmem.path).parent_path() / covname;
@@ -82,9 +82,9 @@ std::expected<std::vector<double>, std::string> reactionsigmas() {
         terms.emplace_back(coef(r, j), k);
       }
     };
-    add(reac2.nm(r), reac2.cmin, reac2.rmin);
-    add(reac2.ng(r), reac2.cgas, reac2.rgas);
-    add(reac2.na(r), reac2.caqs, reac2.raqs);
+    add(setup.reac2.nm(r), setup.reac2.cmin, setup.reac2.rmin);
+    add(setup.reac2.ng(r), setup.reac2.cgas, setup.reac2.rgas);
+    add(setup.reac2.na(r), setup.reac2.caqs, setup.reac2.raqs);
     if (covered)
       sigma[static_cast<std::size_t>(r - 1)] =
           std::sqrt(std::max(0.0, thermo::combination_covariance(*table, terms, terms)));
@@ -95,17 +95,20 @@ std::expected<std::vector<double>, std::string> reactionsigmas() {
 }  // namespace
 
 int writecsv(const Run& run) {
+  const Setup& setup = run.setup;
   flushall();
-  const std::string tabpath(fnames.tabnam.trimmed());
+  const std::string tabpath(setup.fnames.tabnam.trimmed());
   std::ifstream in(tabpath, std::ios::binary);
   std::ostringstream tab;
   tab << in.rdbuf();
   std::vector<std::string> titles;
-  for (int r = 1; r <= MAXRXN; ++r) titles.emplace_back(reac1.rtitle(r).trimmed());
+  for (int r = 1; r <= MAXRXN; ++r) titles.emplace_back(setup.reac1.rtitle(r).trimmed());
   const std::string path = tabpath + csvsuffix;
-  const auto sigma = reactionsigmas();
+  const auto sigma = reactionsigmas(setup);
   keepoutputs();
-  if (in && sigma && writenew(path, tabcsv(tab.str(), titles, icon.univar == 1, *sigma, run.report.tabcautions.rows))) return RUNDONE;
+  if (in && sigma &&
+      writenew(path, tabcsv(tab.str(), titles, setup.icon.univar == 1, *sigma, run.report.tabcautions.rows)))
+    return RUNDONE;
   const int err = errno;
   const bool written = in && sigma;  // the write itself failed
   const std::string why = !in ? "the tabulation file cannot be read" : !sigma ? sigma.error() : std::strerror(err);

@@ -20,8 +20,4 @@ std::filesystem::path programdir();
 // Returned: its path (relative for the working folder); defaultdb itself when none holds it.
 std::string finddefaultdb();
 
-// The database that the answer y to the first question opens: the path given on the command
-// line, or empty for the search above.  Set by the program's entry before the dialogue.
-inline std::string dbchoice;
-
 }  // namespace veltraq

@@ -33,8 +33,8 @@ constexpr const char* gridtx = ".[d,[2],k,g,h,s,c,v]xy";  // suffix text of a gr
 
 // With --csv, true when the CSV name beside the tabulation name can be made: not longer than a
 // file name, not an existing file (else the message of a refused name).
-bool csvnameok(const Fname& tabnam) {
-  if (!csvwanted) return true;
+bool csvnameok(const Setup& setup, const Fname& tabnam) {
+  if (!setup.csvwanted) return true;
   const std::string csv = std::string(tabnam.trimmed()) + csvsuffix;
   if (csv.size() > MAXFNAME) {
     fmtwrt(io.conout, "(/,' with --csv the name may have ',i3,' bytes at most ... try again',/)",
@@ -49,11 +49,11 @@ bool csvnameok(const Fname& tabnam) {
 
 // Ask for the tabulation-file name until a new file opens on tfunit (and, with --csv, its CSV
 // name is free).
-void opentf() {
+void opentf(Setup& setup) {
   for (;;) {
     fmtwrt(io.conout, "(/,' specify name for tabulated output file:',/)");
-    if (readfname(io.conin, io.conout, fnames.tabnam) && csvnameok(fnames.tabnam) &&
-        openf(io.conout, io.tfunit, fnames.tabnam, 2, 1, 1, 0))
+    if (readfname(io.conin, io.conout, setup.fnames.tabnam) && csvnameok(setup, setup.fnames.tabnam) &&
+        openf(io.conout, io.tfunit, setup.fnames.tabnam, 2, 1, 1, 0))
       return;
   }
 }
@@ -71,14 +71,14 @@ void askpfx(bool onefil, std::string_view sfxtxt) {
 // Ask for the prefix (the answer's characters before its first blank) until it leaves room for
 // the suffix within a file name: at most maxlen bytes.  pfxlen := its length.
 // Returned: the prefix itself.
-std::string askprefix(bool onefil, std::string_view sfxtxt, std::size_t maxlen) {
+std::string askprefix(Setup& setup, bool onefil, std::string_view sfxtxt, std::size_t maxlen) {
   for (;;) {
     askpfx(onefil, sfxtxt);
     std::string line(2 * MAXFNAME, ' ');
     fmtrd(io.conin, "(a)", {In(line.data(), line.size())});
     const std::size_t len = std::min(line.find(' '), line.size());
     if (len <= maxlen) {
-      plottr.pfxlen = static_cast<int>(len);
+      setup.plottr.pfxlen = static_cast<int>(len);
       return line.substr(0, len);
     }
     fmtwrt(io.conout, "(/,' the prefix is longer than ',i3,' bytes ... try again',/)",
@@ -87,53 +87,56 @@ std::string askprefix(bool onefil, std::string_view sfxtxt, std::size_t maxlen) 
 }
 
 // Generic layout: one set of files for the whole run.
-void genplt() {
-  const bool uni = icon.univar == 1;
-  plottr.npltf = eq36.eqgrid == 1 ? 8 : uni ? 1 : icon.isat + 7;
-  const std::string pfx = askprefix(uni, uni ? unisfx : gridtx, MAXFNAME - sfxlen);
+void genplt(Setup& setup) {
+  const bool uni = setup.icon.univar == 1;
+  setup.plottr.npltf = setup.eq36.eqgrid == 1 ? 8 : uni ? 1 : setup.icon.isat + 7;
+  const std::string pfx = askprefix(setup, uni, uni ? unisfx : gridtx, MAXFNAME - sfxlen);
   if (uni) {
-    fnames.pltnam(1).assign(pfx + unisfx);
+    setup.fnames.pltnam(1).assign(pfx + unisfx);
     return;
   }
-  for (int i = 1; i <= plottr.npltf; ++i) fnames.pltnam(i).assign(pfx + suffx(i).str());
+  for (int i = 1; i <= setup.plottr.npltf; ++i) setup.fnames.pltnam(i).assign(pfx + suffx(i).str());
 }
 
 // KaleidaGraph layout: one set of files per reaction, the reaction number after the prefix.
-void kgplt() {
-  const bool one = icon.isat == 1 || eq36.eqgrid == 1;
-  const bool uni = !one && icon.univar == 1;
-  plottr.npltf = one || uni ? 1 : 7;
-  const std::string pfx =
-      askprefix(false, std::string(kgmark) + (one ? satsfx : uni ? unisfx : gridtx), MAXFNAME - sfxlen - rxnlen) +
-      kgrxn1;
+void kgplt(Setup& setup) {
+  const bool one = setup.icon.isat == 1 || setup.eq36.eqgrid == 1;
+  const bool uni = !one && setup.icon.univar == 1;
+  setup.plottr.npltf = one || uni ? 1 : 7;
+  const std::string pfx = askprefix(setup, false,
+                                    std::string(kgmark) + (one   ? satsfx
+                                                           : uni ? unisfx
+                                                                 : gridtx),
+                                    MAXFNAME - sfxlen - rxnlen) +
+                          kgrxn1;
   if (one || uni) {
-    fnames.pltnam(1).assign(pfx + (one ? satsfx : unisfx));
+    setup.fnames.pltnam(1).assign(pfx + (one ? satsfx : unisfx));
     return;
   }
-  for (int i = 1; i <= plottr.npltf; ++i) fnames.pltnam(i).assign(pfx + suffx(i).str());
+  for (int i = 1; i <= setup.plottr.npltf; ++i) setup.fnames.pltnam(i).assign(pfx + suffx(i).str());
 }
 
 }  // namespace
 
 // Tabulation file and plot options: opens tfunit, sets plottr and the plot-file names.
-void getout() {
-  opentf();
-  if (icon.noninc > 0 && eq36.eqgrid == 0) {
-    plottr.pltopt = 0;
+void getout(Setup& setup) {
+  opentf(setup);
+  if (setup.icon.noninc > 0 && setup.eq36.eqgrid == 0) {
+    setup.plottr.pltopt = 0;
     return;
   }
-  plottr.pltopt = askmenu(
-                      "(/,' specify option for x-y plot files:',/,"
-                      "' logK, G, H, S, Cp, and V of reaction: ',/,"
-                      "'      1 = do not generate plot files ',/,"
-                      "'      2 = generate plot files in generic format',/,"
-                      "'      3 = generate plot files in KaleidaGraph format',/)",
-                      3) -
-                  1;
-  if (plottr.pltopt == 1)
-    genplt();
-  else if (plottr.pltopt == 2)
-    kgplt();
+  setup.plottr.pltopt = askmenu(
+                            "(/,' specify option for x-y plot files:',/,"
+                            "' logK, G, H, S, Cp, and V of reaction: ',/,"
+                            "'      1 = do not generate plot files ',/,"
+                            "'      2 = generate plot files in generic format',/,"
+                            "'      3 = generate plot files in KaleidaGraph format',/)",
+                            3) -
+                        1;
+  if (setup.plottr.pltopt == 1)
+    genplt(setup);
+  else if (setup.plottr.pltopt == 2)
+    kgplt(setup);
 }
 
 }  // namespace veltraq

@@ -20,13 +20,6 @@ namespace veltraq {
 
 namespace {
 
-// Names and database formulas of the species of each reaction, by (reaction, position).
-struct Rnames {
-  Arr2<Text<20>, MAXRXN, MAXSPC> namem, namea, nameg;
-  Arr2<Text<30>, MAXRXN, MAXSPC> formm, forma, formg;
-};
-Rnames rnames;
-
 constexpr const char* SPCFMT = "(1x,f9.3,2x,a20,2x,a30)";      // species line of the file
 constexpr const char* SHOWMA = "(6x,f7.3,3x,a20,3x,a30)";      // confirmation: mineral, aqueous, H2O
 constexpr const char* SHOWG = "(6x,f7.3,3x,a20,3x,a20)";       // confirmation: gas
@@ -57,27 +50,42 @@ struct Spcls {
 enum { MINCLS = 0, GASCLS = 1, AQSCLS = 2 };
 
 // The class k (MINCLS, GASCLS, AQSCLS).
-Spcls spcls(int k) {
+Spcls spcls(Setup& setup, int k) {
   if (k == MINCLS)
-    return {reac2.nm, reac2.cmin, reac2.rmin, rnames.namem, rnames.formm, SHOWMA,
+    return {setup.reac2.nm,
+            setup.reac2.cmin,
+            setup.reac2.rmin,
+            setup.rnames.namem,
+            setup.rnames.formm,
+            SHOWMA,
             "(/,' a reaction holds at most ',i2,' minerals; pair ignored',/)"};
   if (k == GASCLS)
-    return {reac2.ng, reac2.cgas, reac2.rgas, rnames.nameg, rnames.formg, SHOWG,
+    return {setup.reac2.ng,
+            setup.reac2.cgas,
+            setup.reac2.rgas,
+            setup.rnames.nameg,
+            setup.rnames.formg,
+            SHOWG,
             "(/,' a reaction holds at most ',i2,' gases; pair ignored',/)"};
-  return {reac2.na, reac2.caqs, reac2.raqs, rnames.namea, rnames.forma, SHOWMA,
+  return {setup.reac2.na,
+          setup.reac2.caqs,
+          setup.reac2.raqs,
+          setup.rnames.namea,
+          setup.rnames.forma,
+          SHOWMA,
           "(/,' a reaction holds at most ',i2,' aqueous species; pair ignored',/)"};
 }
 
 // Show the species of reaction reac whose coefficients have the sign sgn (-1 or 1), in the
 // order minerals, gases, aqueous species, H2O.
-void showsg(int reac, int sgn) {
+void showsg(Setup& setup, int reac, int sgn) {
   for (int k : {MINCLS, GASCLS, AQSCLS}) {
-    const Spcls x = spcls(k);
+    const Spcls x = spcls(setup, k);
     for (int i = 1; i <= x.n(reac); ++i)
       if (sgn * x.c(reac, i) > 0) fmtwrt(io.conout, x.show, {x.c(reac, i), x.name(reac, i), x.form(reac, i)});
   }
-  if (reac2.nw(reac) == 1 && sgn * reac2.ch2o(reac) > 0)
-    fmtwrt(io.conout, SHOWMA, {reac2.ch2o(reac), H2ONAM, H2OFRM});
+  if (setup.reac2.nw(reac) == 1 && sgn * setup.reac2.ch2o(reac) > 0)
+    fmtwrt(io.conout, SHOWMA, {setup.reac2.ch2o(reac), H2ONAM, H2OFRM});
 }
 
 // Write the message that refuses a line parse could not take.
@@ -92,15 +100,15 @@ void badpair(int toolng) {
 
 // Find a typed species anywhere in the database and file it into reaction reac; a name not
 // found joins the list sbad of ibad names while there is room.
-void addspc(int reac, double coeff, const Text<20>& specie, Arr1<Text<20>, MAXBAD>& sbad, int& ibad) {
-  const int nm1234 = rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4;
-  const int nmga = nm1234 + rlimit.ngas + rlimit.naqs;
+void addspc(Setup& setup, int reac, double coeff, const Text<20>& specie, Arr1<Text<20>, MAXBAD>& sbad,
+            int& ibad) {
+  const int nm1234 = setup.rlimit.nmin1 + setup.rlimit.nmin2 + setup.rlimit.nmin3 + setup.rlimit.nmin4;
+  const int nmga = nm1234 + setup.rlimit.ngas + setup.rlimit.naqs;
   Text<30> form;
   int rec = 0;
   // Minerals first (those with an ordering term follow the aqueous species in the file).
-  if (matchmin(specie, form, rec) ||
-      match(specie, form, rec, nm1234 + 1, nmga))
-    umaker(reac, coeff, specie, form, rec);
+  if (matchmin(setup.rlimit, specie, form, rec) || match(specie, form, rec, nm1234 + 1, nmga))
+    umaker(setup, reac, coeff, specie, form, rec);
   else if (ibad < MAXBAD)
     sbad(++ibad) = specie;
   else
@@ -110,15 +118,16 @@ void addspc(int reac, double coeff, const Text<20>& specie, Arr1<Text<20>, MAXBA
 }
 
 // Species entry of reaction reac: pairs until a zero coefficient with every name found.
-void getspc(int reac) {
+void getspc(Setup& setup, int reac) {
   Arr1<Text<20>, MAXBAD> sbad;
   int ibad = 0;
   fmtwrt(io.conout,
          "(/,' enter [coeff  species] pairs, separated by'/,' blanks, one pair per line, for reaction ',"
          "i2,/,' (conclude with [0 done]) ',/)",
          {reac});
-  reac2.trnrxn(reac) = reac2.nm(reac) = reac2.ng(reac) = reac2.na(reac) = reac2.nw(reac) = 0;
-  reac2.ch2o(reac) = 0.0;
+  setup.reac2.trnrxn(reac) = setup.reac2.nm(reac) = setup.reac2.ng(reac) = setup.reac2.na(reac) =
+      setup.reac2.nw(reac) = 0;
+  setup.reac2.ch2o(reac) = 0.0;
   for (;;) {
     Text<80> string;
     Text<20> specie;
@@ -129,21 +138,21 @@ void getspc(int reac) {
       badpair(toolng);
     } else if (coeff == 0.0) {
       if (ibad == 0) return;
-      wrtbad(ibad, sbad);
+      wrtbad(setup, ibad, sbad);
     } else if (specie == H2ONAM) {
-      reac2.nw(reac) = 1;
-      reac2.ch2o(reac) = coeff;
+      setup.reac2.nw(reac) = 1;
+      setup.reac2.ch2o(reac) = coeff;
     } else {
-      addspc(reac, coeff, specie, sbad, ibad);
+      addspc(setup, reac, coeff, specie, sbad, ibad);
     }
   }
 }
 
 // 1 when the run needs solvent properties: conditions on the saturation curve or in
 // density, or some reaction with H2O or an aqueous species.
-int iwetof(int nreac) {
-  if (icon.isat == 1 || icon.iopt == 1) return 1;
-  return rxnwet(nreac);
+int iwetof(Setup& setup, int nreac) {
+  if (setup.icon.isat == 1 || setup.icon.iopt == 1) return 1;
+  return rxnwet(setup, nreac);
 }
 
 // Write the species lines of class x of reaction reac in one statement.
@@ -159,7 +168,7 @@ void wrtcls(int rf, int reac, const Spcls& x) {
 }
 
 // Write the reaction file on rfunit: header, counts, then one block per reaction.
-void wrtrf(int nreac, int iwet) {
+void wrtrf(Setup& setup, int nreac, int iwet) {
   const int rf = io.rfunit;
   fmtwrt(rf, "(' Line 1:  nreac, iwet',12x,'(free format)')");
   fmtwrt(rf, "(' Line 2:  [blank]',16x,'(free format)')");
@@ -174,10 +183,11 @@ void wrtrf(int nreac, int iwet) {
   // Counts above 99 do not fit two columns; the count is read free-format, so widen it.
   fmtwrt(rf, nreac <= 99 ? "(2(1x,i2))" : "(1x,i4,1x,i2)", {nreac, iwet});
   for (int r = 1; r <= nreac; ++r) {
-    fmtwrt(rf, "(/,1x,a80,/,4(1x,i3))",
-           {reac1.rtitle(r), reac2.nm(r), reac2.na(r), reac2.ng(r), reac2.nw(r)});
-    for (int k : {MINCLS, AQSCLS, GASCLS}) wrtcls(rf, r, spcls(k));
-    if (reac2.nw(r) == 1) fmtwrt(rf, SPCFMT, {reac2.ch2o(r), H2ONAM, H2OFRM});
+    fmtwrt(
+        rf, "(/,1x,a80,/,4(1x,i3))",
+        {setup.reac1.rtitle(r), setup.reac2.nm(r), setup.reac2.na(r), setup.reac2.ng(r), setup.reac2.nw(r)});
+    for (int k : {MINCLS, AQSCLS, GASCLS}) wrtcls(rf, r, spcls(setup, k));
+    if (setup.reac2.nw(r) == 1) fmtwrt(rf, SPCFMT, {setup.reac2.ch2o(r), H2ONAM, H2OFRM});
   }
 }
 
@@ -194,17 +204,17 @@ bool exactf93(double c) {
 
 // First species (reaction r, name) whose coefficient the file would not give back exactly.
 // Returned: false when every coefficient reads back as entered.
-bool inexact(int nreac, int& r, Text<20>& name) {
+bool inexact(Setup& setup, int nreac, int& r, Text<20>& name) {
   for (r = 1; r <= nreac; ++r) {
     for (int k : {MINCLS, AQSCLS, GASCLS}) {
-      const Spcls x = spcls(k);
+      const Spcls x = spcls(setup, k);
       for (int i = 1; i <= x.n(r); ++i) {
         if (exactf93(x.c(r, i))) continue;
         name = x.name(r, i);
         return true;
       }
     }
-    if (reac2.nw(r) == 1 && !exactf93(reac2.ch2o(r))) {
+    if (setup.reac2.nw(r) == 1 && !exactf93(setup.reac2.ch2o(r))) {
       name = H2ONAM;
       return true;
     }
@@ -213,11 +223,11 @@ bool inexact(int nreac, int& r, Text<20>& name) {
 }
 
 // First reaction with a coefficient that the file's f9.3 field cannot hold, or 0.
-int toowid(int nreac) {
+int toowid(Setup& setup, int nreac) {
   for (int r = 1; r <= nreac; ++r) {
-    bool ok = reac2.nw(r) == 0 || fitsf93(reac2.ch2o(r));
+    bool ok = setup.reac2.nw(r) == 0 || fitsf93(setup.reac2.ch2o(r));
     for (int k : {MINCLS, GASCLS, AQSCLS}) {
-      const Spcls x = spcls(k);
+      const Spcls x = spcls(setup, k);
       for (int i = 1; i <= x.n(r); ++i) ok = ok && fitsf93(x.c(r, i));
     }
     if (!ok) return r;
@@ -276,9 +286,11 @@ bool parse(const Text<80>& string, double& coeff, Text<20>& specie, int chrlen, 
   return true;
 }
 
-bool umaker(int reac, double coeff, const Text<20>& specie, const Text<30>& form, int rec) {
-  const int k = rec < rlimit.rec1g || rlimit.ordrec(rec) ? MINCLS : rec < rlimit.rec1a ? GASCLS : AQSCLS;
-  const Spcls x = spcls(k);
+bool umaker(Setup& setup, int reac, double coeff, const Text<20>& specie, const Text<30>& form, int rec) {
+  const int k = rec < setup.rlimit.rec1g || setup.rlimit.ordrec(rec) ? MINCLS
+                : rec < setup.rlimit.rec1a                           ? GASCLS
+                                                                     : AQSCLS;
+  const Spcls x = spcls(setup, k);
   const int n = x.n(reac) + 1;
   if (n > MAXSPC) {
     fmtwrt(io.conout, x.full, {MAXSPC});
@@ -289,15 +301,16 @@ bool umaker(int reac, double coeff, const Text<20>& specie, const Text<30>& form
   x.rec(reac, n) = rec;
   x.name(reac, n) = specie;
   x.form(reac, n) = form;
-  if (k == MINCLS && rec >= rlimit.rec1m2 && !rlimit.ordrec(rec)) reac2.trnrxn(reac) = 1;
+  if (k == MINCLS && rec >= setup.rlimit.rec1m2 && !setup.rlimit.ordrec(rec)) setup.reac2.trnrxn(reac) = 1;
   return true;
 }
 
-void wrtbad(int& ibad, const Arr1<Text<20>, MAXBAD>& sbad) {
-  fmtwrt(io.conout, "(/,' the following species were not',/,' found in database ',a20,/)", {namefield(dbfile, 20)});
+void wrtbad(const Setup& setup, int& ibad, const Arr1<Text<20>, MAXBAD>& sbad) {
+  fmtwrt(io.conout, "(/,' the following species were not',/,' found in database ',a20,/)",
+         {namefield(setup.dbfile, 20)});
   for (int i = 1; i <= ibad; ++i) {
     fmtwrt(io.conout, "(5x,a20)", {sbad(i)});
-    suggest(sbad(i).trimmed(), 7);
+    suggest(setup, sbad(i).trimmed(), 7);
   }
   fmtwrt(io.conout,
          "(/,' input new [coeff  species] pairs',/,' to replace these incorrect entries',/,"
@@ -305,51 +318,51 @@ void wrtbad(int& ibad, const Arr1<Text<20>, MAXBAD>& sbad) {
   ibad = 0;
 }
 
-void chkrxn(int reac, int& ok) {
+void chkrxn(Setup& setup, int reac, int& ok) {
   fmtwrt(io.conout, "(/,' reaction ',i2,' stoichiometry:',/)", {reac});
-  showsg(reac, -1);
-  showsg(reac, 1);
-  chkbalance(reac);
+  showsg(setup, reac, -1);
+  showsg(setup, reac, 1);
+  chkbalance(setup, reac);
   ok = askyn("(/,' is this correct? (y/n)',/)");
 }
 
 // Reaction dialogue.
 // Returned: nreac, the number of reactions; wetrxn = 1 when the run needs solvent properties.
 // Fills reac1, reac2, hasrf, rxnnam.
-void makerf(int& nreac, int& wetrxn) {
+void makerf(Setup& setup, int& nreac, int& wetrxn) {
   nreac = getnrx();
   for (int reac = 1; reac <= nreac; ++reac) {
     fmtwrt(io.conout, "(/,' input title for reaction ',i2,' of ',i2,':',/)", {reac, nreac});
-    fmtrd(io.conin, "(a80)", {reac1.rtitle(reac)});
+    fmtrd(io.conin, "(a80)", {setup.reac1.rtitle(reac)});
     int ok = 0;
     do {
-      getspc(reac);
-      chkrxn(reac, ok);
+      getspc(setup, reac);
+      chkrxn(setup, reac, ok);
     } while (ok == 0);
   }
-  wetrxn = iwetof(nreac);
-  saveif.hasrf = askyn("(/,' would you like to save these reactions to a file ','(y/n)',/)");
-  if (saveif.hasrf == 0) return;
-  if (const int r = toowid(nreac); r > 0) {
+  wetrxn = iwetof(setup, nreac);
+  setup.saveif.hasrf = askyn("(/,' would you like to save these reactions to a file ','(y/n)',/)");
+  if (setup.saveif.hasrf == 0) return;
+  if (const int r = toowid(setup, nreac); r > 0) {
     fmtwrt(io.conout,
            "(/,' reaction ',i4,' has a coefficient too large for the',"
            "' reaction file;',/,' reactions not saved',/)",
            {r});
-    saveif.hasrf = 0;
+    setup.saveif.hasrf = 0;
     return;
   }
   int r = 0;
   Text<20> name;
-  if (inexact(nreac, r, name)) {
+  if (inexact(setup, nreac, r, name)) {
     fmtwrt(io.conout,
            "(/,' reaction ',i4,' species ',a20,/,' has a coefficient with more than three',"
            "' decimals,',/,' which the reaction file cannot hold; reactions not saved',/)",
            {r, name});
-    saveif.hasrf = 0;
+    setup.saveif.hasrf = 0;
     return;
   }
-  asknew(io.rfunit, fnames.rxnnam);
-  wrtrf(nreac, wetrxn);
+  asknew(io.rfunit, setup.fnames.rxnnam);
+  wrtrf(setup, nreac, wetrxn);
   closeu(io.rfunit);  // complete: a run stopped later keeps it
 }
 

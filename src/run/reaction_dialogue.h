@@ -19,12 +19,12 @@ inline constexpr int MAXTOK = 20;          // characters of a typed coefficient 
 bool parse(const Text<80>& string, double& coeff, Text<20>& specie, int chrlen, int& toolng);
 // File a species found at database record rec, with its formula, into reaction reac by class.
 // Returned: false (and a message on the console) when the class already holds MAXSPC species.
-bool umaker(int reac, double coeff, const Text<20>& specie, const Text<30>& form, int rec);
+bool umaker(Setup& setup, int reac, double coeff, const Text<20>& specie, const Text<30>& form, int rec);
 // List the ibad names of sbad that are not in the database and ask for replacements.
 // Returned: ibad = 0.
-void wrtbad(int& ibad, const Arr1<Text<20>, MAXBAD>& sbad);
+void wrtbad(const Setup& setup, int& ibad, const Arr1<Text<20>, MAXBAD>& sbad);
 // Show the stoichiometry of reaction reac, reactants first, and ask whether it is correct.
 // Returned: ok = 1 for yes, 0 for no.
-void chkrxn(int reac, int& ok);
+void chkrxn(Setup& setup, int reac, int& ok);
 
 }  // namespace veltraq

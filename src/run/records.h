@@ -1,7 +1,10 @@
-// Shared set-up records of the calculator: unit numbers, file names, the database directory,
-// run switches, the state grid and its name tables, plot options and the reactions.
-// Filled once during set-up and read by the calculation.
+// Set-up records of the calculator: unit numbers, file names, the database directory, run
+// switches, the state grid and its name tables, plot options and the reactions.  The constant
+// tables are shared; the rest is one Setup per run, filled during set-up and read by the
+// calculation.
 #pragma once
+
+#include <string>
 
 #include "common/arrays.h"
 #include "common/file_name.h"
@@ -16,26 +19,24 @@ inline constexpr int MAXODD = 21;   // unequally spaced points
 inline constexpr int MAXRXN = 3000; // reactions
 inline constexpr int MAXSPC = 10;   // species of one class in a reaction
 
-// Unit numbers, fixed for the whole run.
+// Unit numbers, the same for every run.
 struct Io {
   int conin = 5, conout = 6;
   int cfunit = 40, rfunit = 41, dbunit = 42, tfunit = 43;
   Arr1<int, 8> pfunit{61, 62, 63, 64, 65, 66, 67, 68};
 };
-inline Io io;
+inline const Io io;
 
 // File names, blank-padded; layouts that show one in a 20-character field show its first 20.
 struct Fnames {
   Fname connam, rxnnam, tabnam;
   Arr1<Fname, 8> pltnam;
 };
-inline Fnames fnames;
 
 // 1 when conditions / reactions came from, or were saved to, a named file.
 struct Saveif {
   int hascf = 0, hasrf = 0;
 };
-inline Saveif saveif;
 
 // Database directory: species counts (record 1) and first records (record 2) of the six classes
 // and of the seventh, the minerals with an ordering term after the aqueous species (nordm 0 in
@@ -47,17 +48,12 @@ struct Rlimit {
   // True when record rec begins an entry of the seventh class.
   bool ordrec(int rec) const { return nordm > 0 && rec >= rec1o; }
 };
-inline Rlimit rlimit;
-
-// The database file that was opened.
-inline Fname dbfile;
 
 // Run-option switches.
 struct Icon {
   int isat = 0, iopt = 0, iplot = 0, univar = 0, noninc = 0;
   int lvsopt = 1, epsopt = 4, gfnopt = 3;
 };
-inline Icon icon;
 
 // State-point grid (°C, bars, g/cm3).
 struct Grid {
@@ -67,7 +63,6 @@ struct Grid {
   double Kmin = 0, Kmax = 0, Kinc = 0;
   int niso = 0, nv2 = 0, nlogk = 0;
 };
-inline Grid grid;
 
 // Role of each state variable by (iopt, iplot): 1 = T, 2 = P, 3 = density, 4 = liquid density.
 struct Tpdmap {
@@ -134,19 +129,16 @@ inline const Defval defval;
 struct Eq36 {
   int eqgrid = 0;
 };
-inline Eq36 eq36;
 
 // Plot options: 0 none, 1 generic, 2 KaleidaGraph; prefix length; number of plot files.
 struct Plottr {
   int pltopt = 0, pfxlen = 0, npltf = 0;
 };
-inline Plottr plottr;
 
 // Reaction titles.
 struct Reac1 {
   Arr1<Text<80>, MAXRXN> rtitle;
 };
-inline Reac1 reac1;
 
 // Reactions: coefficients, counts, database record numbers, transition flag.
 // Arrays are indexed (reaction, position).
@@ -157,6 +149,31 @@ struct Reac2 {
   Arr2<int, MAXRXN, MAXSPC> rmin, raqs, rgas;
   Arr1<int, MAXRXN> trnrxn;
 };
-inline Reac2 reac2;
+
+// Names and database formulas of the species of each reaction typed in the reaction dialogue,
+// by (reaction, position).
+struct Rnames {
+  Arr2<Text<20>, MAXRXN, MAXSPC> namem, namea, nameg;
+  Arr2<Text<30>, MAXRXN, MAXSPC> formm, forma, formg;
+};
+
+// The set-up of one run: the choices of the command line (the database the answer y to the
+// first question opens, or empty for the default search; --csv), the files, the database's
+// directory, the switches, the grid, the plot options and the reactions.
+struct Setup {
+  std::string dbchoice;
+  bool csvwanted = false;
+  Fnames fnames;
+  Saveif saveif;
+  Rlimit rlimit;
+  Fname dbfile;  // the database file that was opened
+  Icon icon;
+  Grid grid;
+  Eq36 eq36;
+  Plottr plottr;
+  Reac1 reac1;
+  Reac2 reac2;
+  Rnames rnames;
+};
 
 }  // namespace veltraq

@@ -1,14 +1,16 @@
-// The records of one run of the calculator, owned by the run and passed down: the solvent grid
-// and water workspace, and the report's state.  Made by the program's entry (one per run) and
+// The records of one run of the calculator, owned by the run and passed down: its set-up, the
+// solvent grid and water workspace, and the report's state.  Made by the program's entry (one per run) and
 // handed to every step of the run sequence.
 #pragma once
 
 #include "drivers/records.h"
 #include "report/records.h"
+#include "run/records.h"
 
 namespace veltraq {
 
 struct Run {
+  Setup setup;
   Solvent solvent;
   Report report;
 };

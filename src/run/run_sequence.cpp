@@ -19,20 +19,21 @@ void banner() { fmtwrt(io.conout, "(/,' veltraq version ',a,/)", {veltraq::versi
 // Set-up: database, conditions, reactions, output options.
 // Returned: nreac, number of reactions; wetrun, 1 when solvent properties are needed over the
 // grid; unirun, 1 for a univariant-curve run.
-void readin(int& nreac, int& wetrun, int& unirun) {
-  if (!getdf()) stoprun(RUNSTOP);
+void readin(Setup& setup, int& nreac, int& wetrun, int& unirun) {
+  if (!getdf(setup)) stoprun(RUNSTOP);
   int wetcon = 0, wetrxn = 0;
-  getcon(wetcon, unirun);
-  getrxn(nreac, wetrxn);
+  getcon(setup, wetcon, unirun);
+  getrxn(setup, nreac, wetrxn);
   wetrun = (wetcon == 1 || wetrxn == 1) ? 1 : 0;
-  getout();
+  getout(setup);
 }
 
 // Run reaction reac over the chosen conditions: univariant curves, a point list or the grid.
 void runrxn(Run& run, int reac, int wetrun) {
-  if (icon.univar == 1) {
+  const Setup& setup = run.setup;
+  if (setup.icon.univar == 1) {
     rununi(run, reac);
-  } else if (icon.noninc != 0) {
+  } else if (setup.icon.noninc != 0) {
     runodd(run, reac);
   } else {
     rungrd(run, reac, wetrun);
@@ -43,16 +44,16 @@ void runrxn(Run& run, int reac, int wetrun) {
 void runveltraq(Run& run) {
   int nreac = 0, wetrun = 0, unirun = 0;
   banner();
-  readin(nreac, wetrun, unirun);
+  readin(run.setup, nreac, wetrun, unirun);
   fmtwrt(io.conout, "(/,' execution in progress ... ',/)");
   if (wetrun == 1) {
     fmtwrt(io.conout, "(' calculating H2O properties ...',/)");
     geth2o(run, unirun);
   }
-  tabtop();
+  tabtop(run.setup);
   for (int reac = 1; reac <= nreac; ++reac) {
     fmtwrt(io.conout, "(' calculating properties for reaction ',i2,' of ',i2,' ...')", {reac, nreac});
-    getmgi(reac);
+    getmgi(run.setup, reac);
     wrtrxn(run, reac);
     runrxn(run, reac, wetrun);
   }

@@ -62,8 +62,8 @@ std::string ecformat(int rec) {
 
 }  // namespace
 
-void suggest(std::string_view name, int indent) {
-  const std::vector<Spname> all = dbspecies();
+void suggest(const Setup& setup, std::string_view name, int indent) {
+  const std::vector<Spname> all = dbspecies(setup.rlimit);
   if (all.empty()) return;
   std::vector<std::string> names;
   for (const Spname& s : all) names.push_back(s.name);
@@ -83,17 +83,18 @@ void suggest(std::string_view name, int indent) {
   writeline(line);
 }
 
-void chkbalance(int reac) {
+void chkbalance(const Setup& setup, int reac) {
   Balance b;
   struct Term {
     int n;
     const Arr2<double, MAXRXN, MAXSPC>& c;
     const Arr2<int, MAXRXN, MAXSPC>& rec;
   };
-  const Term terms[] = {{reac2.nm(reac), reac2.cmin, reac2.rmin},
-                        {reac2.na(reac), reac2.caqs, reac2.raqs},
-                        {reac2.ng(reac), reac2.cgas, reac2.rgas}};
-  std::string head = " reaction " + std::to_string(reac) + " (" + std::string(reac1.rtitle(reac).trimmed()) + ")";
+  const Term terms[] = {{setup.reac2.nm(reac), setup.reac2.cmin, setup.reac2.rmin},
+                        {setup.reac2.na(reac), setup.reac2.caqs, setup.reac2.raqs},
+                        {setup.reac2.ng(reac), setup.reac2.cgas, setup.reac2.rgas}};
+  std::string head =
+      " reaction " + std::to_string(reac) + " (" + std::string(setup.reac1.rtitle(reac).trimmed()) + ")";
   for (const Term& t : terms) {
     for (int i = 1; i <= t.n; ++i) {
       const std::string text = ecformat(t.rec(reac, i));
@@ -106,7 +107,7 @@ void chkbalance(int reac) {
       b.add(*f, t.c(reac, i));
     }
   }
-  if (reac2.nw(reac) == 1) b.add(*parse_element_formula(h2oformula), reac2.ch2o(reac));
+  if (setup.reac2.nw(reac) == 1) b.add(*parse_element_formula(h2oformula), setup.reac2.ch2o(reac));
   std::string off;
   for (const auto& [el, n] : b.elements)
     if (std::fabs(n) > balancetol) off += (off.empty() ? " " : ", ") + el + " " + amount(n);

@@ -4,16 +4,18 @@
 
 #include <string_view>
 
+#include "run/records.h"
+
 namespace veltraq {
 
 // One console line listing up to five species names of the database closest to name (equal
 // but for case first, then by edit distance), each with its class; nothing for an empty
 // database.  Given: indent, blanks before the line.
-void suggest(std::string_view name, int indent);
+void suggest(const Setup& setup, std::string_view name, int indent);
 
 // One console line when reaction reac (of reac1 and reac2, database open) is not balanced in
 // its elements or charge, naming the reaction and the amounts of products minus reactants;
 // nothing when it is balanced.
-void chkbalance(int reac);
+void chkbalance(const Setup& setup, int reac);
 
 }  // namespace veltraq

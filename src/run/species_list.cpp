@@ -34,9 +34,10 @@ int listspecies(const std::string& path, const std::string& text, std::string& o
     std::fprintf(stderr, "veltraq: %s is not a direct-access thermodynamic database\n", db.c_str());
     return 1;
   }
-  readdbdir();
+  Rlimit rlimit;
+  readdbdir(rlimit);
   out = "class    name                  formula\n";
-  for (const Spname& s : dbspecies()) {
+  for (const Spname& s : dbspecies(rlimit)) {
     if (!containsnocase(s.name, text) && !containsnocase(s.formula, text)) continue;
     char line[96];
     std::snprintf(line, sizeof line, "%-8s %-20s  %s\n", clsword(s.cls), s.name.c_str(), s.formula.c_str());

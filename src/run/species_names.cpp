@@ -31,7 +31,7 @@ bool isdirectdb(const std::string& path) {
   return rec.find_first_not_of(' ', nfield * fieldw) == std::string::npos;
 }
 
-void readdbdir() {
+void readdbdir(Rlimit& rlimit) {
   fmtrd(io.dbunit, 1, dirfmt7,
         {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs, rlimit.nordm});
   fmtrd(io.dbunit, 2, dirfmt7,
@@ -39,7 +39,7 @@ void readdbdir() {
          rlimit.rec1o});
 }
 
-std::vector<Spname> dbspecies() {
+std::vector<Spname> dbspecies(const Rlimit& rlimit) {
   const int nm1234 = rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4;
   const int nmga = nm1234 + rlimit.ngas + rlimit.naqs;
   const int nall = nmga + std::max(rlimit.nordm, 0);
@@ -55,7 +55,7 @@ std::vector<Spname> dbspecies() {
     fmtrd(io.dbunit, irec, namfmt, {name, form});
     const int cls = mga <= nm1234 || mga > nmga ? 1 : mga <= nm1234 + rlimit.ngas ? 2 : 3;
     all.push_back({cls, std::string(name.trimmed()), std::string(form.trimmed()), irec});
-    irec = nxtrec(irec, mga, nm1234);
+    irec = nxtrec(rlimit, irec, mga, nm1234);
   }
   return all;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "run/records.h"
+
 namespace veltraq {
 
 // One species: its class (1 mineral, 2 gas, 3 aqueous), its name and formula without the
@@ -19,9 +21,9 @@ struct Spname {
 // (a conditions or reaction file, the text database) fails at once.
 bool isdirectdb(const std::string& path);
 // Read records 1 and 2 of the database open on dbunit into the directory rlimit.
-void readdbdir();
+void readdbdir(Rlimit& rlimit);
 // Every species of the database open on dbunit (rlimit filled), in database order.
-std::vector<Spname> dbspecies();
+std::vector<Spname> dbspecies(const Rlimit& rlimit);
 // Word for the class of a species: "mineral", "gas", "aqueous".
 const char* clsword(int cls);
 

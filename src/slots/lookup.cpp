@@ -12,7 +12,7 @@
 
 namespace veltraq {
 
-void loaddb(std::string_view path) {
+void loaddb(const Rlimit& rlimit, std::string_view path) {
   auto bytes = thermo::read_file(std::string(path));
   if (!bytes) fatal(io.dbunit, bytes.error());
   dbmem.path = path;
@@ -30,7 +30,7 @@ void loaddb(std::string_view path) {
 
 // Given: irec, first record of an entry; mga, its species index; nm1234, number of minerals.
 // Returned: first record of the next entry (the step is the entry's number of records).
-int nxtrec(int irec, int mga, int nm1234) {
+int nxtrec(const Rlimit& rlimit, int irec, int mga, int nm1234) {
   const int n1 = rlimit.nmin1;
   const int n12 = n1 + rlimit.nmin2;
   const int n123 = n12 + rlimit.nmin3;
@@ -76,7 +76,7 @@ bool match(const Text<20>& name, Text<30>& formula, int& recno, int first, int l
   return hit != nullptr;
 }
 
-bool matchmin(const Text<20>& name, Text<30>& formula, int& recno) {
+bool matchmin(const Rlimit& rlimit, const Text<20>& name, Text<30>& formula, int& recno) {
   const int nm1234 = rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4;
   const int nmga = nm1234 + rlimit.ngas + rlimit.naqs;
   return match(name, formula, recno, 1, nm1234) ||

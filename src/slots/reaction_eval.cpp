@@ -117,8 +117,8 @@ void putaqueous(int i, const thermo::AqueousState& s) {
 
 void mineralslot(int i, thermo::MineralData& d) { slotmineral(i, d); }
 
-void reac92(int reac, double P, double TC, double Dw, double Vw, double betaw, double alphaw,
-            double daldTw, double Sw, double Cpw, double Hw, double Gw, double Zw, double Qw,
+void reac92(const Reac2& reac2, int reac, double P, double TC, double Dw, double Vw, double betaw,
+            double alphaw, double daldTw, double Sw, double Cpw, double Hw, double Gw, double Zw, double Qw,
             double Yw, double Xw, int gfnopt, bool traced) {
   const thermo::SolventProps w{Dw, Vw, betaw, alphaw, daldTw, Sw, Cpw, Hw, Gw, Zw, Qw, Yw, Xw};
   const int nm = reac2.nm(reac), ng = reac2.ng(reac), na = reac2.na(reac);

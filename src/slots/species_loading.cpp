@@ -21,7 +21,7 @@ constexpr const char* cpecho = "(4x,3(2x,f12.6))";
 
 // Number of phase transitions of the mineral entry beginning at record rec (none for the
 // minerals with an ordering term, after the aqueous species).
-int ntrans(int rec) {
+int ntrans(const Rlimit& rlimit, int rec) {
   if (rec < rlimit.rec1m2 || rlimit.ordrec(rec)) return 0;
   if (rec < rlimit.rec1m3) return 1;
   if (rec < rlimit.rec1m4) return 2;
@@ -30,7 +30,7 @@ int ntrans(int rec) {
 
 // The entry of class cls (ntr transitions) at record rec: from the table when the directory
 // walk reached it, else read alone from the image into own.
-const thermo::TableEntry& entryat(int rec, thermo::SpeciesClass cls, int ntr,
+const thermo::TableEntry& entryat(const Rlimit& rlimit, int rec, thermo::SpeciesClass cls, int ntr,
                                   thermo::SpeciesTable& own, const thermo::SpeciesTable*& from) {
   const thermo::TableEntry* e = dbmem.table.at_record(rec);
   const bool ordered = cls == thermo::SpeciesClass::mineral && rlimit.ordrec(rec);
@@ -107,20 +107,21 @@ void putmintr(int i, int rec, int n, const thermo::TableEntry& e, const thermo::
 }  // namespace
 
 // Given: reac, reaction number.  Fills the mineral, gas and aqueous slots of its species.
-void getmgi(int reac) {
-  for (int j = 1; j <= reac2.nm(reac); ++j) getmin(j, reac2.rmin(reac, j));
-  for (int j = 1; j <= reac2.ng(reac); ++j) getgas(j, reac2.rgas(reac, j));
-  for (int j = 1; j <= reac2.na(reac); ++j) getaqs(j, reac2.raqs(reac, j));
+void getmgi(const Setup& setup, int reac) {
+  const Reac2& reac2 = setup.reac2;
+  for (int j = 1; j <= reac2.nm(reac); ++j) getmin(setup.rlimit, j, reac2.rmin(reac, j));
+  for (int j = 1; j <= reac2.ng(reac); ++j) getgas(setup.rlimit, j, reac2.rgas(reac, j));
+  for (int j = 1; j <= reac2.na(reac); ++j) getaqs(setup.rlimit, j, reac2.raqs(reac, j));
 }
 
 // Given: i, mineral slot; rec, first record of the entry.  The name line is echoed.
-void getmin(int i, int rec) {
+void getmin(const Rlimit& rlimit, int i, int rec) {
   for (int k = 1; k <= 4; ++k) minref.cpm(4, k, i) = 0.0;
-  const int n = ntrans(rec);
+  const int n = ntrans(rlimit, rec);
   minref.ntr(i) = n;
   thermo::SpeciesTable own;
   const thermo::SpeciesTable* t = nullptr;
-  const thermo::TableEntry& e = entryat(rec, thermo::SpeciesClass::mineral, n, own, t);
+  const thermo::TableEntry& e = entryat(rlimit, rec, thermo::SpeciesClass::mineral, n, own, t);
   const auto k = static_cast<std::size_t>(e.index);
   const thermo::MineralData& m = t->minerals[k];
   take(e, rec);
@@ -137,10 +138,10 @@ void getmin(int i, int rec) {
 }
 
 // Given: i, gas slot; rec, first record of the entry.
-void getgas(int i, int rec) {
+void getgas(const Rlimit& rlimit, int i, int rec) {
   thermo::SpeciesTable own;
   const thermo::SpeciesTable* t = nullptr;
-  const thermo::TableEntry& e = entryat(rec, thermo::SpeciesClass::gas, 0, own, t);
+  const thermo::TableEntry& e = entryat(rlimit, rec, thermo::SpeciesClass::gas, 0, own, t);
   const thermo::GasData& g = t->gases[static_cast<std::size_t>(e.index)];
   for (int r : {rec, rec + 3, rec + 4, rec + 5}) take(e, r);
   gnames.gname(i) = g.info.name;
@@ -152,10 +153,10 @@ void getgas(int i, int rec) {
 }
 
 // Given: i, aqueous slot; rec, first record of the entry.
-void getaqs(int i, int rec) {
+void getaqs(const Rlimit& rlimit, int i, int rec) {
   thermo::SpeciesTable own;
   const thermo::SpeciesTable* t = nullptr;
-  const thermo::TableEntry& e = entryat(rec, thermo::SpeciesClass::aqueous, 0, own, t);
+  const thermo::TableEntry& e = entryat(rlimit, rec, thermo::SpeciesClass::aqueous, 0, own, t);
   const thermo::AqueousData& a = t->aqueous[static_cast<std::size_t>(e.index)];
   for (int r : {rec, rec + 3, rec + 4, rec + 5}) take(e, r);
   anames.aname(i) = a.info.name;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "species/conversions.h"
+#include "species/species_props.h"
 
 namespace veltraq::logk {
 
@@ -222,14 +223,14 @@ void transition_temperatures(const thermo::MineralData& m, double P, std::vector
   for (int j = 0; j < m.ntr && j < thermo::MAXTRN; ++j) {
     const thermo::PhaseTransition& t = m.transition[static_cast<std::size_t>(j)];
     knots.push_back(t.T - TZERO);
-    if (t.dPdT != 0.0) knots.push_back(t.T + (P - thermo::PREF) / t.dPdT - TZERO);
+    if (t.dPdT != 0.0) knots.push_back(thermo::transition_temperature(t, P) - TZERO);
   }
 }
 
 void transition_pressures(const thermo::MineralData& m, double T, std::vector<double>& knots) {
   for (int j = 0; j < m.ntr && j < thermo::MAXTRN; ++j) {
     const thermo::PhaseTransition& t = m.transition[static_cast<std::size_t>(j)];
-    if (t.dPdT != 0.0) knots.push_back(thermo::PREF + t.dPdT * (T + TZERO - t.T));
+    if (t.dPdT != 0.0) knots.push_back(thermo::transition_pressure(t, T + TZERO));
   }
 }
 

@@ -37,7 +37,7 @@ TransitionTerms trnterms(const MineralData& m, int phase, double T) {
 // added to VdP, and its temperature slope taken from SdP; records the transition pressure at T.
 void trnterm(const MineralData& m, int j, double T, VolumeTerms& v, MineralState& s) {
   const PhaseTransition& tr = m.transition[j - 1];
-  s.PtrT[j - 1] = PREF + tr.dPdT * (T - tr.T);
+  s.PtrT[j - 1] = transition_pressure(tr, T);
   s.hasPtrT[j - 1] = true;
   v.VdP = v.VdP + CCBAR_CAL * tr.V * (s.PtrT[j - 1] - PREF);
   v.SdP = v.SdP - CCBAR_CAL * tr.V * tr.dPdT;
@@ -111,12 +111,18 @@ VolumeTerms mineral_volume(const MineralData& m, double P, double T, int phase,
   return v;
 }
 
+double transition_temperature(const PhaseTransition& t, double P) {
+  return t.dPdT == 0.0 ? t.T : t.T + (P - PREF) / t.dPdT;
+}
+
+double transition_pressure(const PhaseTransition& t, double T) { return PREF + t.dPdT * (T - t.T); }
+
 int mineral_phase(const MineralData& m, double P, double T, MineralState& s) {
   s.nTtrP = 0;
   if (m.ntr == 0) return 1;
   for (int j = 1; j <= 3; ++j) {
     const PhaseTransition& tr = m.transition[j - 1];
-    s.TtrP[j - 1] = tr.dPdT == 0.0 ? tr.T : tr.T + (P - PREF) / tr.dPdT;
+    s.TtrP[j - 1] = transition_temperature(tr, P);
     s.nTtrP = j;
     if (T <= s.TtrP[j - 1]) return j;
     if (j == m.ntr) return j + 1;

@@ -101,6 +101,11 @@ class SteamCache {
   std::unordered_map<Key, StandardProps, KeyHash> entries;
 };
 
+// Temperature (K) of transition t of a mineral at P (bar), along its boundary from the 1-bar
+// temperature t.T (a slope dPdT of 0 is a vertical boundary).
+double transition_temperature(const PhaseTransition& t, double P);
+// Pressure (bar) of transition t of a mineral at T (K), along its boundary.
+double transition_pressure(const PhaseTransition& t, double T);
 // Stable phase (1..4) of mineral m at P (bar), T (K); T equal to a transition temperature
 // belongs to the lower phase.  Sets s.TtrP and s.nTtrP.
 int mineral_phase(const MineralData& m, double P, double T, MineralState& s);

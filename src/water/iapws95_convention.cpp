@@ -17,17 +17,18 @@
 // the triple point.)
 #include "water/iapws95.h"
 #include "water/iapws95_message.h"
+#include "water/unit_factors.h"
 
 namespace veltraq {
 
 namespace iapws95 {
 namespace {
 
-constexpr double kelvin = 273.15;     // 0 degC, K
-constexpr double barmpa = 10.0;       // bar per MPa
-constexpr double efac = 4.305816;     // cal/mol per J/g (the console path's factor)
-constexpr double mwcon = 18.0152;     // g/mol (the console path's molar mass)
-constexpr double gcm3 = 1.0e-3;       // g/cm3 per kg/m3
+constexpr double kelvin = 273.15;       // 0 degC, K
+constexpr double barmpa = 10.0;         // bar per MPa
+constexpr double efac = calmol_per_jg;  // cal/mol per J/g (the console path's factor)
+constexpr double mwcon = h2omw;         // g/mol (the console path's molar mass)
+constexpr double gcm3 = 1.0e-3;         // g/cm3 per kg/m3
 constexpr double cms = 100.0;         // cm/s per m/s
 
 // The console path's values at the reference state, 25 degC and 1 bar (cal/mol, cal/(mol K)).

@@ -7,6 +7,11 @@ namespace veltraq {
 
 inline constexpr double tzero = 273.15;  // 0 °C in K
 
+// Molar mass of H2O, g/mol, and the calculator's energy of H2O in cal/mol per J/g of the water
+// equations: its cal/mol are these J/g times calmol_per_jg, its cm3/mol 1/density times h2omw.
+inline constexpr double h2omw = 18.0152;
+inline constexpr double calmol_per_jg = 4.305816;
+
 struct Units {
   double tfac = 1.0;   // per-degree quantities
   double dfac = 1.0;   // density: g/cm3 = caller's value * dfac

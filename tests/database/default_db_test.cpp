@@ -12,6 +12,7 @@
 #include "database/open_db.h"
 #include "slots/lookup.h"
 #include "slots/records.h"
+#include "support/harness.h"
 
 using namespace veltraq;
 
@@ -46,14 +47,14 @@ bool sumentropy(std::string_view f, double& sum) {
   return i > 0;
 }
 
-class DefaultDb : public ::testing::Test {
+class DefaultDb : public ::testing::Test, protected FreshRun {
  protected:
   void SetUp() override {
     auto dir = scratchdir("database_default");
     std::filesystem::copy_file(DEFAULT_DB, dir / "dkelvahp.dat");
     std::filesystem::current_path(dir);
     usestringout(io.conout, false);
-    ASSERT_TRUE(opendb("dkelvahp.dat"));
+    ASSERT_TRUE(opendb(rlimit, "dkelvahp.dat"));
   }
   void TearDown() override { closeu(io.dbunit); }
 
@@ -93,7 +94,7 @@ TEST_F(DefaultDb, DirectoryFitsItsFieldsAndDescribesTheFile) {
 }
 
 TEST_F(DefaultDb, EverySpeciesIsFoundByNameLoadsAndSatisfiesTheFormationCheck) {
-  const int nm = nm1234(), all = nmga();
+  const int nm = nm1234(rlimit), all = nmga(rlimit);
   int rec = rlimit.rec1m1;
   for (int mga = 1; mga <= all; ++mga) {
     Text<20> name;
@@ -105,23 +106,23 @@ TEST_F(DefaultDb, EverySpeciesIsFoundByNameLoadsAndSatisfiesTheFormationCheck) {
     EXPECT_EQ(recno, rec) << "a name occurs twice";
     EXPECT_EQ(found, form);
     if (mga <= nm) {
-      getmin(1, rec);
+      getmin(rlimit, 1, rec);
       EXPECT_EQ(mnames.mname(1), name);
       EXPECT_GT(minref.tmaxm(1), 298.15);
       expectformation(rec, name.str(), minref.Gfmin(1), minref.Hfmin(1), minref.SPrTrm(1), 0.0);
     } else if (mga <= nm + rlimit.ngas) {
-      getgas(1, rec);
+      getgas(rlimit, 1, rec);
       EXPECT_EQ(gnames.gname(1), name);
       EXPECT_GT(gasref.tmaxg(1), 298.15);
       expectformation(rec, name.str(), gasref.Gfgas(1), gasref.Hfgas(1), gasref.SPrTrg(1), 0.0);
     } else {
-      getaqs(1, rec);
+      getaqs(rlimit, 1, rec);
       EXPECT_EQ(anames.aname(1), name);
       EXPECT_EQ(aqsref.charge(1), std::round(aqsref.charge(1)));
       expectformation(rec, name.str(), aqsref.Gfaqs(1), aqsref.Hfaqs(1), aqsref.SPrTra(1),
                       aqsref.charge(1));
     }
-    rec = nxtrec(rec, mga, nm);
+    rec = nxtrec(rlimit, rec, mga, nm);
   }
   EXPECT_EQ(rec, rlimit.rec1o);
   // The minerals with an ordering term: found among the minerals, loaded with their term.
@@ -131,21 +132,21 @@ TEST_F(DefaultDb, EverySpeciesIsFoundByNameLoadsAndSatisfiesTheFormationCheck) {
     fmtrd(io.dbunit, rec, namfmt, {name, form});
     SCOPED_TRACE(name.str());
     int recno = 0;
-    ASSERT_TRUE(matchmin(name, found, recno));
+    ASSERT_TRUE(matchmin(rlimit, name, found, recno));
     EXPECT_EQ(recno, rec) << "a name occurs twice";
-    getmin(1, rec);
+    getmin(rlimit, 1, rec);
     EXPECT_EQ(mnames.mname(1), name);
     EXPECT_EQ(minref.ntr(1), 0);
     EXPECT_NE(minref.ordering(1).model, thermo::OrderingModel::none);
     expectformation(rec, name.str(), minref.Gfmin(1), minref.Hfmin(1), minref.SPrTrm(1), 0.0);
-    rec = nxtrec(rec, mga, nm);
+    rec = nxtrec(rlimit, rec, mga, nm);
   }
   EXPECT_EQ(rec, rlimit.rec1o + 8 * rlimit.nordm);
   // A mineral loaded after one with a term has none.
   Text<30> form;
   int recno = 0;
-  ASSERT_TRUE(matchmin(Text<20>("KYANITE"), form, recno));
-  getmin(1, recno);
+  ASSERT_TRUE(matchmin(rlimit, Text<20>("KYANITE"), form, recno));
+  getmin(rlimit, 1, recno);
   EXPECT_EQ(minref.ordering(1).model, thermo::OrderingModel::none);
 }
 
@@ -199,7 +200,7 @@ TEST_F(DefaultDb, FindsThePhasesOfDailyWork) {
     SCOPED_TRACE(p.name);
     Text<30> form;
     int rec = 0;
-    ASSERT_TRUE(matchmin(Text<20>(p.name), form, rec));
+    ASSERT_TRUE(matchmin(rlimit, Text<20>(p.name), form, rec));
     EXPECT_EQ(form, p.formula);
     EXPECT_GE(rec, rlimit.rec1o);
   }
@@ -212,8 +213,8 @@ TEST_F(DefaultDb, FindsThePhasesOfDailyWork) {
 TEST_F(DefaultDb, QuartzCarriesItsTransition) {
   Text<30> form;
   int rec = 0;
-  ASSERT_TRUE(match(Text<20>("QUARTZ"), form, rec, 1, nm1234()));
-  getmin(1, rec);
+  ASSERT_TRUE(match(Text<20>("QUARTZ"), form, rec, 1, nm1234(rlimit)));
+  getmin(rlimit, 1, rec);
   EXPECT_EQ(minref.ntr(1), 1);
   EXPECT_EQ(minref.Ttr(1, 1), 848.0);
   EXPECT_EQ(minref.Htr(1, 1), 290.0);

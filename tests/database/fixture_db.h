@@ -13,6 +13,7 @@
 
 #include "database/open_db.h"
 #include "database/record_layout.h"
+#include "support/harness.h"
 #include "textio/format.h"
 #include "textio/units.h"
 
@@ -139,13 +140,13 @@ inline void writefixture(const char* name) {
 // Fixture of the lookup and loading tests: the fixture database written in a fresh folder of
 // the test's own and opened on the database unit, the console captured and its text so far
 // dropped; the database unit closed afterwards.
-class FixtureDb : public ::testing::Test {
+class FixtureDb : public ::testing::Test, protected FreshRun {
  protected:
   void SetUp() override {
     std::filesystem::current_path(scratchdir("database_fixture"));
     usestringout(io.conout, false);
     fixture::writefixture("fixture.dat");
-    ASSERT_TRUE(opendb("fixture.dat"));
+    ASSERT_TRUE(opendb(rlimit, "fixture.dat"));
     console();
   }
   void TearDown() override { closeu(io.dbunit); }

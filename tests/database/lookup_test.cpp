@@ -21,7 +21,7 @@ struct Found {
 };
 
 TEST_F(Lookup, FindsTheFirstAndLastSpeciesOfEveryRange) {
-  const int nm = nm1234(), all = nmga();
+  const int nm = nm1234(rlimit), all = nmga(rlimit);
   const int ng = nm + rlimit.ngas;
   const Found cases[] = {
       {"FIRSTMIN", 1, nm, 3, "Fm"},
@@ -51,7 +51,7 @@ TEST_F(Lookup, FindsTheFirstAndLastSpeciesOfEveryRange) {
 }
 
 TEST_F(Lookup, AMissLeavesRecnoAndGivesTheLastFormulaExamined) {
-  const int nm = nm1234();
+  const int nm = nm1234(rlimit);
   // Names are exact: case and leading blanks count; a gas is not in the mineral range.
   for (const char* name : {"firstmin", " FIRSTMIN", "LASTGAS", "LASTMIN "}) {
     SCOPED_TRACE(name);
@@ -79,24 +79,25 @@ TEST_F(Lookup, AnEmptyRangeReadsNoRecord) {
 }
 
 TEST(Nxtrec, StepIsTheLengthOfTheEntryOfTheIndex) {
+  Rlimit rlimit;
   rlimit.nmin1 = 2;
   rlimit.nmin2 = 1;
   rlimit.nmin3 = 0;
   rlimit.nmin4 = 2;
   const int nm = 5;
   const int steps[][2] = {{1, 7}, {2, 7}, {3, 8}, {4, 10}, {5, 10}, {6, 6}, {9, 6}};
-  for (const auto& s : steps) EXPECT_EQ(nxtrec(100, s[0], nm), 100 + s[1]) << "mga " << s[0];
+  for (const auto& s : steps) EXPECT_EQ(nxtrec(rlimit, 100, s[0], nm), 100 + s[1]) << "mga " << s[0];
   rlimit.nmin3 = 1;
   rlimit.nmin4 = 1;
-  EXPECT_EQ(nxtrec(100, 4, nm), 109);
-  EXPECT_EQ(nxtrec(100, 5, nm), 110);
+  EXPECT_EQ(nxtrec(rlimit, 100, 4, nm), 109);
+  EXPECT_EQ(nxtrec(rlimit, 100, 5, nm), 110);
   // Beyond the aqueous species: the minerals with an ordering term, of eight records.
   rlimit.ngas = 1;
   rlimit.naqs = 1;
   rlimit.nordm = 2;
-  EXPECT_EQ(nxtrec(100, 6, nm), 106);
-  EXPECT_EQ(nxtrec(100, 7, nm), 106);
-  EXPECT_EQ(nxtrec(100, 8, nm), 108);
+  EXPECT_EQ(nxtrec(rlimit, 100, 6, nm), 106);
+  EXPECT_EQ(nxtrec(rlimit, 100, 7, nm), 106);
+  EXPECT_EQ(nxtrec(rlimit, 100, 8, nm), 108);
   rlimit.ngas = rlimit.naqs = rlimit.nordm = 0;
 }
 

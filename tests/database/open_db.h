@@ -11,14 +11,15 @@
 #include "database/record_layout.h"
 #include "e2e/run_program.h"
 #include "run/records.h"
+#include "run/run.h"
 #include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/units.h"
 
 using namespace veltraq;
 
-// Open name (in the current folder) on io.dbunit and read its directory.
-inline bool opendb(const char* name) {
+// Open name (in the current folder) on io.dbunit and read its directory into rlimit.
+inline bool opendb(Rlimit& rlimit, const char* name) {
   closeu(io.dbunit);
   if (!openf(io.conout, io.dbunit, Text<20>(name), 1, 2, 1, DBRECL)) return false;
   fmtrd(io.dbunit, 1, dirfmt7,
@@ -26,13 +27,13 @@ inline bool opendb(const char* name) {
   fmtrd(io.dbunit, 2, dirfmt7,
         {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a,
          rlimit.rec1o});
-  loaddb(name);
+  loaddb(rlimit, name);
   return true;
 }
 
 // Number of minerals and of all species in the open database.
-inline int nm1234() { return rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4; }
-inline int nmga() { return nm1234() + rlimit.ngas + rlimit.naqs; }
+inline int nm1234(const Rlimit& rlimit) { return rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4; }
+inline int nmga(const Rlimit& rlimit) { return nm1234(rlimit) + rlimit.ngas + rlimit.naqs; }
 
 // Console output since the last call (or since capturing began).
 inline std::string console() { return takestring(io.conout); }

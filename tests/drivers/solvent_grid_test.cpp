@@ -43,7 +43,7 @@ class SolventGrid : public ::testing::Test, protected FreshRun {
     freshrun();
   }
   // Saturation grid from v2min by v2inc, nv2 points, temperature (iopt 1) or pressure independent.
-  static void satgrid(int iopt, double v2min, double v2inc, int nv2) {
+  void satgrid(int iopt, double v2min, double v2inc, int nv2) {
     icon.isat = 1;
     icon.iopt = iopt;
     icon.iplot = 3;
@@ -55,7 +55,7 @@ class SolventGrid : public ::testing::Test, protected FreshRun {
   }
   // One-phase grid of the single isopleth iso, nv2 rows from v2min by v2inc, in the layout
   // iopt, iplot.
-  static void onegrid(int iopt, int iplot, double iso, double v2min, double v2inc, int nv2) {
+  void onegrid(int iopt, int iplot, double iso, double v2min, double v2inc, int nv2) {
     icon.iopt = iopt;
     icon.iplot = iplot;
     grid.isomin = grid.isomax = iso;

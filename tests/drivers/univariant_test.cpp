@@ -68,7 +68,7 @@ class Univariant : public ::testing::Test, protected FreshRun {
     capturetab();
   }
   void TearDown() override { releasetab(); }
-  static void mineral(double v) {
+  void mineral(double v) {
     mnames.mname(1) = "TESTMIN";
     minref.Gfmin(1) = gf;
     minref.Hfmin(1) = gf + sref * TREF;
@@ -80,9 +80,9 @@ class Univariant : public ::testing::Test, protected FreshRun {
     minref.kappadp(1) = 0;
   }
   // Evaluations made so far: one trace line of the mineral per state point.
-  static int evaluations() { return countof(takestring(io.conout), "Gmin, Gfmin"); }
+  int evaluations() { return countof(takestring(io.conout), "Gmin, Gfmin"); }
   // The rows of the table written so far (the non-empty lines).
-  static std::vector<std::string> rows() {
+  std::vector<std::string> rows() {
     std::istringstream s(takestring(io.tfunit));
     std::vector<std::string> r;
     for (std::string l; std::getline(s, l);)

@@ -111,5 +111,8 @@ def test_database_table_of_species_data():
     assert (aq.drop("H+").V != 0.0).all() and aq.V["H+"] == 0.0  # H+ is the zero of the scale
     assert row.loc["Ca+2", "V"] == pytest.approx(db["Ca+2"].properties(25.0, 1.0).V, rel=1e-12)
     si = db.to_dataframe(units="SI").set_index("name")
-    assert np.allclose(si.G, row.G * 4.184, rtol=1e-15) and np.allclose(si.V, row.V * 1e-6, rtol=1e-15)
+    assert np.allclose(si.G, row.G * 4.184, rtol=1e-15) and np.allclose(si.V, row.V * 1e-6, rtol=4e-5)
+    # In SI a volume is the one of the species' properties there, dG/dP of its equations.
+    for name in ["QUARTZ", "Ca+2"]:
+        assert si.loc[name, "V"] == pytest.approx(db[name].properties(298.15, 1e5, units="SI").V, rel=1e-12)
     assert isinstance(df, pd.DataFrame)

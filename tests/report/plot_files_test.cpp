@@ -38,22 +38,22 @@ class PlotFiles : public ::testing::Test, protected FreshRun {
     useconsole();
   }
   // Connect plot files 1..n to strings.
-  static void strings(int n) {
+  void strings(int n) {
     for (int i = 1; i <= n; ++i) usestringout(io.pfunit(i), true);
   }
-  static std::string take(int i) { return takestring(io.pfunit(i)); }
+  std::string take(int i) { return takestring(io.pfunit(i)); }
   // Feed rows in order, with the headings that the table writer asks for at the first row of
   // every table (generic) or of the first table (KaleidaGraph).
   void feed(const std::vector<Row>& rows) {
     for (const Row& r : rows) {
       Arr1<double, 3> tpd{r.t, r.p, r.d};
-      if (r.iline == 1 && (plottr.pltopt == 1 || r.itab == 1)) pltln1(run.report, tpd);
-      pltrep(run.report, tpd, r.itab, r.iline, r.logK, r.dG, r.dH, r.dS, r.dCp, r.dV, r.domflg, r.errflg, r.klost,
-             r.xall, r.xhsvcp, r.xcp);
+      if (r.iline == 1 && (plottr.pltopt == 1 || r.itab == 1)) pltln1(setup, run.report, tpd);
+      pltrep(setup, run.report, tpd, r.itab, r.iline, r.logK, r.dG, r.dH, r.dS, r.dCp, r.dV, r.domflg,
+             r.errflg, r.klost, r.xall, r.xhsvcp, r.xcp);
     }
   }
   // The saturation curve in temperature: one table of nv2 rows.
-  static void saturation(int nv2, int layout, int npltf) {
+  void saturation(int nv2, int layout, int npltf) {
     icon.isat = 1;
     icon.iopt = 1;
     icon.iplot = 3;
@@ -63,7 +63,7 @@ class PlotFiles : public ::testing::Test, protected FreshRun {
     plottr.npltf = npltf;
   }
   // Isobars of temperature rows: niso tables of nv2 rows from 500 bar, 100 °C.
-  static void isobars(int niso, int nv2, int layout, int npltf) {
+  void isobars(int niso, int nv2, int layout, int npltf) {
     icon.iopt = 2;
     icon.iplot = 1;
     grid.niso = niso;
@@ -290,8 +290,8 @@ class UnivariantPlots : public PlotFiles {
     strings(1);
   }
   // Rows of both isobars with T = 100 iso + 10 inc, each with its flags.
-  static std::vector<Row> rows(const std::vector<std::pair<int, int>>& lost,
-                               const std::vector<std::pair<int, int>>& outofrange) {
+  std::vector<Row> rows(const std::vector<std::pair<int, int>>& lost,
+                        const std::vector<std::pair<int, int>>& outofrange) {
     std::vector<Row> r;
     for (int iso = 1; iso <= 2; ++iso)
       for (int inc = 1; inc <= grid.nlogk; ++inc) {
@@ -394,18 +394,18 @@ class PlotNames : public PlotFiles {
     std::filesystem::current_path(home);
   }
   // Plot names prefix + stamp + suffix of the first n suffixes.
-  static void names(const std::string& prefix, const std::string& stamp, int n) {
+  void names(const std::string& prefix, const std::string& stamp, int n) {
     const char* suffx[8] = {".kxy", ".gxy", ".hxy", ".sxy", ".cxy", ".vxy", ".dxy", ".2xy"};
     plottr.pfxlen = static_cast<int>(prefix.size());
     for (int i = 1; i <= n; ++i) fnames.pltnam(i) = Fname(prefix + stamp + suffx[i - 1]);
   }
-  static std::string slurp(const std::string& name) {
+  std::string slurp(const std::string& name) {
     std::ifstream f(name, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
   }
-  static std::string reaction(int r) {
+  std::string reaction(int r) {
     return crlflines({"", "", " REACTION " + std::string(r < 10 ? " " : "") + std::to_string(r),
                       " TITLE: " + reac1.rtitle(r).str()});
   }
@@ -441,8 +441,8 @@ const std::string header = crlflines({
 
 TEST_F(PlotNames, GenericFilesAreOpenedOnceAndCollectEveryReaction) {
   names("run1", "", 7);
-  pltrxn(1);
-  pltrxn(2);
+  pltrxn(setup, 1);
+  pltrxn(setup, 2);
   for (int i = 1; i <= 8; ++i) closeu(io.pfunit(i));
   for (const char* name :
        {"run1.kxy", "run1.gxy", "run1.hxy", "run1.sxy", "run1.cxy", "run1.vxy", "run1.dxy"})
@@ -455,14 +455,14 @@ TEST_F(PlotNames, KaleidaGraphFilesAreANewSetPerReactionAndAnExistingNameIsRefus
   plottr.pltopt = 2;
   names("kg", "R01", 7);
   { std::ofstream("kgR02.gxy") << "keep"; }
-  pltrxn(1);
-  pltrxn(2);
+  pltrxn(setup, 1);
+  pltrxn(setup, 2);
   EXPECT_EQ(takestring(io.conout),
             "\n file exists: kgR02.gxy ... try again\n\n"
             "  cannot open plot file            2\n");
   EXPECT_FALSE(connected(io.pfunit(2)));
   EXPECT_TRUE(connected(io.pfunit(3)));
-  pltrxn(3);
+  pltrxn(setup, 3);
   for (int i = 1; i <= 8; ++i) closeu(io.pfunit(i));
   EXPECT_EQ(slurp("kgR02.gxy"), "keep");
   EXPECT_EQ(slurp("kgR02.hxy"), header + reaction(2));
@@ -476,18 +476,18 @@ TEST_F(PlotNames, KaleidaGraphStampsRunToR99AndThenNoFilesAreWritten) {
   plottr.pltopt = 2;
   plottr.npltf = 1;
   names("", "R01", 1);
-  pltrxn(1);
-  pltrxn(11);
+  pltrxn(setup, 1);
+  pltrxn(setup, 11);
   EXPECT_TRUE(std::filesystem::exists("R11.kxy"));
-  pltrxn(99);
+  pltrxn(setup, 99);
   EXPECT_TRUE(std::filesystem::exists("R99.kxy"));
   takestring(io.conout);
-  pltrxn(100);
+  pltrxn(setup, 100);
   EXPECT_FALSE(connected(io.pfunit(1)));
   EXPECT_EQ(takestring(io.conout),
             "\n plot files are named for reactions 1 to 99 only;\n"
             " no plot files are written for reaction  100 and later\n\n");
-  pltrxn(101);
+  pltrxn(setup, 101);
   EXPECT_EQ(takestring(io.conout), "");
   // Rows of those reactions go nowhere, safely.
   feed({{1, 1, 100, 500, 0.9, 1, 1, 1, 1, 1, 1}});

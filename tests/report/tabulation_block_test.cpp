@@ -22,10 +22,11 @@ class ReactionBlock : public ::testing::Test, protected FreshRun {};
 
 // Isobars of temperature rows, no plot files, and water at 25 °C, 1 bar as h2ostd stores it.
 void isobarrun(Run& run) {
-  icon = Icon{};
-  icon.iopt = 2;
-  icon.iplot = 1;
-  plottr = Plottr{};
+  Setup& setup = run.setup;
+  setup.icon = Icon{};
+  setup.icon.iopt = 2;
+  setup.icon.iplot = 1;
+  setup.plottr = Plottr{};
   run.solvent.h2oss.h2o25 = Arr1<double, 13>{0.997, 18.068, 4.5e-5, 2.6e-4, 9.6e-6, 16.712, 17.996, -68317.0, -56688.0,
                                  -0.0128, 5.9e-7, -5.8e-5, -3.1e-7};
 }

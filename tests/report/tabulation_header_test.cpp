@@ -14,7 +14,7 @@ using namespace veltraq;
 
 namespace {
 
-class Header : public ::testing::Test {
+class Header : public ::testing::Test, protected FreshRun {
  protected:
   void SetUp() override {
     freshrun();
@@ -39,7 +39,7 @@ TEST_F(Header, UnsavedConditionsNamedReactionsPlotFilesAndTheDefaultIsobars) {
   grid.v2min = 0.0;
   grid.v2max = 1000.0;
   grid.v2inc = 100.0;
-  tabtop();
+  tabtop(setup);
   EXPECT_EQ(takestring(io.tfunit),
             crlflines({"",
                        "********** VELTRAQ: input/output specifications for this run",
@@ -77,7 +77,7 @@ TEST_F(Header, WithoutPlotFilesTheTabFileLineIsFollowedByTheOptionSummary) {
   grid.v2min = 0.0;
   grid.v2max = 350.0;
   grid.v2inc = 25.0;
-  tabtop();
+  tabtop(setup);
   const std::string s = takestring(io.tfunit);
   EXPECT_NE(s.find("            T-P-D grid & option switches: grid.con            \r\n"), std::string::npos);
   EXPECT_NE(s.find("            chemical reactions: file not saved      \r\n"), std::string::npos);
@@ -114,7 +114,7 @@ TEST_F(Header, StateConditionSummaries) {
     grid.isomax = c.isomax;
     grid.v2max = c.v2max;
     grid.v2inc = 100.0;
-    wrtopt();
+    wrtopt(setup);
     const std::string s = takestring(io.tfunit);
     const std::string tail = std::string(c.last) + "\r\n";
     ASSERT_GE(s.size(), tail.size());
@@ -123,7 +123,7 @@ TEST_F(Header, StateConditionSummaries) {
   icon = Icon{};
   icon.iopt = 1;
   icon.iplot = 2;
-  wrtopt();
+  wrtopt(setup);
   EXPECT_NE(takestring(io.tfunit).find("            ISOTHERMS(degC):  min, max, increment:"), std::string::npos);
 }
 

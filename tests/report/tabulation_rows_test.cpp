@@ -54,7 +54,8 @@ constexpr double dV = -1.5, dS = 2.25, dCp = 3.5, dH = -1234.0, dG = -5678.0, lk
 // log K), by the core's verdict over what the slot records hold: the minerals' transitions, Cp
 // limits, phases and transition temperatures; the gases' names, Cp limits and properties; the
 // aqueous species' charges (other species properties finite).
-thermo::StateVerdict slotverdict(double T, double P, double D, const std::array<double, 6>& v) {
+thermo::StateVerdict slotverdict(const Run& run, double T, double P, double D, const std::array<double, 6>& v) {
+  const Reac2& reac2 = run.setup.reac2;
   const auto n = [](int k) { return static_cast<std::size_t>(k); };
   const int nm = reac2.nm(1), ng = reac2.ng(1), na = reac2.na(1);
   std::vector<thermo::MineralData> md(n(nm));
@@ -83,7 +84,7 @@ thermo::StateVerdict slotverdict(double T, double P, double D, const std::array<
 // A row of reaction 1 with the sums v at the state tpd, and its verdict there.
 void reportrow(Run& run, int itab, int iline, const Arr1<double, 3>& tpd, const TransitionPoints& tp, int rptran,
                const TransitionCounts& pt, const std::array<double, 6>& v, int dom, int err, int kfound) {
-  report(run, 1, itab, iline, tpd, tp, rptran, pt, v[0], v[1], v[2], v[3], v[4], v[5], slotverdict(tpd(1), tpd(2), tpd(3), v),
+  report(run, 1, itab, iline, tpd, tp, rptran, pt, v[0], v[1], v[2], v[3], v[4], v[5], slotverdict(run, tpd(1), tpd(2), tpd(3), v),
          dom, err, kfound);
 }
 
@@ -101,7 +102,7 @@ class TableRows : public ::testing::Test, protected FreshRun {
   }
   void TearDown() override { closeu(io.tfunit); }
   // One mineral with ntr transitions and the Cp limit tmax (K).
-  static void onemin(int ntr, double tmax) {
+  void onemin(int ntr, double tmax) {
     reac2.nm(1) = 1;
     reac2.trnrxn(1) = ntr > 0 ? 1 : 0;
     minref.ntr(1) = ntr;
@@ -114,7 +115,7 @@ class TableRows : public ::testing::Test, protected FreshRun {
                   int kfound = 0) {
     reportrow(run, itab, iline, Arr1<double, 3>{t, p, d}, tp, rptran, pt, {dV, dS, dCp, dH, dG, lk}, dom, err, kfound);
   }
-  static std::string out() { return takestring(io.tfunit); }
+  std::string out() { return takestring(io.tfunit); }
 };
 
 TEST_F(TableRows, MarkerRowsShowOnlyTheFirstTwoColumnsAndNoProperties) {

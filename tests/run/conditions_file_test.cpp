@@ -35,19 +35,19 @@ struct Readout {
   int wetcon = -1, unirun = -1;
   std::string out;
 };
-Readout readcond(const std::string& data) {
+Readout readcond(Setup& setup, const std::string& data) {
   writefile("cond.con", confile(data));
   console("cond.con\n");
   Readout r;
-  readcf(r.wetcon, r.unirun);
+  readcf(setup, r.wetcon, r.unirun);
   r.out = takestring(6);
   return r;
 }
 
 // Run readcf on the data lines in a child process that must stop with status 1 after writing
 // exactly the name prompt and msg.
-void expectstop(const std::string& data, const std::string& msg) {
-  expectstopafter("cond.con", confile(data), readcf, nameprompt + msg);
+void expectstop(Setup& setup, const std::string& data, const std::string& msg) {
+  expectstopafter(setup, "cond.con", confile(data), readcf, nameprompt + msg);
 }
 
 // The isopleth and increment ranges of grid with their counts.
@@ -58,7 +58,7 @@ struct Ranges {
   int nv2;
 };
 
-void expectranges(const Ranges& w) {
+void expectranges(const Grid& grid, const Ranges& w) {
   EXPECT_EQ(grid.isomin, w.isomin);
   EXPECT_EQ(grid.isomax, w.isomax);
   EXPECT_EQ(grid.isoinc, w.isoinc);
@@ -70,7 +70,7 @@ void expectranges(const Ranges& w) {
 }
 
 // The fixed switches of the water and aqueous equations.
-void expectfixed() {
+void expectfixed(const Icon& icon) {
   EXPECT_EQ(icon.lvsopt, 1);
   EXPECT_EQ(icon.epsopt, 4);
   EXPECT_EQ(icon.gfnopt, 3);
@@ -80,7 +80,7 @@ using ConditionsFile = SetupFiles;
 
 TEST_F(ConditionsFile, OnePhaseGridFillsTheRecordsAndTheFixedSwitches) {
   icon.lvsopt = icon.epsopt = icon.gfnopt = 0;
-  const Readout r = readcond("   0   2   1   0   0\r\n 500 5000 500\r\n 0, 1000, 100\r\n");
+  const Readout r = readcond(setup, "   0   2   1   0   0\r\n 500 5000 500\r\n 0, 1000, 100\r\n");
   EXPECT_EQ(r.out, nameprompt);
   EXPECT_EQ(r.wetcon, 0);
   EXPECT_EQ(r.unirun, 0);
@@ -90,12 +90,12 @@ TEST_F(ConditionsFile, OnePhaseGridFillsTheRecordsAndTheFixedSwitches) {
   EXPECT_EQ(icon.isat, 0);
   EXPECT_EQ(icon.iopt, 2);
   EXPECT_EQ(icon.iplot, 1);
-  expectfixed();
-  expectranges({500.0, 5000.0, 500.0, 10, 0.0, 1000.0, 100.0, 11});
+  expectfixed(icon);
+  expectranges(grid, {500.0, 5000.0, 500.0, 10, 0.0, 1000.0, 100.0, 11});
 }
 
 TEST_F(ConditionsFile, SwitchesMaySpanLinesAndDensityGridIsWet) {
-  const Readout r = readcond("0 1\r\n\r\n 2\r\n 0 0\r\n 1.0 1.0 0\r\n 100 500 100\r\n");
+  const Readout r = readcond(setup, "0 1\r\n\r\n 2\r\n 0 0\r\n 1.0 1.0 0\r\n 100 500 100\r\n");
   EXPECT_EQ(r.wetcon, 1);  // density as a state variable
   EXPECT_EQ(icon.iopt, 1);
   EXPECT_EQ(icon.iplot, 2);
@@ -105,14 +105,14 @@ TEST_F(ConditionsFile, SwitchesMaySpanLinesAndDensityGridIsWet) {
 
 TEST_F(ConditionsFile, SaturationCurveHasOneIsoplethAndZeroIsoRange) {
   grid.isomin = grid.isomax = grid.isoinc = 7.0;
-  const Readout r = readcond("   1   1   3   0   0\r\n 0 350 25\r\n");
+  const Readout r = readcond(setup, "   1   1   3   0   0\r\n 0 350 25\r\n");
   EXPECT_EQ(r.wetcon, 1);
   EXPECT_EQ(r.unirun, 0);
-  expectranges({0.0, 0.0, 0.0, 1, 0.0, 350.0, 25.0, 15});
+  expectranges(grid, {0.0, 0.0, 0.0, 1, 0.0, 350.0, 25.0, 15});
 }
 
 TEST_F(ConditionsFile, UnequalPointsAreReadOnePerLine) {
-  readcond("   0   2   2   0   3\r\n 25 1.0\r\n 100 500\r\n 300, 1000 extra\r\n");
+  readcond(setup, "   0   2   2   0   3\r\n 25 1.0\r\n 100 500\r\n 300, 1000 extra\r\n");
   EXPECT_EQ(icon.noninc, 3);
   EXPECT_EQ(grid.oddv1(1), 25.0);
   EXPECT_EQ(grid.oddv2(1), 1.0);
@@ -121,7 +121,7 @@ TEST_F(ConditionsFile, UnequalPointsAreReadOnePerLine) {
   EXPECT_EQ(grid.niso, 0);
   EXPECT_EQ(grid.nv2, 0);
   // On the saturation curve only oddv1 is read, one value per line.
-  readcond("   1   2   3   0   2\r\n 10 20\r\n 50\r\n");
+  readcond(setup, "   1   2   3   0   2\r\n 10 20\r\n 50\r\n");
   EXPECT_EQ(grid.oddv1(1), 10.0);
   EXPECT_EQ(grid.oddv1(2), 50.0);
 }
@@ -130,7 +130,7 @@ TEST_F(ConditionsFile, TwentyOnePointsAreAccepted) {
   std::string data = "   0   2   1   0  21\r\n";
   for (int i = 1; i <= 21; ++i)
     data += " " + std::to_string(10 * i) + " " + std::to_string(i) + "\r\n";
-  readcond(data);
+  readcond(setup, data);
   EXPECT_EQ(icon.noninc, 21);
   EXPECT_EQ(grid.oddv1(21), 210.0);
   EXPECT_EQ(grid.oddv2(21), 21.0);
@@ -138,7 +138,7 @@ TEST_F(ConditionsFile, TwentyOnePointsAreAccepted) {
 
 TEST_F(ConditionsFile, UnivariantRunReadsLogKAndBoundingRange) {
   grid.v2inc = 5.0;
-  const Readout r = readcond("   0   2   2   1   0\r\n 100 500 100\r\n -4 4 0.5\r\n 1 5000\r\n");
+  const Readout r = readcond(setup, "   0   2   2   1   0\r\n 100 500 100\r\n -4 4 0.5\r\n 1 5000\r\n");
   EXPECT_EQ(r.unirun, 1);
   EXPECT_EQ(r.wetcon, 0);
   EXPECT_EQ(grid.niso, 5);
@@ -172,59 +172,55 @@ TEST_F(ConditionsFile, CountRuleOnTheFilesRanges) {
     const std::string data =
         "   0   2   1   0   0\r\n 500 500 0\r\n " + std::string(c.range) + "\r\n";
     if (c.count > 0) {
-      readcond(data);
+      readcond(setup, data);
       EXPECT_EQ(grid.nv2, c.count);
     } else {
-      expectstop(data, illdefined);
+      expectstop(setup, data, illdefined);
     }
   }
 }
 
 TEST_F(ConditionsFile, IllDefinedIsoplethAndLogKRangesStop) {
-  expectstop("   0   2   1   0   0\r\n 500 5000 0\r\n 0 1000 100\r\n", illdefined);
-  expectstop("   0   2   1   1   0\r\n 500 1000 500\r\n -4 4 3\r\n 0 100\r\n", illdefined);
-  expectstop("   1   1   3   0   0\r\n 0 350 30\r\n", illdefined);
+  expectstop(setup, "   0   2   1   0   0\r\n 500 5000 0\r\n 0 1000 100\r\n", illdefined);
+  expectstop(setup, "   0   2   1   1   0\r\n 500 1000 500\r\n -4 4 3\r\n 0 100\r\n", illdefined);
+  expectstop(setup, "   1   1   3   0   0\r\n 0 350 30\r\n", illdefined);
 }
 
 TEST_F(ConditionsFile, LimitMessagesStopTheRun) {
-  expectstop("   0   2   1   0  22\r\n",
+  expectstop(setup, "   0   2   1   0  22\r\n",
              "\n Number of specified odd-increment pairs ( 22) exceeds MAXODD ( 21).\n"
              " Revise specifications.\n");
-  expectstop("   0   2   1   0   0\r\n 500 500 0\r\n 0 21 1\r\n",
+  expectstop(setup, "   0   2   1   0   0\r\n 500 500 0\r\n 0 21 1\r\n",
              "\n Number of specified increments ( 22) exceeds MAXINC ( 21).\n"
              " Revise specifications.\n");
-  expectstop("   1   1   3   0   0\r\n 0 2100 100\r\n",
+  expectstop(setup, "   1   1   3   0   0\r\n 0 2100 100\r\n",
              "\n Number of specified increments ( 22) exceeds MAXINC ( 21).\n"
              " Revise specifications.\n");
-  expectstop("   0   2   1   0   0\r\n 500 6000 500\r\n 0 1000 100\r\n",
+  expectstop(setup, "   0   2   1   0   0\r\n 500 6000 500\r\n 0 1000 100\r\n",
              "\n Number of specified isopleths (  12) exceeds MAXISO ( 11).\n"
              " Revise specifications.\n");
   // The isopleth limit holds for univariant runs too, before the log K range is read.
-  expectstop("   0   2   1   1   0\r\n 500 6000 500\r\n",
+  expectstop(setup, "   0   2   1   1   0\r\n 500 6000 500\r\n",
              "\n Number of specified isopleths (  12) exceeds MAXISO ( 11).\n"
              " Revise specifications.\n");
 }
 
 TEST_F(ConditionsFile, UnivariantBoundingRangeMustRise) {
-  expectstop("   0   2   1   1   0\r\n 500 1000 500\r\n -4 4 1\r\n 300 300\r\n",
+  expectstop(setup, "   0   2   1   1   0\r\n 500 1000 500\r\n -4 4 1\r\n 300 300\r\n",
              "\n Tmin >= Tmax \n  revise specifications\n");
-  expectstop("   0   2   2   1   0\r\n 100 500 100\r\n -4 4 1\r\n 5000 1\r\n",
+  expectstop(setup, "   0   2   2   1   0\r\n 100 500 100\r\n -4 4 1\r\n 5000 1\r\n",
              "\n Pmin >= Pmax \n  revise specifications\n");
 }
 
 TEST_F(ConditionsFile, SwitchesThatWouldIndexOutsideTheTablesStop) {
-  expectstop(
-      "   2   2   1   0   0\r\n",
-      "\n Run switches isat, iopt, iplot (  2  2  1) out of range.\n Revise specifications.\n");
-  expectstop(
-      "   0   3   1   0   0\r\n",
-      "\n Run switches isat, iopt, iplot (  0  3  1) out of range.\n Revise specifications.\n");
-  expectstop(
-      "   0   2   4   0   0\r\n",
-      "\n Run switches isat, iopt, iplot (  0  2  4) out of range.\n Revise specifications.\n");
-  expectstop(
-      "   0   2   1   0  -1\r\n",
-      "\n Number of specified odd-increment pairs ( -1) is negative.\n Revise specifications.\n");
+  expectstop(setup, "   2   2   1   0   0\r\n",
+             "\n Run switches isat, iopt, iplot (  2  2  1) out of range.\n Revise specifications.\n");
+  expectstop(setup, "   0   3   1   0   0\r\n",
+             "\n Run switches isat, iopt, iplot (  0  3  1) out of range.\n Revise specifications.\n");
+  expectstop(setup, "   0   2   4   0   0\r\n",
+             "\n Run switches isat, iopt, iplot (  0  2  4) out of range.\n Revise specifications.\n");
+  expectstop(setup, "   0   2   1   0  -1\r\n",
+             "\n Number of specified odd-increment pairs ( -1) is negative.\n Revise specifications.\n");
 }
 
 // Switches that no dialogue or default grid writes are refused with one message naming all
@@ -251,11 +247,12 @@ TEST_F(ConditionsFile, SwitchCombinationsThatNoDialogueWritesStop) {
     SCOPED_TRACE(c.switches);
     const std::string data = std::string(c.switches) + "\r\n" + c.data;
     if (*c.shown == '\0') {
-      readcond(data);
+      readcond(setup, data);
       continue;
     }
-    expectstop(data, std::string("\n Run switches isat, iopt, iplot, univar, noninc (") + c.shown +
-                         ")\n form no run of the conditions dialogue.\n Revise specifications.\n");
+    expectstop(setup, data,
+               std::string("\n Run switches isat, iopt, iplot, univar, noninc (") + c.shown +
+                   ")\n form no run of the conditions dialogue.\n Revise specifications.\n");
   }
 }
 
@@ -273,7 +270,7 @@ TEST_F(ConditionsFile, ValuesBeyondTheRangeOfADoubleAreFatal) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.data);
-    expectfatal("cond.con", confile(c.data), readcf, c.diagnostic);
+    expectfatal(setup, "cond.con", confile(c.data), readcf, c.diagnostic);
   }
 }
 
@@ -290,7 +287,7 @@ TEST_F(ConditionsFile, UnreadableNumberOrShortFileIsFatal) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    expectfatal(c.file, confile(c.data), readcf, c.diagnostic);
+    expectfatal(setup, c.file, confile(c.data), readcf, c.diagnostic);
   }
 }
 
@@ -299,7 +296,7 @@ TEST_F(ConditionsFile, MissingFileIsAskedForAgain) {
   console("nofile.con\n\ncond.con\n");
   int w = 0;
   int u = 0;
-  readcf(w, u);
+  readcf(setup, w, u);
   const std::string fail = "\n nonexistant file or invalid specifications ... try again\n\n";
   EXPECT_EQ(takestring(6), nameprompt + fail + nameprompt + fail + nameprompt);
   EXPECT_EQ(fnames.connam, "cond.con");
@@ -326,7 +323,7 @@ TEST_F(ConditionsFile, ExampleFilesOfEveryLayoutAreRead) {
     grid = Grid{};
     console(std::string(c.file) + "\n");
     int wetcon = -1, unirun = -1;
-    readcf(wetcon, unirun);
+    readcf(setup, wetcon, unirun);
     EXPECT_EQ(takestring(6), nameprompt);
     EXPECT_EQ(icon.isat, c.isat);
     EXPECT_EQ(icon.iopt, c.iopt);
@@ -361,7 +358,7 @@ TEST_F(DefaultGrids, OnePhaseIsobarsAfterInvalidAnswers) {
   icon.univar = 1;
   console("0\n4\n1\n7\n-1\n1\n");
   int wetcon = -1, unirun = -1;
-  getcon(wetcon, unirun);
+  getcon(setup, wetcon, unirun);
   EXPECT_EQ(takestring(6),
             sourcemenu + sourcemenu + sourcemenu + regionmenu + regionmenu + regionmenu);
   EXPECT_EQ(wetcon, 0);
@@ -373,32 +370,32 @@ TEST_F(DefaultGrids, OnePhaseIsobarsAfterInvalidAnswers) {
   EXPECT_EQ(icon.iplot, 1);
   EXPECT_EQ(icon.univar, 0);
   EXPECT_EQ(icon.noninc, 0);
-  expectranges({500.0, 5000.0, 500.0, 10, 0.0, 1000.0, 100.0, 11});
+  expectranges(grid, {500.0, 5000.0, 500.0, 10, 0.0, 1000.0, 100.0, 11});
 }
 
 TEST_F(DefaultGrids, SaturationCurveIsWet) {
   console("2\n");
   int wetcon = -1;
-  defaul(wetcon);
+  defaul(setup, wetcon);
   EXPECT_EQ(takestring(6), regionmenu);
   EXPECT_EQ(wetcon, 1);
   EXPECT_EQ(icon.isat, 1);
   EXPECT_EQ(icon.iopt, 1);
   EXPECT_EQ(icon.iplot, 3);
-  expectranges({0.0, 0.0, 0.0, 1, 0.0, 350.0, 25.0, 15});
+  expectranges(grid, {0.0, 0.0, 0.0, 1, 0.0, 350.0, 25.0, 15});
 }
 
 TEST_F(DefaultGrids, Eq36GridIsEightPointsOffTheSaturationSwitch) {
   icon.lvsopt = icon.epsopt = icon.gfnopt = 0;
   console("3\n");
   int wetcon = -1;
-  defaul(wetcon);
+  defaul(setup, wetcon);
   EXPECT_EQ(wetcon, 0);
   EXPECT_EQ(icon.isat, 0);
   EXPECT_EQ(icon.iopt, 2);
   EXPECT_EQ(icon.iplot, 2);
   EXPECT_EQ(icon.noninc, 8);
-  expectfixed();
+  expectfixed(icon);
   EXPECT_EQ(eq36.eqgrid, 1);
   EXPECT_EQ(grid.niso, 0);
   EXPECT_EQ(grid.nv2, 0);
@@ -414,7 +411,7 @@ TEST_F(DefaultGrids, SourceMenuOptionTwoReadsAFile) {
   writefile("cond.con", confile("   0   2   2   1   0\r\n 100 500 100\r\n -4 4 1\r\n 1 5000\r\n"));
   console("2\ncond.con\n");
   int wetcon = -1, unirun = -1;
-  getcon(wetcon, unirun);
+  getcon(setup, wetcon, unirun);
   EXPECT_EQ(takestring(6), sourcemenu + nameprompt);
   EXPECT_EQ(unirun, 1);
   EXPECT_EQ(saveif.hascf, 1);

@@ -19,7 +19,9 @@ struct Filled {
   int wetcon = 0, unirun = 0;
 };
 
-Filled filled(int wetcon, int unirun) { return Filled{icon, grid, wetcon, unirun}; }
+Filled filled(const Setup& setup, int wetcon, int unirun) {
+  return Filled{setup.icon, setup.grid, wetcon, unirun};
+}
 
 void expectsame(const Filled& a, const Filled& b) {
   EXPECT_EQ(a.icon.isat, b.icon.isat);
@@ -74,14 +76,14 @@ std::vector<std::string> headlines(const std::string& text, int n) {
 class ConditionsDialogue : public DialogueTest {
  protected:
   // Read the saved file name back with readcf into fresh records: they must equal made.
-  static void expectreadsback(const std::string& name, const Filled& made) {
+  void expectreadsback(const std::string& name, const Filled& made) {
     closeall();
     icon = Icon{};
     grid = Grid{};
     script(name + "\n");
     int wetcon = -1, unirun = -1;
-    readcf(wetcon, unirun);
-    expectsame(made, filled(wetcon, unirun));
+    readcf(setup, wetcon, unirun);
+    expectsame(made, filled(setup, wetcon, unirun));
   }
 };
 
@@ -144,7 +146,7 @@ TEST_F(ConditionsDialogue, EachBranchFillsRecordsAndSavesAFileThatReadsBackTheSa
     grid = Grid{};
     script(b.answers);
     int wetcon = -1, unirun = -1;
-    makecf(wetcon, unirun);
+    makecf(setup, wetcon, unirun);
     EXPECT_EQ(icon.isat, b.isat);
     EXPECT_EQ(icon.iopt, b.iopt);
     EXPECT_EQ(icon.iplot, b.iplot);
@@ -164,7 +166,7 @@ TEST_F(ConditionsDialogue, EachBranchFillsRecordsAndSavesAFileThatReadsBackTheSa
     EXPECT_EQ(saveif.hascf, 1);
     EXPECT_EQ(fnames.connam, "c.con");
     EXPECT_EQ(eq36.eqgrid, 0);
-    const Filled made = filled(wetcon, unirun);
+    const Filled made = filled(setup, wetcon, unirun);
     closeall();
 
     const std::string file = readfile("c.con");
@@ -179,16 +181,16 @@ TEST_F(ConditionsDialogue, EachBranchFillsRecordsAndSavesAFileThatReadsBackTheSa
 TEST_F(ConditionsDialogue, SavedRealsReadBackUnchanged) {
   script("1\n1\n1\n2\n0.1,0.3333333333333333\n0.7,1e-3\n0.123456789012345678,123456.789\n0,0\ny\np.con\n");
   int wetcon = 0, unirun = 0;
-  makecf(wetcon, unirun);
+  makecf(setup, wetcon, unirun);
   ASSERT_EQ(icon.noninc, 3);
-  expectreadsback("p.con", filled(wetcon, unirun));
+  expectreadsback("p.con", filled(setup, wetcon, unirun));
 }
 
 // Every prompt of a path, in order and exactly as the user sees it.
 TEST_F(ConditionsDialogue, PromptsOfTheUnivariantPathAreExact) {
   script("1\n2\ny\n1\n500,5000,500\n-4,4,1\n0,1000\nn\n");
   int wetcon = 0, unirun = 0;
-  makecf(wetcon, unirun);
+  makecf(setup, wetcon, unirun);
   EXPECT_EQ(console(),
             "\n specify solvent phase region \n      1 = one-phase region \n"
             "      2 = liq-vap saturation curve:\n\n"
@@ -208,7 +210,7 @@ TEST_F(ConditionsDialogue, PromptsOfTheUnivariantPathAreExact) {
 TEST_F(ConditionsDialogue, PromptsOfTheTablePathsAreExact) {
   script("1\n2\nn\n2\n2\n25,1\n0,0\nn\n");
   int wetcon = 0, unirun = 0;
-  makecf(wetcon, unirun);
+  makecf(setup, wetcon, unirun);
   const std::string out = console();
   EXPECT_NE(out.find("\n specify tablulation option:\n      1 = calculate ISOBARIC (T) tables, \n"
                      "      2 = calculate ISOTHERMAL(P) tables \n\n"
@@ -220,7 +222,7 @@ TEST_F(ConditionsDialogue, PromptsOfTheTablePathsAreExact) {
       << out;
 
   script("1\n1\n1\n1\n0.5,1,0.5\n0,100,50\nn\n");
-  makecf(wetcon, unirun);
+  makecf(setup, wetcon, unirun);
   const std::string dens = console();
   EXPECT_NE(dens.find("      1 = calculate ISOCHORIC(T) tables, \n      2 = calculate ISOTHERMAL(D) tables \n"),
             std::string::npos)
@@ -235,7 +237,7 @@ TEST_F(ConditionsDialogue, PromptsOfTheTablePathsAreExact) {
 TEST_F(ConditionsDialogue, PromptsOfTheSaturationPathsAreExact) {
   script("2\n2\n2\n100\n0\nn\n");
   int wetcon = 0, unirun = 0;
-  makecf(wetcon, unirun);
+  makecf(setup, wetcon, unirun);
   EXPECT_EQ(console(),
             "\n specify solvent phase region \n      1 = one-phase region \n"
             "      2 = liq-vap saturation curve:\n\n"
@@ -247,7 +249,7 @@ TEST_F(ConditionsDialogue, PromptsOfTheSaturationPathsAreExact) {
             "\n specify liq-vap saturation PRES(bars) values\n one per line, concluding with a zero:\n\n"
             "\n would you like to save these reaction-independent\n parameters to a file (y/n):\n\n");
   script("2\n1\n1\n0,350,25\nn\n");
-  makecf(wetcon, unirun);
+  makecf(setup, wetcon, unirun);
   EXPECT_NE(console().find("\n specify TEMP(degC) range:\n min, max, increment:\n\n"), std::string::npos);
 }
 
@@ -307,7 +309,7 @@ TEST_F(ConditionsDialogue, UnusableRangesAreExplainedAndAskedAgain) {
     SCOPED_TRACE(r.name);
     script(r.answers);
     int wetcon = 0, unirun = 0;
-    makecf(wetcon, unirun);
+    makecf(setup, wetcon, unirun);
     const std::string out = console();
     EXPECT_NE(out.find(r.message), std::string::npos) << out;
     EXPECT_EQ(countof(out, r.prompt), 2) << out;
@@ -331,7 +333,7 @@ TEST_F(ConditionsDialogue, TwentyFirstPointEndsTheList) {
     for (int k = 1; k <= 21; ++k) answers += std::to_string(k * 10) + c.point + "\n";
     script(answers + c.tail);
     int wetcon = 0, unirun = 0;
-    makecf(wetcon, unirun);
+    makecf(setup, wetcon, unirun);
     const std::string out = console();
     EXPECT_NE(out.find("\n Only  21 coordinates separated by unequal increments\n"
                        " can be processed during one VELTRAQ execution\n\n"),
@@ -347,7 +349,7 @@ TEST_F(ConditionsDialogue, TwentyFirstPointEndsTheList) {
 TEST_F(ConditionsDialogue, InvalidMenuAndYesNoAnswersRepeatTheQuestion) {
   script("3\n0\n1\n7\n2\nyes\n2\n0,1,1\n0,1,1\n0,1\n Y\nx\nN\n");
   int wetcon = 0, unirun = 0;
-  makecf(wetcon, unirun);
+  makecf(setup, wetcon, unirun);
   const std::string out = console();
   EXPECT_EQ(countof(out, " specify solvent phase region "), 3);
   EXPECT_EQ(countof(out, " specify independent state variables: "), 2);
@@ -361,13 +363,13 @@ TEST_F(ConditionsDialogue, InvalidMenuAndYesNoAnswersRepeatTheQuestion) {
 TEST_F(ConditionsDialogue, SaveStepRefusesExistingFilesAndWritesNothingOnNo) {
   script("2\n1\n1\n0,350,25\nn\n");
   int wetcon = 0, unirun = 0;
-  makecf(wetcon, unirun);
+  makecf(setup, wetcon, unirun);
   EXPECT_EQ(saveif.hascf, 0);
   EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
 
   { std::ofstream("old.con") << "keep"; }
   script("2\n1\n1\n0,350,25\ny\nold.con\nnew.con\n");
-  makecf(wetcon, unirun);
+  makecf(setup, wetcon, unirun);
   const std::string out = console();
   EXPECT_EQ(countof(out, "\n specify file name:\n"), 2);
   EXPECT_NE(out.find(" file exists: old.con ... try again"), std::string::npos);

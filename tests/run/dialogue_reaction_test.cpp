@@ -49,15 +49,15 @@ class ReactionDialogue : public DialogueTest {
     icon.isat = 0;
     icon.iopt = 2;
   }
-  static void opendb() {
+  void opendb() {
     dbfile = "tiny.dat";
     ASSERT_TRUE(openf(io.conout, io.dbunit, dbfile, 1, 2, 1, 114));
-    loaddb(dbfile.trimmed());
+    loaddb(rlimit, dbfile.trimmed());
   }
   // Run makerf on the answers.  Returned: the console text.
-  static std::string run(const std::string& answers, int& nreac, int& wetrxn) {
+  std::string run(const std::string& answers, int& nreac, int& wetrxn) {
     script(answers);
-    makerf(nreac, wetrxn);
+    makerf(setup, nreac, wetrxn);
     return console();
   }
 };
@@ -285,7 +285,7 @@ TEST_F(ReactionDialogue, SavedReactionsReadBackTheSame) {
     std::vector<double> c;
     std::vector<int> rec;
   };
-  auto snap = [](int r) {
+  auto snap = [this](int r) {
     Snap s{reac1.rtitle(r), reac2.nm(r), reac2.na(r), reac2.ng(r), reac2.nw(r), reac2.trnrxn(r),
            reac2.ch2o(r), {}, {}};
     for (int i = 1; i <= s.nm; ++i) s.c.push_back(reac2.cmin(r, i)), s.rec.push_back(reac2.rmin(r, i));
@@ -299,7 +299,7 @@ TEST_F(ReactionDialogue, SavedReactionsReadBackTheSame) {
   for (int r = 1; r <= 2; ++r) reac2.nm(r) = reac2.na(r) = reac2.ng(r) = reac2.nw(r) = reac2.trnrxn(r) = -1;
   script("r.rxn\n");
   int n2 = 0, w2 = -1;
-  readrf(n2, w2);
+  readrf(setup, n2, w2);
   EXPECT_EQ(n2, 2);
   EXPECT_EQ(w2, wetrxn);
   EXPECT_EQ(wetrxn, 1);
@@ -335,7 +335,7 @@ TEST_F(ReactionDialogue, HundredReactionsAreSavedWithAWiderCountField) {
   opendb();
   script("big.rxn\n");
   int n2 = 0, w2 = -1;
-  readrf(n2, w2);
+  readrf(setup, n2, w2);
   EXPECT_EQ(n2, 100);
   EXPECT_EQ(reac1.rtitle(100), "t100");
   EXPECT_EQ(reac2.rmin(100, 1), RECLIM);
@@ -437,7 +437,7 @@ TEST_F(ReactionDialogue, CoefficientThatWouldNotReadBackIsNotSaved) {
       opendb();
       script("r.rxn\n");
       int n2 = 0, w2 = 0;
-      readrf(n2, w2);
+      readrf(setup, n2, w2);
       EXPECT_EQ((std::vector<double>{reac2.cmin(2, 1), reac2.cmin(2, 2), reac2.caqs(2, 1), reac2.caqs(2, 2)}), typed);
     }
   }

@@ -21,7 +21,7 @@ struct DialogueStop {
 inline void dialoguestop(int status) { throw DialogueStop{status}; }
 
 // Per-test set-up: a new empty working folder, every file unit closed, records reset.
-class DialogueTest : public ScratchTest {
+class DialogueTest : public ScratchTest, protected FreshRun {
  protected:
   void SetUp() override {
     ScratchTest::SetUp();

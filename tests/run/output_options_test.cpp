@@ -36,21 +36,22 @@ struct RunKind {
 constexpr RunKind onephase{0, 0, 0, 0}, saturation{1, 0, 0, 0}, eq36grid{0, 0, 8, 1},
     univariant{0, 1, 0, 0}, userpoints{0, 0, 5, 0}, userpointsat{1, 0, 5, 0};
 
-void setrun(const RunKind& r) {
+void setrun(Setup& setup, const RunKind& r) {
+  Icon& icon = setup.icon;
   icon.isat = r.isat;
   icon.univar = r.univar;
   icon.noninc = r.noninc;
-  eq36.eqgrid = r.eqgrid;
+  setup.eq36.eqgrid = r.eqgrid;
 }
 
 using OutputOptions = SetupFiles;
 
 TEST_F(OutputOptions, UserPointListAsksNoPlotQuestion) {
   for (const RunKind& r : {userpoints, userpointsat}) {
-    setrun(r);
+    setrun(setup, r);
     plottr.pltopt = 2;
     console("tab.out\n");
-    getout();
+    getout(setup);
     EXPECT_EQ(takestring(6), tabprompt);
     EXPECT_EQ(plottr.pltopt, 0);
     EXPECT_EQ(fnames.tabnam, "tab.out");
@@ -61,9 +62,9 @@ TEST_F(OutputOptions, UserPointListAsksNoPlotQuestion) {
 }
 
 TEST_F(OutputOptions, NoPlotFilesAfterAnInvalidMenuAnswer) {
-  setrun(onephase);
+  setrun(setup, onephase);
   console("tab.out\n4\n0\n1\n");
-  getout();
+  getout(setup);
   EXPECT_EQ(takestring(6), tabprompt + plotmenu + plotmenu + plotmenu);
   EXPECT_EQ(plottr.pltopt, 0);
   EXPECT_EQ(fnames.pltnam(1), "");
@@ -71,9 +72,9 @@ TEST_F(OutputOptions, NoPlotFilesAfterAnInvalidMenuAnswer) {
 
 TEST_F(OutputOptions, ExistingTabulationFileIsAskedForAgain) {
   writefile("old.tab", "keep me\n");
-  setrun(userpoints);
+  setrun(setup, userpoints);
   console("old.tab\n\nnew.tab\n");
-  getout();
+  getout(setup);
   const std::string exists = "\n file exists: old.tab ... try again\n\n";
   const std::string fail = "\n nonexistant file or invalid specifications ... try again\n\n";
   EXPECT_EQ(takestring(6), tabprompt + exists + tabprompt + fail + tabprompt);
@@ -213,10 +214,10 @@ TEST_F(OutputOptions, PlotFileNamesForEveryLayoutAndRun) {
     SCOPED_TRACE(c.what);
     fnames = Fnames{};
     plottr = Plottr{};
-    setrun(c.run);
+    setrun(setup, c.run);
     const std::string tab = "t" + std::to_string(++k) + ".tab";
     console(tab + "\n" + std::to_string(c.layout) + "\n" + c.prefix + "\n");
-    getout();
+    getout(setup);
     EXPECT_EQ(takestring(6), tabprompt + plotmenu + pfxprompt(c.onefile, c.sfxtext));
     EXPECT_EQ(plottr.pltopt, c.layout - 1);
     EXPECT_EQ(plottr.pfxlen, c.pfxlen);
@@ -246,12 +247,12 @@ TEST_F(OutputOptions, PrefixTooLongForAFileNameIsAskedForAgain) {
     SCOPED_TRACE(c.sfxtext);
     fnames = Fnames{};
     plottr = Plottr{};
-    setrun(c.run);
+    setrun(setup, c.run);
     const std::string tab = "long" + std::to_string(++k) + ".tab";
     // One byte too many, and far too many (beyond what one read of the answer examines).
     console(tab + "\n" + std::to_string(c.layout) + "\n" + std::string(c.longest + 1, 'p') + "\n" +
             std::string(4000, 'q') + " x\nshort\n");
-    getout();
+    getout(setup);
     const std::string again = "\n the prefix is longer than " + std::to_string(c.longest) + " bytes ... try again\n\n";
     const std::string ask = pfxprompt(c.onefile, c.sfxtext);
     EXPECT_EQ(takestring(6), tabprompt + plotmenu + ask + again + ask + again + ask);

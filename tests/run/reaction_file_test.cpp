@@ -65,16 +65,16 @@ class ReactionFile : public setupfiles::ShippedDatabase {
   }
 
   // Write the file and read it with readrf; returns the console text.
-  static std::string read(const std::string& text, int& nreac, int& wetrxn) {
+  std::string read(const std::string& text, int& nreac, int& wetrxn) {
     writefile("rx.rxn", text);
     console("rx.rxn\n");
-    readrf(nreac, wetrxn);
+    readrf(setup, nreac, wetrxn);
     return takestring(6);
   }
 
   // readrf on the file must stop with status 1 after exactly the prompt and msg.
-  static void expectstop(const std::string& text, const std::string& msg) {
-    expectstopafter("rx.rxn", text, readrf, rxnprompt + msg);
+  void expectstop(const std::string& text, const std::string& msg) {
+    expectstopafter(setup, "rx.rxn", text, readrf, rxnprompt + msg);
   }
 };
 
@@ -164,7 +164,7 @@ TEST_F(ReactionFile, ExampleReactionFileIsRead) {
                              "demo.rxn");
   console("demo.rxn\n");
   int nreac = 0, wetrxn = 0;
-  readrf(nreac, wetrxn);
+  readrf(setup, nreac, wetrxn);
   EXPECT_EQ(takestring(6), rxnprompt);
   EXPECT_EQ(nreac, 6);
   EXPECT_EQ(wetrxn, 1);
@@ -234,12 +234,14 @@ TEST_F(ReactionFile, SolventNeedFollowsTheReactionsWhenIwetSaysNone) {
 // A coefficient beyond the range of a double is an unreadable field, as is the same value on
 // the free-format H2O line.
 TEST_F(ReactionFile, CoefficientsBeyondTheRangeOfADoubleAreFatal) {
-  expectfatal("big.rxn", rxnfile(" 1 0", block("big", "   1   0   0   0", {spline("1e400", "QUARTZ")})), readrf,
+  expectfatal(setup, "big.rxn",
+              rxnfile(" 1 0", block("big", "   1   0   0   0", {spline("1e400", "QUARTZ")})), readrf,
               "unit 41 \\(file big\\.rxn\\): Value overflowed during floating point read \\(item 1, field "
               "\"    1e400\"\\)");
-  expectfatal("bigw.rxn",
-              rxnfile(" 1 0", block("big", "   1   0   0   1", {spline("1", "QUARTZ"), " 1D999 H2O H2O\r\n"})),
-              readrf, "unit 41 \\(file bigw\\.rxn\\): Bad real number in item 1 of list input \\(\"1D999\"\\)");
+  expectfatal(
+      setup, "bigw.rxn",
+      rxnfile(" 1 0", block("big", "   1   0   0   1", {spline("1", "QUARTZ"), " 1D999 H2O H2O\r\n"})),
+      readrf, "unit 41 \\(file bigw\\.rxn\\): Bad real number in item 1 of list input \\(\"1D999\"\\)");
 }
 
 TEST_F(ReactionFile, TenSpeciesOfAClassAreAccepted) {
@@ -278,10 +280,13 @@ TEST_F(ReactionFile, NamesMustMatchExactlyAndInTheirClass) {
   }
 }
 
+// The titles of the reactions of the test's run, for the stop hook below.
+const Reac1* readtitles = nullptr;
+
 // Stop hook that adds the titles of the reactions read so far to the console text.
 void dumptitles(int status) {
   std::string s = takestring(6);
-  for (int r = 1; r <= 2; ++r) s += "[" + std::string(reac1.rtitle(r).trimmed()) + "]";
+  for (int r = 1; r <= 2; ++r) s += "[" + std::string(readtitles->rtitle(r).trimmed()) + "]";
   std::fwrite(s.data(), 1, s.size(), stderr);
   std::fflush(stderr);
   _exit(status);
@@ -293,7 +298,8 @@ TEST_F(ReactionFile, MissingSpeciesInReactionThreeStopsAfterTwoWereRead) {
       block("second", "   0   1   0   0", {spline("1.000", "H+")}) +
       block("third", "   0   2   0   0", {spline("1.000", "Na+"), spline("1.000", "NOSUCHION")}) +
       block("fourth", "   1   0   0   0", {spline("1.000", "QUARTZ")});
-  expectexit("rx.rxn", rxnfile(" 4 1", blocks), readrf, 1,
+  readtitles = &reac1;
+  expectexit(setup, "rx.rxn", rxnfile(" 4 1", blocks), readrf, 1,
              exactly(rxnprompt + unbalanced("1", "first", "Si -1, O -2") +
                      unbalanced("2", "second", "H +1, charge +1") + notfound(" 3", "NOSUCHION", "") +
                      "[first][second]"),
@@ -337,17 +343,18 @@ TEST_F(ReactionFile, NoReactionsAndUnreadableCounts) {
   read(rxnfile(" 0 1", ""), nreac, wetrxn);
   EXPECT_EQ(nreac, 0);
   EXPECT_EQ(wetrxn, 1);
-  expectfatal("bad.rxn", rxnfile(" 1 0", block("bad", "   1   x   0   0", {})), readrf,
+  expectfatal(setup, "bad.rxn", rxnfile(" 1 0", block("bad", "   1   x   0   0", {})), readrf,
               "unit 41 \\(file bad\\.rxn\\).*item 2");
-  expectfatal("short.rxn", rxnfile(" 2 0", block("only one", "   1   0   0   0", {spline("1", "QUARTZ")})),
-              readrf, "unit 41 \\(file short\\.rxn\\).*End of file");
+  expectfatal(setup, "short.rxn",
+              rxnfile(" 2 0", block("only one", "   1   0   0   0", {spline("1", "QUARTZ")})), readrf,
+              "unit 41 \\(file short\\.rxn\\).*End of file");
 }
 
 TEST_F(ReactionFile, SourceMenuAndFileNameAreAskedAgain) {
   writefile("rx.rxn", rxnfile(" 1 0", block("one", "   1   0   0   0", {spline("1", "QUARTZ")})));
   console("0\n3\n1\nmissing.rxn\nrx.rxn\n");
   int nreac = 0, wetrxn = 0;
-  getrxn(nreac, wetrxn);
+  getrxn(setup, nreac, wetrxn);
   const std::string menu =
       "\n choose file option for specifying reactions \n      1 = use an existing reaction file\n"
       "      2 = build a new reaction file:\n\n";

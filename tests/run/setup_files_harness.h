@@ -39,12 +39,12 @@ inline std::string exactly(const std::string& s) {
 }
 
 // A reader of a set-up file named on the console: readcf or readrf.
-using SetupReader = void (*)(int&, int&);
+using SetupReader = void (*)(Setup&, int&, int&);
 
-// Write text to file, then read it with reader in a child process, with hook as its stop hook
+// Write text to file, then read it with reader into setup in a child process, with hook as its stop hook
 // when given: the child must exit with status, and its standard error must match pattern.
-inline void expectexit(const std::string& file, const std::string& text, SetupReader reader, int status,
-                       const std::string& pattern, StopHook hook = nullptr) {
+inline void expectexit(Setup& setup, const std::string& file, const std::string& text, SetupReader reader,
+                       int status, const std::string& pattern, StopHook hook = nullptr) {
   writefile(file, text);
   EXPECT_EXIT(
       {
@@ -52,27 +52,27 @@ inline void expectexit(const std::string& file, const std::string& text, SetupRe
         if (hook != nullptr) setstophook(hook);
         int a = 0;
         int b = 0;
-        reader(a, b);
+        reader(setup, a, b);
       },
       ::testing::ExitedWithCode(status), pattern);
 }
 
 // The read must end with the fatal status 2 and a diagnostic that matches pattern.
-inline void expectfatal(const std::string& file, const std::string& text, SetupReader reader,
+inline void expectfatal(Setup& setup, const std::string& file, const std::string& text, SetupReader reader,
                         const std::string& pattern) {
-  expectexit(file, text, reader, 2, pattern);
+  expectexit(setup, file, text, reader, 2, pattern);
 }
 
 // The read must stop in an orderly way (status 1: the run ends without results) after writing
 // exactly shown on the console.
-inline void expectstopafter(const std::string& file, const std::string& text, SetupReader reader,
-                            const std::string& shown) {
-  expectexit(file, text, reader, 1, exactly(shown), dumpconsole);
+inline void expectstopafter(Setup& setup, const std::string& file, const std::string& text,
+                            SetupReader reader, const std::string& shown) {
+  expectexit(setup, file, text, reader, 1, exactly(shown), dumpconsole);
 }
 
 // Fixture: a fresh scratch folder as working directory and fresh set-up records; the files
 // opened by a test are closed again afterwards.
-class SetupFiles : public ScratchTest {
+class SetupFiles : public ScratchTest, protected FreshRun {
  protected:
   void SetUp() override {
     ScratchTest::SetUp();
@@ -95,8 +95,8 @@ class ShippedDatabase : public SetupFiles {
     dbfile = "dkelvahp.dat";
     usestringout(6, false);
     ASSERT_TRUE(openf(6, io.dbunit, dbfile, 1, 2, 1, 114));
-    readdbdir();
-    loaddb(dbfile.trimmed());
+    readdbdir(rlimit);
+    loaddb(rlimit, dbfile.trimmed());
     takestring(6);
   }
 };

@@ -56,7 +56,7 @@ TEST_F(SpeciesHints, UnbalancedReactionsAreNamedWithProductsMinusReactants) {
   writefile("b.rxn", file);
   console("b.rxn\n");
   int nreac = 0, wetrxn = 0;
-  readrf(nreac, wetrxn);
+  readrf(setup, nreac, wetrxn);
   const std::string out = takestring(6);
   for (const BalanceCase& c : cases) {
     SCOPED_TRACE(c.title);
@@ -87,7 +87,7 @@ TEST_F(SpeciesHints, ClosestNamesComeByCaseThenBeginningThenContainingThenDistan
   };
   for (const SuggestCase& c : cases) {
     SCOPED_TRACE(c.name);
-    suggest(c.name, 2);
+    suggest(setup, c.name, 2);
     EXPECT_EQ(takestring(6), c.line);
   }
 }

@@ -74,14 +74,13 @@ std::pair<std::string, int> inprocess(const fs::path& d, const Runcase& c) {
   usestringin(io.conin, c.answers);
   usestringout(io.conout, false);
   const auto run = std::make_unique<Run>();
-  csvwanted = run->report.tabcautions.keep = true;
+  run->setup.csvwanted = run->report.tabcautions.keep = true;
   runveltraq(*run);
   const int status = writecsv(*run);
   std::string console = takestring(io.conout);
   for (int u : {io.cfunit, io.rfunit, io.dbunit, io.tfunit}) closeu(u);
   for (int i = 1; i <= 8; ++i) closeu(io.pfunit(i));
   useconsole();
-  csvwanted = false;
   fs::current_path(home);
   return {console, status};
 }

@@ -18,6 +18,7 @@
 #include "species/ordering.h"
 #include "species/reaction_state.h"
 #include "species/species_props.h"
+#include "support/harness.h"
 #include "textio/units.h"
 
 using namespace veltraq;
@@ -52,7 +53,7 @@ void putmineral(int i, bool eos) {
   minref.tmaxm(i) = 2000.0;
 }
 
-class ReactionEval : public ::testing::Test {
+class ReactionEval : public ::testing::Test, protected FreshRun {
  protected:
   void SetUp() override {
     usestringout(io.conout, false);
@@ -61,9 +62,7 @@ class ReactionEval : public ::testing::Test {
   void TearDown() override { takestring(io.conout); }
   std::string console() { return takestring(io.conout); }
   // Reaction 1 at P (bar), TC (°C) without solvent.
-  void at(double P, double TC) {
-    reac92(1, P, TC, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3);
-  }
+  void at(double P, double TC) { reac92(reac2, 1, P, TC, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3); }
 };
 
 TEST_F(ReactionEval, TraceLinesPerMineral) {
@@ -264,7 +263,7 @@ TEST_F(ReactionEval, SlotsAndSumsAreTheCoresResult) {
     SCOPED_TRACE(s.what);
     const thermo::SolventProps w{s.D, 18.015 / s.D, 1e-4, 1e-3, 1e-5, 30.0, 20.0, -65000.0, -60000.0,
                                  -0.02, 1e-6, -1e-4, -1e-6};
-    reac92(1, s.P, s.TC, w.D, w.V, w.beta, w.alpha, w.daldT, w.S, w.Cp, w.H, w.G, w.Z, w.Q, w.Y, w.X, 3, false);
+    reac92(reac2, 1, s.P, s.TC, w.D, w.V, w.beta, w.alpha, w.daldT, w.S, w.Cp, w.H, w.G, w.Z, w.Q, w.Y, w.X, 3, false);
     std::array<thermo::MineralState, 2> ms;
     std::array<thermo::StandardProps, 2> gs;
     std::array<thermo::AqueousState, 2> as;

@@ -114,6 +114,28 @@ TEST(Minerals, SlopedBoundaryAt1001Bar) {
   }
 }
 
+// A transition's boundary: its temperature at a pressure and its pressure at a temperature,
+// vertical (slope 0: the 1-bar temperature at every pressure) or sloped; the two are inverse
+// on a sloped boundary, and the phase search and the volume terms take them.
+TEST(Minerals, TransitionBoundaryInTemperatureAndPressure) {
+  struct Case {
+    double slope, P, T, TtrP, PtrT;  // bar/K, bar, K, K, bar
+  };
+  for (Case c : {Case{0.0, 5000.0, 900.0, 848.0, 1.0}, Case{38.5, 1001.0, 900.0, 848.0 + 1000.0 / 38.5, 1.0 + 38.5 * 52.0},
+                 Case{-20.0, 201.0, 800.0, 838.0, 961.0}}) {
+    SCOPED_TRACE(c.slope);
+    const thermo::PhaseTransition t{848.0, 290.0, 0.372, c.slope};
+    EXPECT_NEAR(thermo::transition_temperature(t, c.P), c.TtrP, 1e-12);
+    EXPECT_NEAR(thermo::transition_pressure(t, c.T), c.PtrT, 1e-9);
+    if (c.slope != 0.0) {
+      EXPECT_NEAR(thermo::transition_pressure(t, thermo::transition_temperature(t, c.P)), c.P, 1e-9);
+    }
+    thermo::MineralState s;
+    thermo::mineral_phase(mindata(transmin(c.slope)), c.P, c.T, s);
+    EXPECT_EQ(s.TtrP[0], thermo::transition_temperature(t, c.P));
+  }
+}
+
 // Two transitions, the second with a sloped boundary (910 K at 201 bar): the phase, the
 // heat-capacity region (from the 1-bar temperatures), the transition temperatures examined
 // and the transition term of G on each side of each transition.

@@ -33,22 +33,33 @@ inline void releasetab() {
   useconsole();
 }
 
-// The records of a run's set-up at their start values: switches, grid, EQ3/6 flag, saved-file
-// flags, file names and plot options.
-inline void freshrun() {
-  icon = Icon{};
-  grid = Grid{};
-  eq36 = Eq36{};
-  saveif = Saveif{};
-  fnames = Fnames{};
-  plottr = Plottr{};
-}
-
 // The records of a run of its own, made anew for every test that holds one (a run's records
-// are large: they are kept on the heap).
+// are large: they are kept on the heap), with names for its set-up records.
 struct FreshRun {
   std::unique_ptr<Run> owned = std::make_unique<Run>();
   Run& run = *owned;
+  Setup& setup = run.setup;
+  Fnames& fnames = setup.fnames;
+  Saveif& saveif = setup.saveif;
+  Rlimit& rlimit = setup.rlimit;
+  Fname& dbfile = setup.dbfile;
+  Icon& icon = setup.icon;
+  Grid& grid = setup.grid;
+  Eq36& eq36 = setup.eq36;
+  Plottr& plottr = setup.plottr;
+  Reac1& reac1 = setup.reac1;
+  Reac2& reac2 = setup.reac2;
+
+  // The records of the set-up at their start values: switches, grid, EQ3/6 flag, saved-file
+  // flags, file names and plot options.
+  void freshrun() {
+    icon = Icon{};
+    grid = Grid{};
+    eq36 = Eq36{};
+    saveif = Saveif{};
+    fnames = Fnames{};
+    plottr = Plottr{};
+  }
 };
 
 // Fixture: the test works in a fresh scratch folder (file names there must fit 20 characters),
