@@ -235,6 +235,29 @@ py::tuple root_array(veltraq::Result<std::vector<veltraq::LogKRoot>>&& r) {
   return py::make_tuple(out, sigma);
 }
 
+// A search of the reaction along an isobar or an isotherm: the lowest root, or every root, of
+// log K within (lo, hi) with the other variable held.
+using LowestSearch = veltraq::Result<veltraq::LowestLogKRoot> (veltraq::Reaction::*)(double, double, double, double,
+                                                                                     const veltraq::Options&) const;
+using EverySearch = veltraq::Result<std::vector<veltraq::LogKRoot>> (veltraq::Reaction::*)(
+    double, double, double, double, const veltraq::Options&) const;
+
+// The lowest root for each (log K, held value) of two arrays of the same length.
+template <LowestSearch Search>
+py::tuple lowest_roots(const veltraq::Reaction& rx, const InArray& K, const InArray& X, double lo, double hi,
+                       int threads, const std::string& model, const std::string& dielectric, bool crit) {
+  const auto c = call(threads, model, dielectric, crit);
+  return search_rows(K, X, c.threads, [&](double k, double x) { return (rx.*Search)(k, x, lo, hi, c.o); });
+}
+
+// Every root for one log K and held value.
+template <EverySearch Search>
+py::tuple every_root(const veltraq::Reaction& rx, double k, double x, double lo, double hi, const std::string& model,
+                     const std::string& dielectric, bool crit) {
+  const auto o = options(model, dielectric, crit);
+  return root_array(unlocked([&] { return (rx.*Search)(k, x, lo, hi, o); }));
+}
+
 }  // namespace
 
 // The spread of log K (the library's logK_spread) at each point: logK holds one row per
@@ -309,46 +332,18 @@ void bind_reaction(py::module_& m) {
            py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
       .def("at_saturation1", &at_sat1, py::arg("T"), py::arg("model") = "HGK", py::arg("dielectric") = "JN91",
            py::arg("critical_region") = true)
-      .def(
-          "temperature_at",
-          [](const veltraq::Reaction& rx, const InArray& K, const InArray& P, double tmin, double tmax, int threads,
-             const std::string& model, const std::string& dielectric, bool crit) {
-            const auto c = call(threads, model, dielectric, crit);
-            return search_rows(K, P, c.threads, [&](double k, double p) {
-              return rx.temperature_at_logK(k, p, tmin, tmax, c.o);
-            });
-          },
-          py::arg("logK"), py::arg("P"), py::arg("Tmin"), py::arg("Tmax"), py::arg("threads") = 0,
-          py::arg("model") = "HGK", py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
-      .def(
-          "pressure_at",
-          [](const veltraq::Reaction& rx, const InArray& K, const InArray& T, double pmin, double pmax, int threads,
-             const std::string& model, const std::string& dielectric, bool crit) {
-            const auto c = call(threads, model, dielectric, crit);
-            return search_rows(K, T, c.threads, [&](double k, double t) {
-              return rx.pressure_at_logK(k, t, pmin, pmax, c.o);
-            });
-          },
-          py::arg("logK"), py::arg("T"), py::arg("Pmin"), py::arg("Pmax"), py::arg("threads") = 0,
-          py::arg("model") = "HGK", py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
-      .def(
-          "temperatures_at",
-          [](const veltraq::Reaction& rx, double k, double p, double tmin, double tmax, const std::string& model,
-             const std::string& dielectric, bool crit) {
-            const auto o = options(model, dielectric, crit);
-            return root_array(unlocked([&] { return rx.temperatures_at_logK(k, p, tmin, tmax, o); }));
-          },
-          py::arg("logK"), py::arg("P"), py::arg("Tmin"), py::arg("Tmax"), py::arg("model") = "HGK",
-          py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
-      .def(
-          "pressures_at",
-          [](const veltraq::Reaction& rx, double k, double t, double pmin, double pmax, const std::string& model,
-             const std::string& dielectric, bool crit) {
-            const auto o = options(model, dielectric, crit);
-            return root_array(unlocked([&] { return rx.pressures_at_logK(k, t, pmin, pmax, o); }));
-          },
-          py::arg("logK"), py::arg("T"), py::arg("Pmin"), py::arg("Pmax"), py::arg("model") = "HGK",
-          py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
+      .def("temperature_at", &lowest_roots<&veltraq::Reaction::temperature_at_logK>, py::arg("logK"), py::arg("P"),
+           py::arg("Tmin"), py::arg("Tmax"), py::arg("threads") = 0, py::arg("model") = "HGK",
+           py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
+      .def("pressure_at", &lowest_roots<&veltraq::Reaction::pressure_at_logK>, py::arg("logK"), py::arg("T"),
+           py::arg("Pmin"), py::arg("Pmax"), py::arg("threads") = 0, py::arg("model") = "HGK",
+           py::arg("dielectric") = "JN91", py::arg("critical_region") = true)
+      .def("temperatures_at", &every_root<&veltraq::Reaction::temperatures_at_logK>, py::arg("logK"), py::arg("P"),
+           py::arg("Tmin"), py::arg("Tmax"), py::arg("model") = "HGK", py::arg("dielectric") = "JN91",
+           py::arg("critical_region") = true)
+      .def("pressures_at", &every_root<&veltraq::Reaction::pressures_at_logK>, py::arg("logK"), py::arg("T"),
+           py::arg("Pmin"), py::arg("Pmax"), py::arg("model") = "HGK", py::arg("dielectric") = "JN91",
+           py::arg("critical_region") = true)
       .def("temperature_bracket", &veltraq::Reaction::temperature_bracket)
       .def("pressure_bracket", &veltraq::Reaction::pressure_bracket);
 }

@@ -20,20 +20,30 @@ class Comparison(Record):
     _kind = "Comparison"
 
 
-def _t_pair(pair, si):
-    """A temperature bracket given by the caller in °C (K under SI)."""
-    try:
-        return tuple(float(temperature_in(x, si)) for x in pair)
-    except (TypeError, ValueError):
-        raise ValueError("T must be a pair (min, max)") from None
+class _Search:
+    """One kind of log K search: the variable found (T along an isobar, P along an isotherm),
+    the variable held, and the conversions of the caller's units (SI or classic) to and from
+    the library's (°C, bar)."""
+
+    def __init__(self, name, held, to_library, held_to_library, from_library, sigma_from_library):
+        self.name, self.held = name, held
+        self.to_library, self.held_to_library = to_library, held_to_library
+        self.from_library, self.sigma_from_library = from_library, sigma_from_library
+
+    def bracket(self, pair, si):
+        """A bracket (min, max) given by the caller, in the library's units."""
+        try:
+            return tuple(float(self.to_library(x, si)) for x in pair)
+        except (TypeError, ValueError):
+            raise ValueError("%s must be a pair (min, max)" % self.name) from None
+
+    def out(self, x, sigma, si):
+        """Roots and their sigma found by the library, in the caller's units."""
+        return (self.from_library(np.asarray(x)), self.sigma_from_library(np.asarray(sigma))) if si else (x, sigma)
 
 
-def _p_pair(pair, si):
-    """A pressure bracket given by the caller in bar (Pa under SI)."""
-    try:
-        return tuple(float(pressure_in(x, si)) for x in pair)
-    except (TypeError, ValueError):
-        raise ValueError("P must be a pair (min, max)") from None
+_ISOBAR = _Search("T", "P", temperature_in, pressure_in, lambda t: t + KELVIN, lambda s: s)
+_ISOTHERM = _Search("P", "T", pressure_in, temperature_in, lambda p: p * PASCAL_PER_BAR, lambda s: s * PASCAL_PER_BAR)
 
 
 class Reaction:
@@ -141,14 +151,8 @@ class Reaction:
         deviation of each root, K, from the covariance of the enthalpies (sigma_dG / |dS + dG/T|
         at the root, sigma_dG / |dS| where log K = 0; NaN where a species has no entry).
         units="SI": P, T and the result in Pa and K."""
-        si = is_si(units)
-        tmin, tmax = self._bracket(self._rx.temperature_bracket() if T is None else _t_pair(T, si), "T")
-        b = Broadcast(logK=logK, P=pressure_in(P, si))
-        found, sigma, messages = self._rx.temperature_at(b["logK"], b["P"], tmin, tmax, threads=thread_count(threads),
-                                                         model=str(model), dielectric=str(dielectric),
-                                                         critical_region=bool(critical_region))
-        found = found + KELVIN if si else found
-        return self._found(b, found, sigma, messages, return_status, return_sigma)
+        return self._lowest(_ISOBAR, self._rx.temperature_at, self._rx.temperature_bracket, logK, P, T, model,
+                            dielectric, critical_region, threads, return_status, return_sigma, units)
 
     def pressure_at(self, logK, T, P=None, *, model="HGK", dielectric="JN91", critical_region=True,
                     threads=0, return_status=False, return_sigma=False, units="classic"):
@@ -159,14 +163,20 @@ class Reaction:
         naming them all (pressures_at gives them all).  return_status as for temperature_at;
         return_sigma too, the standard deviation in bar (sigma_dG / |dV| at the root).
         units="SI": T, P and the result (and sigma) in K and Pa."""
+        return self._lowest(_ISOTHERM, self._rx.pressure_at, self._rx.pressure_bracket, logK, T, P, model,
+                            dielectric, critical_region, threads, return_status, return_sigma, units)
+
+    def _lowest(self, search, find, default, logK, held, bracket, model, dielectric, critical_region, threads,
+                return_status, return_sigma, units):
+        """The lowest root of each broadcast (logK, held) by the library's search find, within
+        the bracket given (default(): the reaction's own)."""
         si = is_si(units)
-        pmin, pmax = self._bracket(self._rx.pressure_bracket() if P is None else _p_pair(P, si), "P")
-        b = Broadcast(logK=logK, T=temperature_in(T, si))
-        found, sigma, messages = self._rx.pressure_at(b["logK"], b["T"], pmin, pmax, threads=thread_count(threads),
-                                                      model=str(model), dielectric=str(dielectric),
-                                                      critical_region=bool(critical_region))
-        if si:
-            found, sigma = found * PASCAL_PER_BAR, sigma * PASCAL_PER_BAR
+        lo, hi = self._bracket(default() if bracket is None else search.bracket(bracket, si), search.name)
+        b = Broadcast(**{"logK": logK, search.held: search.held_to_library(held, si)})
+        found, sigma, messages = find(b["logK"], b[search.held], lo, hi, threads=thread_count(threads),
+                                      model=str(model), dielectric=str(dielectric),
+                                      critical_region=bool(critical_region))
+        found, sigma = search.out(found, sigma, si)
         return self._found(b, found, sigma, messages, return_status, return_sigma)
 
     @staticmethod
@@ -187,14 +197,8 @@ class Reaction:
         Trial states beyond the water or aqueous species equations are skipped.
         return_sigma=True gives (roots, sigma), the standard deviation of each (K) as for
         temperature_at.  units="SI": P, T and the result in Pa and K."""
-        si = is_si(units)
-        tmin, tmax = self._bracket(self._rx.temperature_bracket() if T is None else _t_pair(T, si), "T")
-        found, sigma = self._rx.temperatures_at(self._number(logK, "logK"),
-                                                float(pressure_in(self._number(P, "P"), si)), tmin, tmax,
-                                                model=str(model), dielectric=str(dielectric),
-                                                critical_region=bool(critical_region))
-        found = np.asarray(found) + KELVIN if si else found
-        return (found, sigma) if return_sigma else found
+        return self._every(_ISOBAR, self._rx.temperatures_at, self._rx.temperature_bracket, logK, P, T, model,
+                           dielectric, critical_region, return_sigma, units)
 
     def pressures_at(self, logK, T, P=None, *, model="HGK", dielectric="JN91", critical_region=True,
                      return_sigma=False, units="classic"):
@@ -203,27 +207,34 @@ class Reaction:
         there is none).  logK and T are numbers.  return_sigma=True gives (roots, sigma), the
         standard deviation of each (bar) as for pressure_at.  units="SI": T, P and the result (and
         sigma) in K and Pa."""
+        return self._every(_ISOTHERM, self._rx.pressures_at, self._rx.pressure_bracket, logK, T, P, model,
+                           dielectric, critical_region, return_sigma, units)
+
+    def _every(self, search, find, default, logK, held, bracket, model, dielectric, critical_region, return_sigma,
+               units):
+        """Every root of one (logK, held) by the library's search find, within the bracket given
+        (default(): the reaction's own)."""
         si = is_si(units)
-        pmin, pmax = self._bracket(self._rx.pressure_bracket() if P is None else _p_pair(P, si), "P")
-        found, sigma = self._rx.pressures_at(self._number(logK, "logK"),
-                                             float(temperature_in(self._number(T, "T"), si)), pmin, pmax,
-                                             model=str(model), dielectric=str(dielectric),
-                                             critical_region=bool(critical_region))
-        if si:
-            found, sigma = np.asarray(found) * PASCAL_PER_BAR, np.asarray(sigma) * PASCAL_PER_BAR
+        lo, hi = self._bracket(default() if bracket is None else search.bracket(bracket, si), search.name)
+        found, sigma = find(self._number(logK, "logK"),
+                            float(search.held_to_library(self._number(held, search.held), si)), lo, hi,
+                            model=str(model), dielectric=str(dielectric), critical_region=bool(critical_region))
+        found, sigma = search.out(found, sigma, si)
         return (found, sigma) if return_sigma else found
 
     def temperature_bracket(self, units="classic"):
         """The default bracket of the temperature searches, (Tmin, Tmax) in °C (K with
         units="SI")."""
-        lo, hi = self._rx.temperature_bracket()
-        return (lo + KELVIN, hi + KELVIN) if is_si(units) else (lo, hi)
+        return self._default_bracket(_ISOBAR, self._rx.temperature_bracket(), units)
 
     def pressure_bracket(self, units="classic"):
         """The default bracket of the pressure searches, (Pmin, Pmax) in bar (Pa with
         units="SI"): up to the highest pressure the reaction's species allow."""
-        lo, hi = self._rx.pressure_bracket()
-        return (lo * PASCAL_PER_BAR, hi * PASCAL_PER_BAR) if is_si(units) else (lo, hi)
+        return self._default_bracket(_ISOTHERM, self._rx.pressure_bracket(), units)
+
+    @staticmethod
+    def _default_bracket(search, pair, units):
+        return tuple(search.from_library(x) for x in pair) if is_si(units) else pair
 
     @staticmethod
     def _number(x, name):

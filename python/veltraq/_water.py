@@ -1,9 +1,7 @@
 """Water: states at (T, P) or (T, D), and both phases on the saturation curve."""
 
-import numpy as np
-
 from . import _core
-from ._arrays import _NUMBERS, Broadcast, Record, Table, thread_count
+from ._arrays import _NUMBERS, Broadcast, Table, thread_count
 from ._units import WATER, density_in, in_units, is_si, pressure_in, temperature_in
 
 __all__ = ["WaterState", "Saturation", "water", "saturation", "water_record"]

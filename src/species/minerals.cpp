@@ -1,6 +1,8 @@
 // Mineral properties from the reference data: stable phase, heat-capacity integrals across the
 // phase transitions, transition terms and the pressure term, with the special volume treatment
 // of quartz and coesite.
+#include <limits>
+
 #include "species/conversions.h"
 #include "species/heat_capacity.h"
 #include "species/ordering.h"
@@ -57,6 +59,16 @@ void trnvdp(const MineralData& m, int phase, double T, VolumeTerms& v, MineralSt
     trnterm(m, 2, T, v, s);
     trnterm(m, 1, T, v, s);
   }
+}
+
+// A mineral with a volume at the reference state, at a pressure where its volume equation
+// gives none that is positive (the Tait form and the quartz treatment pass through zero some
+// hundreds of kbar to Mbar up): beyond its equations, without a value.
+StandardProps beyond_volume_equation() {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  StandardProps r;
+  r.G = r.H = r.S = r.V = r.Cp = nan;
+  return r;
 }
 
 // True for the two names that take the quartz volume treatment.  A QUARTZ or COESITE entry
@@ -169,6 +181,7 @@ MineralState mineral_properties(const MineralData& m, double P, double T, Orderi
     r.H += T * vt.SdP;
     r.Cp += vt.CpdP;
   }
+  if (m.V > 0.0 && !(r.V > 0.0)) r = beyond_volume_equation();
   return s;
 }
 

@@ -42,16 +42,6 @@ MineralGasLimits mineral_gas_limits(double TK, double P, std::span<const Mineral
   return r;
 }
 
-bool props_finite(double G, double H, double S, double V, double Cp) {
-  return std::isfinite(G) && std::isfinite(H) && std::isfinite(S) && std::isfinite(V) && std::isfinite(Cp);
-}
-
-bool sums_finite(double logK, double dG, double dH, double dS, double dV, double dCp, bool hsv, bool cp) {
-  if (!(std::isfinite(logK) && std::isfinite(dG))) return false;
-  if (!hsv) return true;
-  return std::isfinite(dH) && std::isfinite(dS) && std::isfinite(dV) && (!cp || std::isfinite(dCp));
-}
-
 NoValueCause no_value_cause(bool steam, bool mineral_gas) {
   if (steam) return NoValueCause::water;
   return mineral_gas ? NoValueCause::mineral_gas : NoValueCause::aqueous;
@@ -74,21 +64,19 @@ StateVerdict state_verdict(const ReactionSpecies& r, double TC, double P, double
   v.beyond_T_limit = lim.beyond_T;
   v.beyond_P_limit = lim.beyond_P;
   v.incomplete_data = r.incomplete;
+  for (std::size_t i = 0; i < minerals.size() && !v.near_transition; ++i)
+    v.near_transition = near_transition(r.minerals[i].ntr, minerals[i].phase, minerals[i].TtrP, TK);
+  const ReactionSums& s = sums;
+  v.all_finite = sums_finite(s.logK, s.dG, s.dH, s.dS, s.dV, s.dCp, true, true);
+  v.held_finite = v.all_finite || sums_finite(s.logK, s.dG, s.dH, s.dS, s.dV, s.dCp, !v.delta_G_only, !v.near_transition);
   auto finite = [](const StandardProps& p) { return props_finite(p.G, p.H, p.S, p.V, p.Cp); };
-  for (std::size_t i = 0; i < minerals.size(); ++i) {
-    const MineralState& m = minerals[i];
-    if (!v.near_transition) v.near_transition = near_transition(r.minerals[i].ntr, m.phase, m.TtrP, TK);
-    if (!finite(m.props)) v.mineral_gas_without_value = true;
-  }
+  v.mineral_gas_without_value = !std::ranges::all_of(minerals, [&](const MineralState& m) { return finite(m.props); });
   for (std::size_t i = 0; i < gases.size(); ++i) {
     if (finite(gases[i])) continue;
     v.mineral_gas_without_value = true;
     if (is_steam(r.gases[i].info.name.view())) v.steam_without_value = true;
   }
   v.aqueous_without_value = !std::ranges::all_of(aqueous, [&](const AqueousState& a) { return finite(a.props); });
-  const ReactionSums& s = sums;
-  v.held_finite = sums_finite(s.logK, s.dG, s.dH, s.dS, s.dV, s.dCp, !v.delta_G_only, !v.near_transition);
-  v.all_finite = sums_finite(s.logK, s.dG, s.dH, s.dS, s.dV, s.dCp, true, true);
   return v;
 }
 

@@ -5,6 +5,7 @@
 // a finite value lies beyond; and the verdict of a reaction at one state made of them.
 #pragma once
 
+#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -49,10 +50,16 @@ MineralGasLimits mineral_gas_limits(double TK, double P, std::span<const Mineral
                                     std::span<const GasData> gases);
 
 // True when the standard properties G, H, S, V, Cp of a species all have finite values.
-bool props_finite(double G, double H, double S, double V, double Cp);
+inline bool props_finite(double G, double H, double S, double V, double Cp) {
+  return std::isfinite(G) && std::isfinite(H) && std::isfinite(S) && std::isfinite(V) && std::isfinite(Cp);
+}
 // True when the reaction sums shown all have finite values: log K and delta G always; delta
 // H, S and V when hsv; delta Cp when hsv and cp.
-bool sums_finite(double logK, double dG, double dH, double dS, double dV, double dCp, bool hsv, bool cp);
+inline bool sums_finite(double logK, double dG, double dH, double dS, double dV, double dCp, bool hsv, bool cp) {
+  if (!(std::isfinite(logK) && std::isfinite(dG))) return false;
+  if (!hsv) return true;
+  return std::isfinite(dH) && std::isfinite(dS) && std::isfinite(dV) && (!cp || std::isfinite(dCp));
+}
 
 // The equations a state without a finite value lies beyond: the water equation of state when
 // steam ("H2O,g") has no value there, else the mineral/gas equations when a mineral or gas has

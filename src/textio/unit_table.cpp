@@ -3,8 +3,10 @@
 #include <errno.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -95,21 +97,23 @@ Unit& unitref(int unit) {
   return *table()[static_cast<std::size_t>(unit)];
 }
 
-Unit& inunit(int unit) {
+namespace {
+
+// The unit, connected in one of the modes of a direction (the console, a file, a string);
+// fatal otherwise, saying which: "read from a unit that is not connected" and the like.
+Unit& directed(int unit, std::initializer_list<Unit::Mode> modes, const char* act, const char* direction) {
   Unit& u = unitref(unit);
-  if (u.mode != Unit::conin && u.mode != Unit::seqin && u.mode != Unit::strin)
-    fatal(unit, u.mode == Unit::none ? "read from a unit that is not connected"
-                                     : "read from a unit not connected for sequential input");
+  if (std::find(modes.begin(), modes.end(), u.mode) == modes.end())
+    fatal(unit, std::string(act) + (u.mode == Unit::none ? " a unit that is not connected"
+                                                         : std::string(" a unit not connected for sequential ") + direction));
   return u;
 }
 
-Unit& outunit(int unit) {
-  Unit& u = unitref(unit);
-  if (u.mode != Unit::conout && u.mode != Unit::seqout && u.mode != Unit::strout)
-    fatal(unit, u.mode == Unit::none ? "write to a unit that is not connected"
-                                     : "write to a unit not connected for sequential output");
-  return u;
-}
+}  // namespace
+
+Unit& inunit(int unit) { return directed(unit, {Unit::conin, Unit::seqin, Unit::strin}, "read from", "input"); }
+
+Unit& outunit(int unit) { return directed(unit, {Unit::conout, Unit::seqout, Unit::strout}, "write to", "output"); }
 
 bool nextline(Unit& u, std::string_view& line) {
   if (u.mode == Unit::conin) {

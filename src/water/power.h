@@ -1,4 +1,4 @@
-// Real powers with the sign rules of the water equations, and integer powers rounded once.
+// Real powers with the sign rules of the water equations, and integer powers by products.
 #pragma once
 
 namespace veltraq {
@@ -17,11 +17,11 @@ enum class Powers { pow, product };
 // Integer powers of x: out[n + neg] = x**n for n = -neg .. pos, the values std::pow gives, at
 // a fraction of its cost.  The chain of products x, x**2, .. is carried exactly, as a pair of
 // doubles (the rounding error of each product by a fused multiply-add), and rounded once, to
-// the nearest double.  std::pow gives that double too wherever the power lies more than 0.04
-// units in the last place from halfway between two doubles (its bound is 0.54 units); within
-// 0.05 units of halfway (about one power in ten) std::pow itself is called.  Checked over
-// 10^8 powers of each use.  Given: x > 0 with every x**n between 1e-290 and 1e300 (no rounding
-// error underflows); neg, pos >= 0.  Returned: out, neg + pos + 1 values.
+// the nearest double, which std::pow gives too but within a few thousandths of a unit in the
+// last place of halfway between two doubles; within 0.02 units of halfway (one power in 25)
+// std::pow itself is called.  Checked over 10^8 bases of each use (3.3e9 powers).
+// Given: x > 0 with every x**n between 1e-290 and 1e300 (no rounding error underflows);
+// neg, pos >= 0.  Returned: out, neg + pos + 1 values.
 void productpowers(double x, int neg, int pos, double* out);
 
 }  // namespace veltraq

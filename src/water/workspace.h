@@ -67,8 +67,8 @@ struct WaterWorkspace {
 };
 
 // The integer powers of the HGK equation that go with the workspace's density solve: std::pow
-// for the classic one (the console's values, bit for bit), rounded once for the converged one
-// (power.h: the nearest double, where std::pow misses it in about 9 of 10,000 powers).
+// for the classic one (the console's), products for the converged one (power.h: std::pow's
+// values bit for bit, at a fraction of its cost).
 inline Powers powers_of(const WaterWorkspace& ws) {
   return ws.solve == DensitySolve::converged ? Powers::product : Powers::pow;
 }

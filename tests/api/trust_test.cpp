@@ -107,6 +107,7 @@ TEST(NoValue, IapwsDielectricAboveJn91RangeIsConsistent) {
 TEST(NoValue, StatesBeyondTheEquationsOfAReactionAreRefused) {
   const auto dry = reaction("QUARTZ = COESITE");
   const auto brucite = reaction("BRUCITE = PERICLASE + H2O,g");
+  const auto hp11 = reaction("QUARTZ_HP11 = COESITE");
   const Options i95{WaterModel::IAPWS95, true, Dielectric::JN91};
   struct Case {
     const veltraq::Reaction* r;
@@ -129,6 +130,12 @@ TEST(NoValue, StatesBeyondTheEquationsOfAReactionAreRefused) {
       // APPLICABILITY OF MINERAL/GAS EQUATIONS), steam beyond the water equation.
       {&brucite, 1800, 1000, {}, "beyond range of applicability of mineral/gas equations (BRUCITE"},
       {&brucite, 2300, 1, {}, "beyond range of applicability of H2O equation of state (H2O,g"},
+      // Volumes that the equations take through zero: the quartz treatment near 0.5 Mbar, the
+      // Tait form of the HP11 minerals some Mbar up (QUARTZ_HP11 at 25 °C by 10 Mbar).
+      {&dry, 25, 1e6, {}, "beyond range of applicability of mineral/gas equations (QUARTZ"},
+      {&dry, 25, 1e9, {}, "beyond range of applicability of mineral/gas equations (QUARTZ, COESITE"},
+      {&hp11, 25, 1e7, {}, "beyond range of applicability of mineral/gas equations (QUARTZ_HP11"},
+      {&hp11, 1000, 1e9, {}, "beyond range of applicability of mineral/gas equations (QUARTZ_HP11, COESITE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.T) + " °C, " + std::to_string(c.P) + " bar: " + c.what);
@@ -148,6 +155,8 @@ TEST(NoValue, StatesBeyondTheEquationsOfAReactionAreRefused) {
     for (double x : {p->logK, p->dG, p->dH, p->dS, p->dV, p->dCp}) EXPECT_TRUE(std::isfinite(x));
   }
   ASSERT_TRUE(brucite.at(1000.0, 1000.0));
+  // The extrapolation the README gives: FORSTERITE = MG_WADSLEYITE at 1000 °C and 135 kbar.
+  ASSERT_TRUE(reaction("FORSTERITE = MG_WADSLEYITE").at(1000.0, 135000.0));
 }
 
 // The log K searches skip such states, and where they find no root they say why the states
