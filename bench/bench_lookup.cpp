@@ -59,7 +59,7 @@ class OpenDatabase {
           {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
     fmtrd(io.dbunit, 2, dirfmt,
           {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
-    loaddb(rlimit, "dkelvahp.dat");
+    loaddb(run_->setup.dbmem, rlimit, "dkelvahp.dat");
   }
   ~OpenDatabase() {
     closeu(io.dbunit);
@@ -100,19 +100,20 @@ void lookup(benchmark::State& state, const char* name, Range range) {
     return;
   }
   const Rlimit& rlimit = db.run().setup.rlimit;
+  const Dbmem& dbmem = db.run().setup.dbmem;
   const int nm = rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4;
   const Span s = span(rlimit, range, nm);
   const Text<20> key(name);
   Text<30> form;
   int rec = 0;
-  if (!match(key, form, rec, s.first, s.last)) {
+  if (!match(dbmem, key, form, rec, s.first, s.last)) {
     state.SkipWithError((std::string(name) + " is not in " + database().string()).c_str());
     return;
   }
   int examined = 1;  // the entries of the range up to the name (their name records checked)
   for (int mga = s.first, r = s.firstrec; r != rec; r = nxtrec(rlimit, r, mga, nm), ++mga) ++examined;
   for (auto _ : state) {
-    match(key, form, rec, s.first, s.last);
+    match(dbmem, key, form, rec, s.first, s.last);
     benchmark::DoNotOptimize(rec);
   }
   state.counters["records"] = examined;

@@ -22,15 +22,16 @@ namespace {
 // Na+, Cl-, H+ and SiO2,aq, in physical units, into the records of run.
 void fill(Run& run, const char* gas) {
   Reac2& reac2 = run.setup.reac2;
-  Minref& m = minref;
-  mnames.mname(1) = "FORSTERITE";
+  Slots& slots = run.slots;
+  Minref& m = slots.minref;
+  slots.mnames.mname(1) = "FORSTERITE";
   m.Gfmin(1) = -490803.7, m.Hfmin(1) = -519261.5, m.SPrTrm(1) = 22.7294, m.VPrTrm(1) = 43.66;
   m.cpm(1, 1, 1) = 55.76004, m.cpm(2, 1, 1) = 0.357075e-3, m.cpm(3, 1, 1) = -1.44312e5;
   m.cpm(4, 1, 1) = -446.869;
   m.ntr(1) = 0;
   m.alpha(1) = 2.85e-5, m.kappa(1) = 1285.0, m.kappap(1) = 3.84, m.kappadp(1) = -0.003;
   m.numatoms(1) = 7;
-  mnames.mname(2) = "QUARTZ";
+  slots.mnames.mname(2) = "QUARTZ";
   m.Gfmin(2) = -204646.0, m.Hfmin(2) = -217650.0, m.SPrTrm(2) = 9.88, m.VPrTrm(2) = 22.688;
   m.cpm(1, 1, 2) = 11.22, m.cpm(2, 1, 2) = 8.2e-3, m.cpm(3, 1, 2) = -2.7e5, m.cpm(4, 1, 2) = 0;
   m.cpm(1, 2, 2) = 14.41, m.cpm(2, 2, 2) = 1.94e-3, m.cpm(3, 2, 2) = 0, m.cpm(4, 2, 2) = 0;
@@ -38,10 +39,10 @@ void fill(Run& run, const char* gas) {
   m.Ttr(1, 2) = 848.0, m.Htr(1, 2) = 290.0, m.Vtr(1, 2) = 0.372, m.dPdTtr(1, 2) = 38.5;
   m.kappadp(2) = 0.0, m.kappa(2) = 0.0;
 
-  gnames.gname(1) = gas;
-  gasref.Gfgas(1) = -94251.2, gasref.Hfgas(1) = -94051.1, gasref.SPrTrg(1) = 51.0755;
-  gasref.cpg(1, 1) = 20.9847, gasref.cpg(2, 1) = -0.631931e-3, gasref.cpg(3, 1) = 1.68834e5;
-  gasref.cpg(4, 1) = -238.7428;
+  slots.gnames.gname(1) = gas;
+  slots.gasref.Gfgas(1) = -94251.2, slots.gasref.Hfgas(1) = -94051.1, slots.gasref.SPrTrg(1) = 51.0755;
+  slots.gasref.cpg(1, 1) = 20.9847, slots.gasref.cpg(2, 1) = -0.631931e-3, slots.gasref.cpg(3, 1) = 1.68834e5;
+  slots.gasref.cpg(4, 1) = -238.7428;
 
   const char* names[4] = {"Na+", "Cl-", "H+", "SiO2,aq"};
   const double data[4][11] = {
@@ -49,16 +50,14 @@ void fill(Run& run, const char* gas) {
       {-31379, -39933, 13.56, 0.4032, 480.1, 5.563, -28470, -4.4, -57140, 145600, -1},
       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
       {-199190, -209775, 18.0, 0.19, 1150, 1.2, -31000, 29.1, -51200, 10000, 0}};
-  Aqsref& a = aqsref;
+  Aqsref& a = slots.aqsref;
   for (int j = 1; j <= 4; ++j) {
     const double* d = data[j - 1];
-    anames.aname(j) = names[j - 1];
+    slots.anames.aname(j) = names[j - 1];
     a.Gfaqs(j) = d[0], a.Hfaqs(j) = d[1], a.SPrTra(j) = d[2];
     a.a1(j) = d[3], a.a2(j) = d[4], a.a3(j) = d[5], a.a4(j) = d[6];
     a.c1(j) = d[7], a.c2(j) = d[8], a.omega(j) = d[9], a.charge(j) = d[10];
   }
-  refval.ZPrTr = -0.01278034682;
-  refval.YPrTr = -5.798650444e-05;
 
   reac2.nm(1) = 2, reac2.ng(1) = 1, reac2.na(1) = 4, reac2.nw(1) = 1;
   reac2.cmin(1, 1) = -1.0, reac2.cmin(1, 2) = 2.0, reac2.cgas(1, 1) = 1.0;
@@ -70,11 +69,12 @@ void fill(Run& run, const char* gas) {
 // 300 °C, 500 bar (inside the g-function correction band), water properties of that state.
 void evaluate(Run& run, benchmark::State& state) {
   const Reac2& reac2 = run.setup.reac2;
+  Slots& slots = run.slots;
   long n = 0;
   for (auto _ : state) {
-    reac92(reac2, 1, 500.0, 300.0, 0.7683, 23.45, 2.7e-4, 2.6e-3, 1.6e-5, 33.2, 25.5, -65000.0, -72000.0,
-           -0.0502, 4.4e-5, -1.2e-3, -2.2e-5, 3);
-    benchmark::DoNotOptimize(fmeq.logKr);
+    reac92(slots, reac2, 1, 500.0, 300.0, 0.7683, 23.45, 2.7e-4, 2.6e-3, 1.6e-5, 33.2, 25.5, -65000.0,
+           -72000.0, -0.0502, 4.4e-5, -1.2e-3, -2.2e-5, 3);
+    benchmark::DoNotOptimize(slots.fmeq.logKr);
     if (++n % 256 == 0) takestring(io.conout);
   }
   takestring(io.conout);
@@ -116,10 +116,10 @@ BENCHMARK_CAPTURE(byclass, mixed, "CO2,g", 2, 1, 4, 1)->Name("reaction/class/mix
 void core(benchmark::State& state, const char* gas) {
   const auto run = std::make_unique<Run>();
   fill(*run, gas);
-  reac92(run->setup.reac2, 1, 500.0, 300.0, 0.7683, 23.45, 2.7e-4, 2.6e-3, 1.6e-5, 33.2, 25.5, -65000.0,
-         -72000.0, -0.0502, 4.4e-5, -1.2e-3, -2.2e-5, 3);  // fills the working species records
+  reac92(run->slots, run->setup.reac2, 1, 500.0, 300.0, 0.7683, 23.45, 2.7e-4, 2.6e-3, 1.6e-5, 33.2, 25.5,
+         -65000.0, -72000.0, -0.0502, 4.4e-5, -1.2e-3, -2.2e-5, 3);  // fills the working species records
   takestring(io.conout);
-  const Slotwork& b = slotwork;
+  const Slotwork& b = run->slots.slotwork;
   const thermo::ReactionSpecies r{std::span(b.md).first(2), std::span(b.cm).first(2),
                                   std::span(b.gd).first(1), std::span(b.cg).first(1),
                                   std::span(b.ad).first(4), std::span(b.ca).first(4), 1.0};

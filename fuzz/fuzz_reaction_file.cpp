@@ -42,7 +42,7 @@ Run& opendb() {
         {rlimit.nmin1, rlimit.nmin2, rlimit.nmin3, rlimit.nmin4, rlimit.ngas, rlimit.naqs});
   fmtrd(io.dbunit, 2, dirfmt,
         {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a});
-  loaddb(rlimit, dbfile.trimmed());
+  loaddb(setup.dbmem, rlimit, dbfile.trimmed());
   return *run;
 }
 
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::guarded([&] {
     int nreac = 0, wetrxn = 0;
     readrf(setup, nreac, wetrxn);
-    for (int r = 1; r <= std::min(nreac, loaded); ++r) getmgi(setup, r);
+    for (int r = 1; r <= std::min(nreac, loaded); ++r) getmgi(run.slots, setup, r);
   });
   closeu(io.rfunit);
   closeu(io.conin);

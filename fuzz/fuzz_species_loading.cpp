@@ -3,11 +3,13 @@
 // class are loaded and a name is looked up among the minerals.  Each step runs on its own,
 // so a stop in one does not hide the others.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "database/record_layout.h"
 #include "fuzz/harness.h"
 #include "run/records.h"
+#include "run/run.h"
 #include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/units.h"
@@ -20,18 +22,18 @@ constexpr int perclass = 2;  // entries loaded from each class
 
 // Load the first entries of one class: kind 0 minerals, 1 gases, 2 aqueous species.
 // Given: firstrec, first record; first, last, species index range.
-void loadclass(const Rlimit& rlimit, int kind, int firstrec, int first, int last, int nm1234) {
+void loadclass(Run& run, int kind, int firstrec, int first, int last, int nm1234) {
   int rec = firstrec;
   for (int k = 0, mga = first; k < perclass && mga <= last; ++k, ++mga) {
     fuzz::guarded([&] {
       if (kind == 0)
-        getmin(rlimit, 1 + k, rec);
+        getmin(run.slots, run.setup, 1 + k, rec);
       else if (kind == 1)
-        getgas(rlimit, 1 + k, rec);
+        getgas(run.slots, run.setup, 1 + k, rec);
       else
-        getaqs(rlimit, 1 + k, rec);
+        getaqs(run.slots, run.setup, 1 + k, rec);
     });
-    rec = nxtrec(rlimit, rec, mga, nm1234);
+    rec = nxtrec(run.setup.rlimit, rec, mga, nm1234);
   }
 }
 
@@ -41,8 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::enterscratch();
   fuzz::putfile("sp.dat", std::string_view(reinterpret_cast<const char*>(data), size));
   fuzz::consolestrings("");
+  // The records of the fuzzing run: the directory and the database of each input anew.
+  static const auto run = std::make_unique<Run>();
   const Fname dbfile("sp.dat");
-  Rlimit rlimit;
+  Rlimit& rlimit = run->setup.rlimit;
+  rlimit = Rlimit{};
+  run->setup.dbmem = Dbmem{};
   const bool open =
       fuzz::guarded([&] {
         if (!openf(io.conout, io.dbunit, dbfile, 1, 2, 1, DBRECL)) stoprun(0);
@@ -51,22 +57,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fmtrd(io.dbunit, 2, dirfmt,
               {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g,
                rlimit.rec1a});
-        loaddb(rlimit, dbfile.trimmed());
+        loaddb(run->setup.dbmem, rlimit, dbfile.trimmed());
       }) == -1;
   if (open) {
     const Rlimit& d = rlimit;
     const int nm1 = d.nmin1, nm12 = nm1 + d.nmin2, nm123 = nm12 + d.nmin3;
     const int nm1234 = nm123 + d.nmin4, ng = nm1234 + d.ngas, na = ng + d.naqs;
-    loadclass(rlimit, 0, d.rec1m1, 1, nm1, nm1234);
-    loadclass(rlimit, 0, d.rec1m2, nm1 + 1, nm12, nm1234);
-    loadclass(rlimit, 0, d.rec1m3, nm12 + 1, nm123, nm1234);
-    loadclass(rlimit, 0, d.rec1m4, nm123 + 1, nm1234, nm1234);
-    loadclass(rlimit, 1, d.rec1g, nm1234 + 1, ng, nm1234);
-    loadclass(rlimit, 2, d.rec1a, ng + 1, na, nm1234);
+    loadclass(*run, 0, d.rec1m1, 1, nm1, nm1234);
+    loadclass(*run, 0, d.rec1m2, nm1 + 1, nm12, nm1234);
+    loadclass(*run, 0, d.rec1m3, nm12 + 1, nm123, nm1234);
+    loadclass(*run, 0, d.rec1m4, nm123 + 1, nm1234, nm1234);
+    loadclass(*run, 1, d.rec1g, nm1234 + 1, ng, nm1234);
+    loadclass(*run, 2, d.rec1a, ng + 1, na, nm1234);
     fuzz::guarded([&] {
       Text<30> formula;
       int recno = 0;
-      match("QUARTZ", formula, recno, 1, nm1234);
+      match(run->setup.dbmem, "QUARTZ", formula, recno, 1, nm1234);
     });
   }
   closeu(io.dbunit);

@@ -13,12 +13,12 @@ struct Arr1 {
   std::array<T, N> v{};
 
   Arr1() = default;
-  Arr1(std::initializer_list<T> init) {
+  constexpr Arr1(std::initializer_list<T> init) {
     int i = 0;
     for (const T& x : init) v[static_cast<std::size_t>(i++)] = x;
   }
-  T& operator()(int i) { return v[static_cast<std::size_t>(i - 1)]; }
-  const T& operator()(int i) const { return v[static_cast<std::size_t>(i - 1)]; }
+  constexpr T& operator()(int i) { return v[static_cast<std::size_t>(i - 1)]; }
+  constexpr const T& operator()(int i) const { return v[static_cast<std::size_t>(i - 1)]; }
   T* data() { return v.data(); }
   const T* data() const { return v.data(); }
   static constexpr int size() { return N; }

@@ -12,7 +12,7 @@ struct Io {
   int squnit = 43;            // the sequential text database
   int daunit = 44;            // the direct-access database
 };
-inline Io io;
+inline constexpr Io io{};
 
 // Line-count limit of the end-of-file scan of the text database.
 inline constexpr int MAXLIN = 1000000;

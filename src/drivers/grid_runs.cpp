@@ -33,9 +33,10 @@ Arr1<double, 3> rowpt(const StatePoint& tpd) { return Arr1<double, 3>{tpd(1), tp
 void reacat(Run& run, int reac, const StatePoint& tpd, int inc, int iso) {
   const Setup& setup = run.setup;
   const H2ogrd& g = run.solvent.h2ogrd;
-  reac92(setup.reac2, reac, tpd(2), tpd(1), tpd(3), g.vwgrd(inc, iso), g.bwgrd(inc, iso), g.awgrd(inc, iso),
-         g.dawgrd(inc, iso), g.swgrd(inc, iso), g.cpwgrd(inc, iso), g.hwgrd(inc, iso), g.gwgrd(inc, iso),
-         g.zwgrd(inc, iso), g.qwgrd(inc, iso), g.ywgrd(inc, iso), g.xwgrd(inc, iso), setup.icon.gfnopt);
+  reac92(run.slots, setup.reac2, reac, tpd(2), tpd(1), tpd(3), g.vwgrd(inc, iso), g.bwgrd(inc, iso),
+         g.awgrd(inc, iso), g.dawgrd(inc, iso), g.swgrd(inc, iso), g.cpwgrd(inc, iso), g.hwgrd(inc, iso),
+         g.gwgrd(inc, iso), g.zwgrd(inc, iso), g.qwgrd(inc, iso), g.ywgrd(inc, iso), g.xwgrd(inc, iso),
+         setup.icon.gfnopt);
 }
 
 // Liquid density (g/cm3) of a stored saturation point; 0 for a point that was not stored.
@@ -50,15 +51,19 @@ bool goodpt(const Solvent& w, int inc, int iso) {
 }
 
 // Transition k of mineral slot i as read (missing data keep their markers).
-thermo::PhaseTransition slottrans(int k, int i) {
-  return {minref.Ttr(k, i), minref.Htr(k, i), minref.Vtr(k, i), minref.dPdTtr(k, i)};
+thermo::PhaseTransition slottrans(const Slots& slots, int k, int i) {
+  return {slots.minref.Ttr(k, i), slots.minref.Htr(k, i), slots.minref.Vtr(k, i), slots.minref.dPdTtr(k, i)};
 }
 
 // Temperature (K) of transition k of mineral slot i at pressure p (bar), as the phase search takes it.
-double ttrat(int k, int i, double p) { return thermo::transition_temperature(slottrans(k, i), p); }
+double ttrat(const Slots& slots, int k, int i, double p) {
+  return thermo::transition_temperature(slottrans(slots, k, i), p);
+}
 
 // Pressure (bar) of transition k of mineral slot i at temperature t (K), as the volume terms take it.
-double ptrat(int k, int i, double t) { return thermo::transition_pressure(slottrans(k, i), t); }
+double ptrat(const Slots& slots, int k, int i, double t) {
+  return thermo::transition_pressure(slottrans(slots, k, i), t);
+}
 
 // Orderly stop for a crossing beyond the range of the water equations.
 [[noreturn]] void badsct(const H2oStates& states) {
@@ -81,28 +86,29 @@ double satrow(const Setup& setup, const Solvent& w, int inc, int iso) {
 // Saturated water at t °C (specs with temperature given); beyond the water equations, the stop.
 // Returned: states, the saturation state; the distance (K) of t above transition k of mineral
 //           slot imin at the saturation pressure.
-double oversat(Solvent& w, int k, int imin, double t, H2oSpecs& specs, H2oStates& states, H2oProps& props) {
+double oversat(const Slots& slots, Solvent& w, int k, int imin, double t, H2oSpecs& specs, H2oStates& states,
+               H2oProps& props) {
   int error = 0;
   states(1) = t;
   h2o92(specs, states, props, error, w.h2ows);
   if (error != 0) badsct(states);
-  return t + TZERO - ttrat(k, imin, states(2));
+  return t + TZERO - ttrat(slots, k, imin, states(2));
 }
 
 // Temperature (°C) where the boundary of transition k of mineral slot imin meets the
 // saturation curve between the rows at t1 and t2 °C: bisection on the side of the boundary,
 // which differs at the two rows when the phase changed between them (else the nearer row).
-double satcrs(Solvent& w, int k, int imin, double t1, double t2, H2oSpecs& specs, H2oStates& states,
-              H2oProps& props) {
+double satcrs(const Slots& slots, Solvent& w, int k, int imin, double t1, double t2, H2oSpecs& specs,
+              H2oStates& states, H2oProps& props) {
   double a = t1, b = t2;
-  const double fa = oversat(w, k, imin, a, specs, states, props);
-  const double fb = oversat(w, k, imin, b, specs, states, props);
+  const double fa = oversat(slots, w, k, imin, a, specs, states, props);
+  const double fb = oversat(slots, w, k, imin, b, specs, states, props);
   if (fa == 0.0) return a;
   if (fb == 0.0 || (fa < 0.0) == (fb < 0.0)) return std::fabs(fb) <= std::fabs(fa) ? b : a;
   const bool alow = fa < 0.0;
   for (int n = 0; n < SATITS && std::fabs(b - a) > SATTOL; ++n) {
     const double m = 0.5 * (a + b);
-    const double fm = oversat(w, k, imin, m, specs, states, props);
+    const double fm = oversat(slots, w, k, imin, m, specs, states, props);
     if (fm == 0.0) return m;
     if ((fm < 0.0) == alow)
       a = m;
@@ -115,6 +121,7 @@ double satcrs(Solvent& w, int k, int imin, double t1, double t2, H2oSpecs& specs
 }  // namespace
 
 void rungrd(Run& run, int reac, int wetrun) {
+  Slots& slots = run.slots;
   const Setup& setup = run.setup;
   StatePoint tpd;
   TransitionPoints tpdtrn;
@@ -143,13 +150,15 @@ void rungrd(Run& run, int reac, int wetrun) {
       } else {
         rptran = 0;
       }
-      report(run, reac, iso, inc, rowpt(tpd), tpdtrn, rptran, ptrans, fmeq.dVr, fmeq.dSr, fmeq.dCpr,
-             fmeq.dHr, fmeq.dGr, fmeq.logKr, fmeq.verdict, run.solvent.badtd.domflg(inc, iso), run.solvent.badtd.errflg(inc, iso), 0);
+      report(run, reac, iso, inc, rowpt(tpd), tpdtrn, rptran, ptrans, slots.fmeq.dVr, slots.fmeq.dSr,
+             slots.fmeq.dCpr, slots.fmeq.dHr, slots.fmeq.dGr, slots.fmeq.logKr, slots.fmeq.verdict,
+             run.solvent.badtd.domflg(inc, iso), run.solvent.badtd.errflg(inc, iso), 0);
     }
   }
 }
 
 void runodd(Run& run, int reac) {
+  Slots& slots = run.slots;
   const Setup& setup = run.setup;
   StatePoint tpd;
   const TransitionPoints notrn{};
@@ -167,16 +176,18 @@ void runodd(Run& run, int reac) {
       tpd(3) = liqden(run.solvent, i, 1);
     }
     if (goodpt(run.solvent, i, 1)) reacat(run, reac, tpd, i, 1);
-    report(run, reac, 1, i, rowpt(tpd), notrn, 0, nocnt, fmeq.dVr, fmeq.dSr, fmeq.dCpr, fmeq.dHr, fmeq.dGr,
-           fmeq.logKr, fmeq.verdict, run.solvent.badtd.domflg(i, 1), run.solvent.badtd.errflg(i, 1), 0);
+    report(run, reac, 1, i, rowpt(tpd), notrn, 0, nocnt, slots.fmeq.dVr, slots.fmeq.dSr, slots.fmeq.dCpr,
+           slots.fmeq.dHr, slots.fmeq.dGr, slots.fmeq.logKr, slots.fmeq.verdict,
+           run.solvent.badtd.domflg(i, 1), run.solvent.badtd.errflg(i, 1), 0);
   }
 }
 
 void m2tran(Run& run, Arr1<int, NSLOT>& prprev, int inc, int iso, int newiso, int nm, int& rptran,
             TransitionCounts& ptrans, const StatePoint& tpd, TransitionPoints& tpdtrn, int wetrun) {
+  Slots& slots = run.slots;
   rptran = 0;
   for (int i = 1; i <= nm; ++i) {
-    const int now = minsp.mphase(i);
+    const int now = slots.minsp.mphase(i);
     const int old = prprev(i);
     prprev(i) = now;
     ptrans(i) = 0;
@@ -190,19 +201,20 @@ void m2tran(Run& run, Arr1<int, NSLOT>& prprev, int inc, int iso, int newiso, in
 
 void getsct(Run& run, int inc, int iso, int imin, int newphase, int ntrans, const StatePoint& tpd,
             TransitionPoints& tpdtrn, int wetrun, int oldphase) {
+  Slots& slots = run.slots;
   const Setup& setup = run.setup;
   H2oSpecs specs{2, 2, 2, 5, 1, setup.icon.isat, setup.icon.iopt, setup.icon.lvsopt, setup.icon.epsopt, 0};
   H2oStates states;
   H2oProps props;
   int error = 0;
   const int isoax = tpdmap.isoaxis(setup.icon.iopt, setup.icon.iplot);
-  const bool ferros = mnames.mname(imin).view().substr(0, 11) == "FERROSILITE";
+  const bool ferros = slots.mnames.mname(imin).view().substr(0, 11) == "FERROSILITE";
   for (int j = ntrans; j >= 1; --j) {
     // Transitions oldphase .. newphase - 1 when the phase number grew, newphase .. oldphase - 1
     // when it fell; j = ntrans is the one met first along the table.
     const int k = newphase > oldphase ? newphase - j : newphase + j - 1;
-    const double tx = ttrat(k, imin, tpd(2)) - TZERO;
-    const double slope = minref.dPdTtr(k, imin);
+    const double tx = ttrat(slots, k, imin, tpd(2)) - TZERO;
+    const double slope = slots.minref.dPdTtr(k, imin);
     if (setup.icon.isat == 1) {
       if (specs(7) == 2) specs(7) = 1;
       // The boundary meets the curve between the two rows; at the pressure of this row it may
@@ -212,11 +224,11 @@ void getsct(Run& run, int inc, int iso, int imin, int newphase, int ntrans, cons
       else if (slope == 0.0 || wetrun != 1)
         states(1) = tx;
       else
-        states(1) = satcrs(run.solvent, k, imin, satrow(setup, run.solvent, inc - 1, iso), tpd(1), specs,
-                           states, props);
+        states(1) = satcrs(slots, run.solvent, k, imin, satrow(setup, run.solvent, inc - 1, iso), tpd(1),
+                           specs, states, props);
     } else if (setup.icon.iplot == 2) {
       states(1) = tpd(isoax);
-      states(2) = ptrat(k, imin, tpd(isoax) + TZERO);
+      states(2) = ptrat(slots, k, imin, tpd(isoax) + TZERO);
       if (specs(7) == 1) specs(7) = 2;
     } else if (setup.icon.iopt == 2) {
       states(1) = tx;

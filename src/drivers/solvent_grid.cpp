@@ -14,9 +14,7 @@ namespace veltraq {
 
 namespace {
 
-constexpr double LV1TOP = 99.6324;             // highest 1-bar liquid point of a saturation run, °C
-constexpr double ZPRTR = -0.01278034682;       // Born Z of water at 25 °C, 1 bar
-constexpr double YPRTR = -5.798650444e-5;      // Born Y of water at 25 °C, 1 bar, 1/K
+constexpr double LV1TOP = 99.6324;  // highest 1-bar liquid point of a saturation run, °C
 
 // Properties stored per point, in the order of the grid tables bwgrd .. xwgrd and of h2o25(3..13).
 constexpr int NSTORE = 11;
@@ -52,8 +50,6 @@ void geth2o(Run& run, int unirun) {
   // of a fresh one would read the cache's unfilled slots).
   std::destroy_at(&run.solvent.h2ows);
   std::construct_at(&run.solvent.h2ows);
-  refval.ZPrTr = ZPRTR;
-  refval.YPrTr = YPRTR;
   states(1) = refval.Tref - TZERO;
   states(2) = refval.Pref;
   h2o92(specs, states, props, error, run.solvent.h2ows);

@@ -39,6 +39,7 @@ void trialstate(const Setup& setup, double isoval, double x, H2oStates& states) 
 //           or (not classic) beyond the range of the aqueous species equations; states, the
 //           point: T (°C), P (bar), density (g/cm3; 1 when wetrxn = 0).
 std::optional<double> trial(Run& run, int reac, int wetrxn, double isoval, double x, bool classic, H2oStates& states) {
+  Slots& slots = run.slots;
   const Setup& setup = run.setup;
   H2oProps props;
   trialstate(setup, isoval, x, states);
@@ -49,13 +50,13 @@ std::optional<double> trial(Run& run, int reac, int wetrxn, double isoval, doubl
     if (error != 0) return std::nullopt;
   }
   auto one = [&props](int i) { return props(2 * i - 1); };
-  reac92(setup.reac2, reac, states(2), states(1), states(3), refval.h2omw / states(3), one(bew), one(alw),
-         one(dalwdt), one(sw), one(cpw), one(hw), one(gw), one(zbw), one(qbw), one(ybw), one(xbw),
+  reac92(slots, setup.reac2, reac, states(2), states(1), states(3), refval.h2omw / states(3), one(bew),
+         one(alw), one(dalwdt), one(sw), one(cpw), one(hw), one(gw), one(zbw), one(qbw), one(ybw), one(xbw),
          setup.icon.gfnopt, classic);
-  if (!std::isfinite(fmeq.logKr)) return std::nullopt;
+  if (!std::isfinite(slots.fmeq.logKr)) return std::nullopt;
   // The scan takes no state beyond the range of the aqueous species equations.
-  if (!classic && !fmeq.verdict.aqueous_beyond.empty()) return std::nullopt;
-  return fmeq.logKr;
+  if (!classic && !slots.fmeq.verdict.aqueous_beyond.empty()) return std::nullopt;
+  return slots.fmeq.logKr;
 }
 
 // The knots of the search along the isopleth isoval (where log K has kinks or steps): the
@@ -65,7 +66,7 @@ std::vector<double> knots(Run& run, int reac, int wetrxn, double isoval) {
   std::vector<double> k;
   thermo::MineralData m;
   for (int i = 1; i <= setup.reac2.nm(reac); ++i) {
-    mineralslot(i, m);
+    mineralslot(run.slots, i, m);
     if (setup.icon.iplot == 1)
       logk::transition_temperatures(m, isoval, k);
     else
@@ -107,6 +108,7 @@ int foundk(Run& run, int reac, int wetrxn, double kfind, double isoval, double v
 }
 
 void rununi(Run& run, int reac) {
+  Slots& slots = run.slots;
   Setup& setup = run.setup;
   const TransitionPoints tpdtrn{};
   const TransitionCounts ptrans{};
@@ -124,13 +126,13 @@ void rununi(Run& run, int reac) {
       const int nroots =
           foundk(run, reac, wetrxn, kfind, isoval, setup.grid.v2min, setup.grid.v2max, v2val, dh2o, &memo);
       const int kfound = nroots > 0 ? 1 : 0;
-      if (kfound == 0) fmeq.logKr = kfind;  // the row shows the value asked for
+      if (kfound == 0) slots.fmeq.logKr = kfind;  // the row shows the value asked for
       Arr1<double, 3> tpd;
       tpd(iso_at) = isoval;
       tpd(inc_at) = v2val;
       tpd(3) = dh2o;
-      report(run, reac, iso, inc, tpd, tpdtrn, 0, ptrans, fmeq.dVr, fmeq.dSr, fmeq.dCpr, fmeq.dHr, fmeq.dGr,
-             fmeq.logKr, fmeq.verdict, 0, 0, kfound, nroots);
+      report(run, reac, iso, inc, tpd, tpdtrn, 0, ptrans, slots.fmeq.dVr, slots.fmeq.dSr, slots.fmeq.dCpr,
+             slots.fmeq.dHr, slots.fmeq.dGr, slots.fmeq.logKr, slots.fmeq.verdict, 0, 0, kfound, nroots);
     }
   }
 }

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   const auto run = std::make_unique<Run>();
   run->setup.dbchoice = opts.database;
   run->setup.csvwanted = run->report.tabcautions.keep = opts.csv;
-  quiettrace = opts.quiet;
+  run->slots.quiettrace = opts.quiet;
   runveltraq(*run);
   stoprun(opts.csv ? writecsv(*run) : RUNDONE);
 }

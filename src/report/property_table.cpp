@@ -39,20 +39,20 @@ double tpdval(const Arr1<double, 3>& tpd, int code) { return code <= 3 ? tpd(cod
 
 // Number of the transition crossed as crossing t of mineral slot i (t = ptrans(i) met first):
 // counted down from the current phase when the phase number grew, up from it when it fell.
-int trnnum(const Tablerows& rows, int i, int t) {
-  const int now = minsp.mphase(i);
+int trnnum(const Slots& slots, const Tablerows& rows, int i, int t) {
+  const int now = slots.minsp.mphase(i);
   return now > rows.phprev(i) ? now - t : now + t - 1;
 }
 
 // Phase-transition rows of the crossings since the previous row.
-void trnrows(const Tablerows& rows, const TransitionPoints& tpdtrn, const TransitionCounts& ptrans, int nm, int ia, int ic,
-             int id) {
+void trnrows(const Slots& slots, const Tablerows& rows, const TransitionPoints& tpdtrn,
+             const TransitionCounts& ptrans, int nm, int ia, int ic, int id) {
   for (int i = 1; i <= nm; ++i) {
     for (int t = ptrans(i); t >= 1; --t) {
       Arr1<double, 3> v;
       for (int k = 1; k <= 3; ++k) v(k) = tpdtrn(i, t, k);
       fmtwrt(io.tfunit, "(3(2x,f9.3,1x),11x, ' PHASE TRANSITION #',i1,' for ', a20,/)",
-             {tpdval(v, ia), tpdval(v, ic), tpdval(v, id), trnnum(rows, i, t), mnames.mname(i)});
+             {tpdval(v, ia), tpdval(v, ic), tpdval(v, id), trnnum(slots, rows, i, t), slots.mnames.mname(i)});
     }
   }
 }
@@ -74,6 +74,7 @@ void report(Run& run, int ireac, int itab, int iline, const Arr1<double, 3>& tpd
             int rptran, const TransitionCounts& ptrans, double dVr, double dSr, double dCpr, double dHr,
             double dGr, double logKr, const thermo::StateVerdict& verdict, int domflg, int errflg, int kfound,
             int nroots) {
+  Slots& slots = run.slots;
   const Setup& setup = run.setup;
   const int tf = io.tfunit;
   const int o = setup.icon.iopt, p = setup.icon.iplot;
@@ -94,8 +95,8 @@ void report(Run& run, int ireac, int itab, int iline, const Arr1<double, 3>& tpd
   if (klost == 1)
     fmtwrt(tf, "(2x,f9.3,26x,f10.3,4x, ' LOG K NOT FOUND: ',f10.3,' <= ',a1,' <= ',f10.3,/)",
            {c1, logKr, setup.grid.v2min, p == 1 ? "T" : "P", setup.grid.v2max});
-  if (rptran == 1) trnrows(rows, tpdtrn, ptrans, nm, ia, ic, id);
-  for (int i = 1; i <= nm; ++i) rows.phprev(i) = minsp.mphase(i);
+  if (rptran == 1) trnrows(slots, rows, tpdtrn, ptrans, nm, ia, ic, id);
+  for (int i = 1; i <= nm; ++i) rows.phprev(i) = slots.minsp.mphase(i);
   // Rows beyond the water equations have no verdict (their state was not evaluated).
   const RowFlags fl = (domflg != 1 && errflg != 1) ? rowflags(verdict) : RowFlags{};
   const int xall = fl.xall, xhsvcp = fl.xhsvcp, xcp = fl.xcp, mkwarn = fl.mkwarn, pwarn = fl.pwarn;

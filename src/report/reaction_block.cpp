@@ -45,30 +45,31 @@ void tabhdr(const Setup& setup) {
 }
 
 // Stoichiometry lines of the species whose coefficient has the sign sgn (-1 reactants, 1 products).
-void stoich(const Setup& setup, int ireac, int sgn) {
+void stoich(const Slots& slots, const Setup& setup, int ireac, int sgn) {
   const int tf = io.tfunit;
   auto takes = [sgn](double c) { return sgn < 0 ? c < 0.0 : c > 0.0; };
   for (int j = 1; j <= setup.reac2.nm(ireac); ++j) {
     const double c = setup.reac2.cmin(ireac, j);
-    if (takes(c)) fmtwrt(tf, "(6x,f9.3,3x,a20,3x,a30)", {c, mnames.mname(j), mnames.mform(j)});
+    if (takes(c)) fmtwrt(tf, "(6x,f9.3,3x,a20,3x,a30)", {c, slots.mnames.mname(j), slots.mnames.mform(j)});
   }
   for (int j = 1; j <= setup.reac2.ng(ireac); ++j) {
     const double c = setup.reac2.cgas(ireac, j);
     if (takes(c))
-      fmtwrt(tf, "(6x,f9.3,3x,a20,3x,a20)", {c, gnames.gname(j), gnames.gform(j).view().substr(0, 20)});
+      fmtwrt(tf, "(6x,f9.3,3x,a20,3x,a20)",
+             {c, slots.gnames.gname(j), slots.gnames.gform(j).view().substr(0, 20)});
   }
   for (int j = 1; j <= setup.reac2.na(ireac); ++j) {
     const double c = setup.reac2.caqs(ireac, j);
-    if (takes(c)) fmtwrt(tf, "(6x,f9.3,3x,a20,3x,a30)", {c, anames.aname(j), anames.aform(j)});
+    if (takes(c)) fmtwrt(tf, "(6x,f9.3,3x,a20,3x,a30)", {c, slots.anames.aname(j), slots.anames.aform(j)});
   }
   if (setup.reac2.nw(ireac) == 1 && takes(setup.reac2.ch2o(ireac)))
     fmtwrt(tf, "(6x,f9.3,3x,'H2O',17x,3x,'H2O')", {setup.reac2.ch2o(ireac)});
 }
 
 // Heat-capacity coefficients a, b, c of phase ph of mineral slot i, as printed.
-double cpa(int ph, int i) { return minref.cpm(1, ph, i); }
-double cpb(int ph, int i) { return minref.cpm(2, ph, i) * BSCALE; }
-double cpc(int ph, int i) { return minref.cpm(3, ph, i) * CSCALE; }
+double cpa(const Slots& slots, int ph, int i) { return slots.minref.cpm(1, ph, i); }
+double cpb(const Slots& slots, int ph, int i) { return slots.minref.cpm(2, ph, i) * BSCALE; }
+double cpc(const Slots& slots, int ph, int i) { return slots.minref.cpm(3, ph, i) * CSCALE; }
 
 // Templates of a row with a transition as upper limit: the mineral's first row (by name) and
 // a post-transition row (by label); each with the transition temperature alone, with its heat,
@@ -85,40 +86,46 @@ constexpr int TRNITEMS[3] = {5, 6, 8};  // items written by each of the three te
 
 // Row of phase ph of mineral slot i whose upper limit is transition tr, with that transition's
 // data as far as they are known: the mineral's first row (first) or post-transition row label.
-void trnrow(int i, int ph, int tr, bool first, int label) {
+void trnrow(const Slots& slots, int i, int ph, int tr, bool first, int label) {
   const double nul = null.nullmg;
-  const double htr = minref.Htr(tr, i), vtr = minref.Vtr(tr, i);
+  const double htr = slots.minref.Htr(tr, i), vtr = slots.minref.Vtr(tr, i);
   const int known = htr == nul ? 0 : vtr == nul ? 1 : 2;
-  const Out lead = first ? Out(mnames.mname(i)) : Out(label);
-  const Out items[] = {lead,     cpa(ph, i), cpb(ph, i), cpc(ph, i), minref.Ttr(tr, i) - TZERO,
-                       htr,      vtr,        minref.dPdTtr(tr, i)};
+  const Out lead = first ? Out(slots.mnames.mname(i)) : Out(label);
+  const Out items[] = {lead,
+                       cpa(slots, ph, i),
+                       cpb(slots, ph, i),
+                       cpc(slots, ph, i),
+                       slots.minref.Ttr(tr, i) - TZERO,
+                       htr,
+                       vtr,
+                       slots.minref.dPdTtr(tr, i)};
   fmtwrt(io.tfunit, TRNTPL[first ? 0 : 1][known], std::span<const Out>(items, TRNITEMS[known]));
 }
 
 // Heat-capacity rows of mineral slot i: phase 1 with its d block, then the later phases.
-void minphs(int i) {
+void minphs(const Slots& slots, int i) {
   const int tf = io.tfunit;
-  const int n = minref.ntr(i);
-  const double tmaxc = minref.tmaxm(i) - TZERO;
+  const int n = slots.minref.ntr(i);
+  const double tmaxc = slots.minref.tmaxm(i) - TZERO;
   if (n == 0) {
-    fmtwrt(tf, CPTPL, {mnames.mname(i), cpa(1, i), cpb(1, i), cpc(1, i), tmaxc});
+    fmtwrt(tf, CPTPL, {slots.mnames.mname(i), cpa(slots, 1, i), cpb(slots, 1, i), cpc(slots, 1, i), tmaxc});
   } else {
-    trnrow(i, 1, 1, true, 0);
+    trnrow(slots, i, 1, 1, true, 0);
   }
   fmtwrt(tf, "(A1)", {" "});
   fmtwrt(tf, "(24X,A9)", {" d(10**0)"});
   fmtwrt(tf, "(24X,A10)", {hyphen});
-  fmtwrt(tf, "(23X,F9.3)", {minref.cpm(4, 1, i)});
+  fmtwrt(tf, "(23X,F9.3)", {slots.minref.cpm(4, 1, i)});
   fmtwrt(tf, "(A1)", {" "});
-  for (int l = 1; l < n; ++l) trnrow(i, l + 1, l + 1, false, l);
+  for (int l = 1; l < n; ++l) trnrow(slots, i, l + 1, l + 1, false, l);
   if (n >= 1) {
     fmtwrt(tf, "(4x,'post-transition ',i1,1x,1x,f9.3,2x, 1x,f9.3,2x,1x,f9.3,2x,3x,f7.2)",
-           {n, cpa(n + 1, i), cpb(n + 1, i), cpc(n + 1, i), tmaxc});
+           {n, cpa(slots, n + 1, i), cpb(slots, n + 1, i), cpc(slots, n + 1, i), tmaxc});
   }
 }
 
 // Mineral block of the 25 °C report.
-void minblk(int nm) {
+void minblk(const Slots& slots, int nm) {
   const int tf = io.tfunit;
   fmtwrt(tf,
          "(//,42x,' ...... MINERALS ...... ',///, 24x,'   DELTA G   ',1x, 1x,'   DELTA H   ',1x, "
@@ -126,13 +133,13 @@ void minblk(int nm) {
          "1x,'  (cal/mol)  ',1x, 1x,'  (cal/mol)  ',1x, 1x,' (cal/mol/K) ',1x, 1x,'  (cc/mol)   ',1x, "
          "1x,' (cal/mol/K) ',/, 2x,20('-'),2x,13('-'),2x,13('-'),2x,13('-'), 2x,13('-'),2x,13('-'))");
   for (int i = 1; i <= nm; ++i) {
-    if (minref.Gfmin(i) == null.nullmg) {
+    if (slots.minref.Gfmin(i) == null.nullmg) {
       fmtwrt(tf, "(2x,a20,30x,5x,f8.3,3x,4x,f8.3,4x,4x,f6.1,6x)",
-             {mnames.mname(i), minref.SPrTrm(i), minref.VPrTrm(i), minsp.Cpmin(i)});
+             {slots.mnames.mname(i), slots.minref.SPrTrm(i), slots.minref.VPrTrm(i), slots.minsp.Cpmin(i)});
     } else {
       fmtwrt(tf, "(2x,a20,3x,f10.0,2x,3x,f10.0,2x,5x,f8.3,3x, 4x,f8.3,4x,4x,f6.1,6x)",
-             {mnames.mname(i), minref.Gfmin(i), minref.Hfmin(i), minref.SPrTrm(i), minref.VPrTrm(i),
-              minsp.Cpmin(i)});
+             {slots.mnames.mname(i), slots.minref.Gfmin(i), slots.minref.Hfmin(i), slots.minref.SPrTrm(i),
+              slots.minref.VPrTrm(i), slots.minsp.Cpmin(i)});
     }
   }
   fmtwrt(tf,
@@ -140,11 +147,11 @@ void minblk(int nm) {
          "a(10**0)  ', '  b(10**3)  ', '  c(10**-5) ', ' T limit (C)', 1x,' Htr (cal/mol)',1x, 1x,' Vtr "
          "(cc/mol) ',1x, 1x,'dPdTtr (bar/K)',1x,/, 2x,20('-'), 2x,10('-'),1x, 1x,10('-'),1x, "
          "1x,10('-'),1x, 1x,11('-'),1x, 1x,13('-'),1x, 1x,14('-'),1x, 1x,14('-'),1x)");
-  for (int i = 1; i <= nm; ++i) minphs(i);
+  for (int i = 1; i <= nm; ++i) minphs(slots, i);
 }
 
 // Gas block of the 25 °C report.
-void gasblk(int ng) {
+void gasblk(const Slots& slots, int ng) {
   const int tf = io.tfunit;
   fmtwrt(tf,
          "(///,42x,' ...... GASES ...... ',///, 24x,'   DELTA G   ',1x, 1x,'   DELTA H   ',1x, 1x,'      "
@@ -153,8 +160,8 @@ void gasblk(int ng) {
          "',/, 2x,20('-'),2x,13('-'),2x,13('-'),2x,13('-'), 2x,13('-'),2x,13('-'))");
   for (int i = 1; i <= ng; ++i) {
     fmtwrt(tf, "(2x,a20, 3x,f10.0,2x, 3x,f10.0,2x, 5x,f8.3,3x, 7x,f2.0,7x, 4x,f6.1,6x)",
-           {gnames.gname(i), gasref.Gfgas(i), gasref.Hfgas(i), gasref.SPrTrg(i), gasref.VPrTrg(i),
-            gassp.Cpgas(i)});
+           {slots.gnames.gname(i), slots.gasref.Gfgas(i), slots.gasref.Hfgas(i), slots.gasref.SPrTrg(i),
+            slots.gasref.VPrTrg(i), slots.gassp.Cpgas(i)});
   }
   fmtwrt(tf,
          "(//,29x,'MAIER-KELLY COEFFICIENTS',/, 7x,'NAME',11x, 1x,'  a(10**0)  ', '  b(10**3)  ', '  "
@@ -162,13 +169,13 @@ void gasblk(int ng) {
          "1x,10('-'))");
   for (int i = 1; i <= ng; ++i) {
     fmtwrt(tf, CPTPL,
-           {gnames.gname(i), gasref.cpg(1, i), gasref.cpg(2, i) * BSCALE, gasref.cpg(3, i) * CSCALE,
-            gasref.tmaxg(i) - TZERO});
+           {slots.gnames.gname(i), slots.gasref.cpg(1, i), slots.gasref.cpg(2, i) * BSCALE,
+            slots.gasref.cpg(3, i) * CSCALE, slots.gasref.tmaxg(i) - TZERO});
   }
 }
 
 // Aqueous block of the 25 °C report: the species, H2O, and the equation-of-state coefficients.
-void aqsblk(const H2oss& h2oss, int na, int nw) {
+void aqsblk(const Slots& slots, const H2oss& h2oss, int na, int nw) {
   const int tf = io.tfunit;
   const char* const row = "(2x,a20, 3x,f10.0,2x, 3x,f10.0,2x, 5x,f8.3,3x, 5x,f6.1,5x, 4x,f6.1,6x)";
   const Arr1<double, 13>& w = h2oss.h2o25;
@@ -179,7 +186,8 @@ void aqsblk(const H2oss& h2oss, int na, int nw) {
          "(cal/mol/K) ',/, 2x,20('-'),2x,13('-'),2x,13('-'),2x,13('-'), 2x,13('-'),2x,13('-'))");
   for (int i = 1; i <= na; ++i) {
     fmtwrt(tf, row,
-           {anames.aname(i), aqsref.Gfaqs(i), aqsref.Hfaqs(i), aqsref.SPrTra(i), aqsp.Vaqs(i), aqsp.Cpaqs(i)});
+           {slots.anames.aname(i), slots.aqsref.Gfaqs(i), slots.aqsref.Hfaqs(i), slots.aqsref.SPrTra(i),
+            slots.aqsp.Vaqs(i), slots.aqsp.Cpaqs(i)});
   }
   if (nw == 1) fmtwrt(tf, row, {wname, w(9), w(8), w(6), w(2), w(7)});
   if (na == 0) return;
@@ -188,63 +196,65 @@ void aqsblk(const H2oss& h2oss, int na, int nw) {
          "',1x, 1x,' a3(10**0)  ',1x, 1x,' a4(10**-4) ',1x, 1x,' c1(10**0)  ',1x, 1x,' c2(10**-4) ', "
          "2x,'omega(10**-5)',/, 2x,20('-'), 2x,12('-'),1x, 1x,12('-'),1x, 1x,12('-'),1x, 1x,12('-'),1x, "
          "1x,12('-'),1x, 1x,12('-'),1x, 1x,13('-'))");
-  const Aqsref& q = aqsref;
+  const Aqsref& q = slots.aqsref;
   for (int i = 1; i <= na; ++i) {
     if (q.a3(i) == null.nullaq) {
       fmtwrt(tf, "(2x,a20,1x,56x,3(3x,f8.4,3x))",
-             {anames.aname(i), q.c1(i), q.c2(i) * C2SCALE, q.omega(i) * OMSCALE});
+             {slots.anames.aname(i), q.c1(i), q.c2(i) * C2SCALE, q.omega(i) * OMSCALE});
     } else {
       fmtwrt(tf, "(2x,a20,1x,7(3x,f8.4,3x))",
-             {anames.aname(i), q.a1(i) * A1SCALE, q.a2(i) * A2SCALE, q.a3(i), q.a4(i) * A4SCALE, q.c1(i),
-              q.c2(i) * C2SCALE, q.omega(i) * OMSCALE});
+             {slots.anames.aname(i), q.a1(i) * A1SCALE, q.a2(i) * A2SCALE, q.a3(i), q.a4(i) * A4SCALE,
+              q.c1(i), q.c2(i) * C2SCALE, q.omega(i) * OMSCALE});
     }
   }
 }
 
 // The 25 °C, 1 bar properties of reaction ireac (missing data counted as zeros by the
 // evaluation) into fmeq.
-void calc25(const Setup& setup, const H2oss& h2oss, int ireac) {
+void calc25(Slots& slots, const Setup& setup, const H2oss& h2oss, int ireac) {
   const Arr1<double, 13>& w = h2oss.h2o25;
-  reac92(setup.reac2, ireac, refval.Pref, refval.Tref - TZERO, w(1), w(2), w(3), w(4), w(5), w(6), w(7), w(8),
-         w(9), w(10), w(11), w(12), w(13), setup.icon.gfnopt);
+  reac92(slots, setup.reac2, ireac, refval.Pref, refval.Tref - TZERO, w(1), w(2), w(3), w(4), w(5), w(6),
+         w(7), w(8), w(9), w(10), w(11), w(12), w(13), setup.icon.gfnopt);
 }
 
 }  // namespace
 
 void wrtrxn(Run& run, int ireac) {
+  Slots& slots = run.slots;
   Setup& setup = run.setup;
   const int tf = io.tfunit;
   fmtwrt(tf, "(//,36('*'),' REACTION ',i2,2x,36('*'),/)", {ireac});
   fmtwrt(tf, "(//,a80,//)", {setup.reac1.rtitle(ireac)});
   fmtwrt(tf, "(' REACTION STOICHIOMETRY: ',/)");
   fmtwrt(tf, "(8x,' COEFF.',3x,'NAME',16x,3x,'FORMULA',22x,/, 8x,7('-'),3x,20('-'),3x,20('-'))");
-  stoich(setup, ireac, -1);
-  stoich(setup, ireac, 1);
+  stoich(slots, setup, ireac, -1);
+  stoich(slots, setup, ireac, 1);
   wrtssp(run, ireac);
   fmtwrt(tf, "(//,' STANDARD STATE PROPERTIES OF THE REACTION', ' AT ELEVATED TEMPERATURES AND PRESSURES ',//)");
-  if (fmeq.verdict.incomplete_data) fmtwrt(tf, CAUTPL);
+  if (slots.fmeq.verdict.incomplete_data) fmtwrt(tf, CAUTPL);
   tabhdr(setup);
   if (setup.plottr.pltopt > 0) pltrxn(setup, ireac);
 }
 
 void wrtssp(Run& run, int ireac) {
+  Slots& slots = run.slots;
   const Setup& setup = run.setup;
   const int tf = io.tfunit;
   const int o = setup.icon.iopt, p = setup.icon.iplot;
   const H2oss& h2oss = run.solvent.h2oss;
-  calc25(setup, h2oss, ireac);
+  calc25(slots, setup, h2oss, ireac);
   fmtwrt(tf, "(//,' STANDARD STATE PROPERTIES OF THE SPECIES AT', ' 25 DEG C AND 1 BAR')");
-  if (setup.reac2.nm(ireac) > 0) minblk(setup.reac2.nm(ireac));
-  if (setup.reac2.ng(ireac) > 0) gasblk(setup.reac2.ng(ireac));
+  if (setup.reac2.nm(ireac) > 0) minblk(slots, setup.reac2.nm(ireac));
+  if (setup.reac2.ng(ireac) > 0) gasblk(slots, setup.reac2.ng(ireac));
   if (setup.reac2.na(ireac) > 0 || setup.reac2.nw(ireac) > 0)
-    aqsblk(h2oss, setup.reac2.na(ireac), setup.reac2.nw(ireac));
+    aqsblk(slots, h2oss, setup.reac2.na(ireac), setup.reac2.nw(ireac));
   fmtwrt(tf, "(///,' STANDARD STATE PROPERTIES OF THE REACTION AT', ' 25 DEG C AND 1 BAR',//)");
-  if (fmeq.verdict.incomplete_data) fmtwrt(tf, CAUTPL);
+  if (slots.fmeq.verdict.incomplete_data) fmtwrt(tf, CAUTPL);
   tabhdr(setup);
   const Arr1<double, 4> tpdref{refval.Tref - TZERO, refval.Pref, h2oss.h2o25(1), h2oss.h2o25(1)};
   fmtwrt(tf, ROWTPL,
-         {tpdref(tpdmap.isoaxis(o, p)), tpdref(tpdmap.incaxis(o, p)), tpdref(tpdmap.depaxis(o, p)), fmeq.logKr,
-          fmeq.dGr, fmeq.dHr, fmeq.dSr, fmeq.dVr, fmeq.dCpr});
+         {tpdref(tpdmap.isoaxis(o, p)), tpdref(tpdmap.incaxis(o, p)), tpdref(tpdmap.depaxis(o, p)),
+          slots.fmeq.logKr, slots.fmeq.dGr, slots.fmeq.dHr, slots.fmeq.dSr, slots.fmeq.dVr, slots.fmeq.dCpr});
 }
 
 }  // namespace veltraq

@@ -55,7 +55,7 @@ bool writenew(const std::string& path, const std::string& text) {
 
 // The name of the species whose entry begins at record rec of the database held in memory;
 // empty when no entry begins there.
-std::string recordname(int rec) {
+std::string recordname(const Dbmem& dbmem, int rec) {
   const thermo::TableEntry* e = dbmem.table.at_record(rec);
   return e == nullptr ? std::string() : std::string(dbmem.table.info(*e).name.trimmed());
 }
@@ -67,7 +67,7 @@ std::string recordname(int rec) {
 std::expected<std::vector<double>, std::string> reactionsigmas(const Setup& setup) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   std::vector<double> sigma(MAXRXN, nan);
-  const std::filesystem::path cov = std::filesystem::path(dbmem.path).parent_path() / covname;
+  const std::filesystem::path cov = std::filesystem::path(setup.dbmem.path).parent_path() / covname;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(cov, ec)) return sigma;
   auto table = thermo::read_covariance_file(cov);
@@ -77,7 +77,7 @@ std::expected<std::vector<double>, std::string> reactionsigmas(const Setup& setu
     bool covered = true;
     auto add = [&](int n, const auto& coef, const auto& rec) {
       for (int j = 1; j <= n && covered; ++j) {
-        const std::size_t k = table->find(recordname(rec(r, j)));
+        const std::size_t k = table->find(recordname(setup.dbmem, rec(r, j)));
         covered = k != thermo::CovarianceTable::npos;
         terms.emplace_back(coef(r, j), k);
       }

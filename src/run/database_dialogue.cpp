@@ -37,7 +37,7 @@ bool getdf(Setup& setup) {
     const bool found = openf(io.conout, io.dbunit, path, 1, 2, 1, DBRECL);
     if (found && isdirectdb(path)) {
       readdbdir(setup.rlimit);
-      loaddb(setup.rlimit, path);
+      loaddb(setup.dbmem, setup.rlimit, path);
       return true;
     }
     if (found) closeu(io.dbunit);

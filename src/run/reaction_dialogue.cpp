@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -49,30 +50,17 @@ struct Spcls {
 };
 enum { MINCLS = 0, GASCLS = 1, AQSCLS = 2 };
 
-// The class k (MINCLS, GASCLS, AQSCLS).
+// The class k (MINCLS, GASCLS, AQSCLS); the names of the dialogue made when first asked for.
 Spcls spcls(Setup& setup, int k) {
+  if (!setup.rnames) setup.rnames = std::make_unique<Rnames>();
+  Rnames& rn = *setup.rnames;
   if (k == MINCLS)
-    return {setup.reac2.nm,
-            setup.reac2.cmin,
-            setup.reac2.rmin,
-            setup.rnames.namem,
-            setup.rnames.formm,
-            SHOWMA,
+    return {setup.reac2.nm, setup.reac2.cmin, setup.reac2.rmin, rn.namem, rn.formm, SHOWMA,
             "(/,' a reaction holds at most ',i2,' minerals; pair ignored',/)"};
   if (k == GASCLS)
-    return {setup.reac2.ng,
-            setup.reac2.cgas,
-            setup.reac2.rgas,
-            setup.rnames.nameg,
-            setup.rnames.formg,
-            SHOWG,
+    return {setup.reac2.ng, setup.reac2.cgas, setup.reac2.rgas, rn.nameg, rn.formg, SHOWG,
             "(/,' a reaction holds at most ',i2,' gases; pair ignored',/)"};
-  return {setup.reac2.na,
-          setup.reac2.caqs,
-          setup.reac2.raqs,
-          setup.rnames.namea,
-          setup.rnames.forma,
-          SHOWMA,
+  return {setup.reac2.na, setup.reac2.caqs, setup.reac2.raqs, rn.namea, rn.forma, SHOWMA,
           "(/,' a reaction holds at most ',i2,' aqueous species; pair ignored',/)"};
 }
 
@@ -107,7 +95,8 @@ void addspc(Setup& setup, int reac, double coeff, const Text<20>& specie, Arr1<T
   Text<30> form;
   int rec = 0;
   // Minerals first (those with an ordering term follow the aqueous species in the file).
-  if (matchmin(setup.rlimit, specie, form, rec) || match(specie, form, rec, nm1234 + 1, nmga))
+  if (matchmin(setup.dbmem, setup.rlimit, specie, form, rec) ||
+      match(setup.dbmem, specie, form, rec, nm1234 + 1, nmga))
     umaker(setup, reac, coeff, specie, form, rec);
   else if (ibad < MAXBAD)
     sbad(++ibad) = specie;

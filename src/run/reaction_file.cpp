@@ -66,8 +66,8 @@ void rdspc(const Setup& setup, int r, const Clsrng& k, double& coef, int& rec) {
   Text<20> name;
   Text<30> form;
   fmtrd(io.rfunit, "(1x,f9.3,2x,a20,2x,a30)", {coef, name});
-  const bool found =
-      k.minerals ? matchmin(setup.rlimit, name, form, rec) : match(name, form, rec, k.first, k.last);
+  const bool found = k.minerals ? matchmin(setup.dbmem, setup.rlimit, name, form, rec)
+                                : match(setup.dbmem, name, form, rec, k.first, k.last);
   if (!found) notfnd(setup, r, name);
 }
 

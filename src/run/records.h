@@ -4,11 +4,13 @@
 // calculation.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "common/arrays.h"
 #include "common/file_name.h"
 #include "common/fixed_text.h"
+#include "database/species_table.h"
 
 namespace veltraq {
 
@@ -25,7 +27,7 @@ struct Io {
   int cfunit = 40, rfunit = 41, dbunit = 42, tfunit = 43;
   Arr1<int, 8> pfunit{61, 62, 63, 64, 65, 66, 67, 68};
 };
-inline const Io io;
+inline constexpr Io io{};
 
 // File names, blank-padded; layouts that show one in a 20-character field show its first 20.
 struct Fnames {
@@ -157,9 +159,18 @@ struct Rnames {
   Arr2<Text<30>, MAXRXN, MAXSPC> formm, forma, formg;
 };
 
+// The open database held in memory: the file it was read from, its records as read in one
+// piece, and its species.
+struct Dbmem {
+  std::string path;
+  thermo::RecordImage image;
+  thermo::SpeciesTable table;
+};
+
 // The set-up of one run: the choices of the command line (the database the answer y to the
 // first question opens, or empty for the default search; --csv), the files, the database's
-// directory, the switches, the grid, the plot options and the reactions.
+// directory and the database held in memory, the switches, the grid, the plot options and the
+// reactions.
 struct Setup {
   std::string dbchoice;
   bool csvwanted = false;
@@ -167,13 +178,14 @@ struct Setup {
   Saveif saveif;
   Rlimit rlimit;
   Fname dbfile;  // the database file that was opened
+  Dbmem dbmem;
   Icon icon;
   Grid grid;
   Eq36 eq36;
   Plottr plottr;
   Reac1 reac1;
   Reac2 reac2;
-  Rnames rnames;
+  std::unique_ptr<Rnames> rnames;  // made by the reaction dialogue (4.5 MB: only when it runs)
 };
 
 }  // namespace veltraq

@@ -53,7 +53,7 @@ void runveltraq(Run& run) {
   tabtop(run.setup);
   for (int reac = 1; reac <= nreac; ++reac) {
     fmtwrt(io.conout, "(' calculating properties for reaction ',i2,' of ',i2,' ...')", {reac, nreac});
-    getmgi(run.setup, reac);
+    getmgi(run.slots, run.setup, reac);
     wrtrxn(run, reac);
     runrxn(run, reac, wetrun);
   }

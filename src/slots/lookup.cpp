@@ -12,7 +12,7 @@
 
 namespace veltraq {
 
-void loaddb(const Rlimit& rlimit, std::string_view path) {
+void loaddb(Dbmem& dbmem, const Rlimit& rlimit, std::string_view path) {
   auto bytes = thermo::read_file(std::string(path));
   if (!bytes) fatal(io.dbunit, bytes.error());
   dbmem.path = path;
@@ -48,7 +48,7 @@ int nxtrec(const Rlimit& rlimit, int irec, int mga, int nm1234) {
 // range with the name; the entries before it (or the whole range, for a miss) are those a scan
 // of the name records would read, so the first of them whose name record lies beyond the end
 // of the file stops the run.
-bool match(const Text<20>& name, Text<30>& formula, int& recno, int first, int last) {
+bool match(const Dbmem& dbmem, const Text<20>& name, Text<30>& formula, int& recno, int first, int last) {
   const thermo::SpeciesTable& t = dbmem.table;
   // A directory with negative counts gives indices without an entry: none is searched there.
   first = std::max(first, 1);
@@ -76,11 +76,11 @@ bool match(const Text<20>& name, Text<30>& formula, int& recno, int first, int l
   return hit != nullptr;
 }
 
-bool matchmin(const Rlimit& rlimit, const Text<20>& name, Text<30>& formula, int& recno) {
+bool matchmin(const Dbmem& dbmem, const Rlimit& rlimit, const Text<20>& name, Text<30>& formula, int& recno) {
   const int nm1234 = rlimit.nmin1 + rlimit.nmin2 + rlimit.nmin3 + rlimit.nmin4;
   const int nmga = nm1234 + rlimit.ngas + rlimit.naqs;
-  return match(name, formula, recno, 1, nm1234) ||
-         match(name, formula, recno, nmga + 1, nmga + rlimit.nordm);
+  return match(dbmem, name, formula, recno, 1, nm1234) ||
+         match(dbmem, name, formula, recno, nmga + 1, nmga + rlimit.nordm);
 }
 
 }  // namespace veltraq

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "run/records.h"
+#include "slots/records.h"
 #include "species/species_data.h"
 
 namespace veltraq {
@@ -13,11 +14,11 @@ namespace veltraq {
 // Returned: minsp, pttran, gassp, aqsp, solvn for the species, fmeq for the reaction; the
 // trace lines of the minerals on the console unless traced is false (the trial points of a
 // search that are not the console's own).
-void reac92(const Reac2& reac2, int reac, double P, double TC, double Dw, double Vw, double betaw,
-            double alphaw, double daldTw, double Sw, double Cpw, double Hw, double Gw, double Zw, double Qw,
-            double Yw, double Xw, int gfnopt, bool traced = true);
+void reac92(Slots& slots, const Reac2& reac2, int reac, double P, double TC, double Dw, double Vw,
+            double betaw, double alphaw, double daldTw, double Sw, double Cpw, double Hw, double Gw,
+            double Zw, double Qw, double Yw, double Xw, int gfnopt, bool traced = true);
 
 // The data of mineral slot i (of the reaction loaded) as the species routines take them.
-void mineralslot(int i, thermo::MineralData& d);
+void mineralslot(const Slots& slots, int i, thermo::MineralData& d);
 
 }  // namespace veltraq

@@ -1,6 +1,7 @@
-// The calculator's species records: reference constants, missing-data markers, the
-// per-reaction species data (ten slots per class, filled by the loader from the database held
-// in memory) and the results at the current state point, which the tables print.
+// The calculator's species records: reference constants, missing-data markers, and the slot
+// records of a run: the per-reaction species data (ten slots per class, filled by the loader
+// from the database held in memory) and the results at the current state point, which the
+// tables print.
 // Units: T in K, P in bar, energies cal/mol, S and Cp cal/(mol K), V cc/mol.
 #pragma once
 
@@ -11,7 +12,6 @@
 
 #include "common/arrays.h"
 #include "common/fixed_text.h"
-#include "database/species_table.h"
 #include "species/ordering.h"
 #include "species/range_verdict.h"
 #include "species/species_props.h"
@@ -26,24 +26,23 @@ struct Refval {
   double gascon = thermo::GASCON; // gas constant, cal/(mol K)
   double Pref = thermo::PREF;     // bar
   double Tref = thermo::TREF;     // K
-  double ZPrTr = 0.0;             // Born Z of water at Pref, Tref (set by the solvent grid)
-  double YPrTr = 0.0;             // Born Y of water at Pref, Tref, 1/K
+  double ZPrTr = thermo::ZPRTR;   // Born Z of water at Pref, Tref
+  double YPrTr = thermo::YPRTR;   // Born Y of water at Pref, Tref, 1/K
 };
-inline Refval refval;
+inline constexpr Refval refval{};
 
 // Markers of missing data.
 struct Null {
   double nullmg = thermo::NULLMG;  // mineral and gas data
   double nullaq = thermo::NULLAQ;  // aqueous equation-of-state parameters
 };
-inline const Null null;
+inline constexpr Null null{};
 
 // Mineral names and formulas per slot.
 struct Mnames {
   Arr1<Text<20>, NSLOT> mname;
   Arr1<Text<30>, NSLOT> mform;
 };
-inline Mnames mnames;
 
 // Mineral reference data per slot, physical units.
 struct Minref {
@@ -55,20 +54,17 @@ struct Minref {
   Arr1<double, NSLOT> alpha, kappa, kappap, kappadp, numatoms;
   Arr1<thermo::OrderingTerm, NSLOT> ordering;  // the ordering term, if any
 };
-inline Minref minref;
 
 // Transition temperatures at the current pressure and pressures at the current temperature.
 struct Pttran {
   Arr2<double, 3, NSLOT> TtrP, PtrT;  // (transition, slot)
 };
-inline Pttran pttran;
 
 // Aqueous species names and formulas per slot.
 struct Anames {
   Arr1<Text<20>, NSLOT> aname;
   Arr1<Text<30>, NSLOT> aform;
 };
-inline Anames anames;
 
 // Aqueous species reference data per slot, physical units.
 struct Aqsref {
@@ -77,14 +73,12 @@ struct Aqsref {
   Arr1<double, NSLOT> a1, a2, a3, a4;
   Arr1<double, NSLOT> omega, charge;
 };
-inline Aqsref aqsref;
 
 // Gas names and formulas per slot.
 struct Gnames {
   Arr1<Text<20>, NSLOT> gname;
   Arr1<Text<30>, NSLOT> gform;
 };
-inline Gnames gnames;
 
 // Gas reference data per slot, physical units.
 struct Gasref {
@@ -92,30 +86,25 @@ struct Gasref {
   Arr2<double, 4, NSLOT> cpg;  // cpg(k, slot): a, b, c, d
   Arr1<double, NSLOT> tmaxg;
 };
-inline Gasref gasref;
 
 // Results per slot at the current state point.
 struct Minsp {
   Arr1<double, NSLOT> Vmin, Smin, Cpmin, Hmin, Gmin;
   Arr1<int, NSLOT> mphase;
 };
-inline Minsp minsp;
 
 struct Gassp {
   Arr1<double, NSLOT> Vgas, Sgas, Cpgas, Hgas, Ggas;
 };
-inline Gassp gassp;
 
 struct Aqsp {
   Arr1<double, NSLOT> Vaqs, Saqs, Cpaqs, Haqs, Gaqs;
 };
-inline Aqsp aqsp;
 
 // Solvation parts of the aqueous species' properties.
 struct Solvn {
   Arr1<double, NSLOT> Vsolv, Ssolv, Cpsolv, Hsolv, Gsolv;
 };
-inline Solvn solvn;
 
 // The reaction at the current state point, and the range verdict and cautions there.
 struct Fmeq {
@@ -125,16 +114,6 @@ struct Fmeq {
   double dlKdP = 0;  // 1/bar
   thermo::StateVerdict verdict;
 };
-inline Fmeq fmeq;
-
-// The open database held in memory: the file it was read from, its records as read in one
-// piece, and its species.
-struct Dbmem {
-  std::string path;
-  thermo::RecordImage image;
-  thermo::SpeciesTable table;
-};
-inline Dbmem dbmem;
 
 // Working records of the evaluation of the reaction in the slots: the slot data as species
 // records with their coefficients, and the species' states, refilled at every state point.
@@ -147,13 +126,6 @@ struct Slotwork {
   std::array<thermo::StandardProps, NSLOT> gs;
   std::array<thermo::AqueousState, NSLOT> as;
 };
-inline Slotwork slotwork;
-
-// Steam at 1 bar of "H2O,g" by temperature, solved once per temperature in a run.
-inline thermo::SteamCache steamcache;
-
-// The Bragg-Williams ordering solves of the minerals by state, each solved once in a run.
-inline thermo::OrderingCache orderingcache;
 
 // The edited fields of recent mineral trace lines, each with the six values it shows: a
 // mineral at a state point gives the same line for every reaction it is part of, so the line's
@@ -169,9 +141,30 @@ struct Tracecache {
   };
   std::vector<Entry> e = std::vector<Entry>(slots);
 };
-inline Tracecache tracecache;
 
-// --quiet: the mineral trace lines (the G terms and "Old VdP=") are left out of the console text.
-inline bool quiettrace = false;
+// The slot records of a run: the species data of the reaction loaded, their results at the
+// current state point, the working records and caches of the evaluation, and the trace switch.
+struct Slots {
+  Mnames mnames;
+  Minref minref;
+  Pttran pttran;
+  Anames anames;
+  Aqsref aqsref;
+  Gnames gnames;
+  Gasref gasref;
+  Minsp minsp;
+  Gassp gassp;
+  Aqsp aqsp;
+  Solvn solvn;
+  Fmeq fmeq;
+  Slotwork slotwork;
+  // Steam at 1 bar of "H2O,g" by temperature, solved once per temperature in a run.
+  thermo::SteamCache steamcache;
+  // The Bragg-Williams ordering solves of the minerals by state, each solved once in a run.
+  thermo::OrderingCache orderingcache;
+  Tracecache tracecache;
+  // --quiet: the mineral trace lines (the G terms and "Old VdP=") are left out of the console text.
+  bool quiettrace = false;
+};
 
 }  // namespace veltraq

@@ -69,12 +69,11 @@ void put(WriteSink& s, const Tmpl& t, const Op& op, const Out& it, int item) {
 
 // One write statement; rec = 0 for a sequential unit.
 void writeitems(int unit, int rec, const char* tmpl, const Out* items, std::size_t n) {
-  static std::string recbuf;
+  std::string recbuf;  // the record of a direct write
   Unit& u = rec > 0 ? unitref(unit) : outunit(unit);
   if (rec > 0 && u.mode != Unit::direct) fatal(unit, "record write to a unit without fixed-length records");
   if (rec < 0 || (rec == 0 && u.mode == Unit::direct)) fatalf(unit, "invalid record number %d", rec);
   const Tmpl& t = gettmpl(unit, tmpl);
-  recbuf.clear();
   WriteSink s{unit, u, rec > 0 ? recbuf : u.out, rec};
   Walk w(&t);
   for (std::size_t i = 0; i < n; ++i) {

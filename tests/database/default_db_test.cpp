@@ -54,7 +54,7 @@ class DefaultDb : public ::testing::Test, protected FreshRun {
     std::filesystem::copy_file(DEFAULT_DB, dir / "dkelvahp.dat");
     std::filesystem::current_path(dir);
     usestringout(io.conout, false);
-    ASSERT_TRUE(opendb(rlimit, "dkelvahp.dat"));
+    ASSERT_TRUE(opendb(setup, "dkelvahp.dat"));
   }
   void TearDown() override { closeu(io.dbunit); }
 
@@ -102,21 +102,21 @@ TEST_F(DefaultDb, EverySpeciesIsFoundByNameLoadsAndSatisfiesTheFormationCheck) {
     fmtrd(io.dbunit, rec, namfmt, {name, form});
     SCOPED_TRACE(name.str());
     int recno = 0;
-    ASSERT_TRUE(match(name, found, recno, 1, all));
+    ASSERT_TRUE(match(dbmem, name, found, recno, 1, all));
     EXPECT_EQ(recno, rec) << "a name occurs twice";
     EXPECT_EQ(found, form);
     if (mga <= nm) {
-      getmin(rlimit, 1, rec);
+      getmin(slots, setup, 1, rec);
       EXPECT_EQ(mnames.mname(1), name);
       EXPECT_GT(minref.tmaxm(1), 298.15);
       expectformation(rec, name.str(), minref.Gfmin(1), minref.Hfmin(1), minref.SPrTrm(1), 0.0);
     } else if (mga <= nm + rlimit.ngas) {
-      getgas(rlimit, 1, rec);
+      getgas(slots, setup, 1, rec);
       EXPECT_EQ(gnames.gname(1), name);
       EXPECT_GT(gasref.tmaxg(1), 298.15);
       expectformation(rec, name.str(), gasref.Gfgas(1), gasref.Hfgas(1), gasref.SPrTrg(1), 0.0);
     } else {
-      getaqs(rlimit, 1, rec);
+      getaqs(slots, setup, 1, rec);
       EXPECT_EQ(anames.aname(1), name);
       EXPECT_EQ(aqsref.charge(1), std::round(aqsref.charge(1)));
       expectformation(rec, name.str(), aqsref.Gfaqs(1), aqsref.Hfaqs(1), aqsref.SPrTra(1),
@@ -132,9 +132,9 @@ TEST_F(DefaultDb, EverySpeciesIsFoundByNameLoadsAndSatisfiesTheFormationCheck) {
     fmtrd(io.dbunit, rec, namfmt, {name, form});
     SCOPED_TRACE(name.str());
     int recno = 0;
-    ASSERT_TRUE(matchmin(rlimit, name, found, recno));
+    ASSERT_TRUE(matchmin(dbmem, rlimit, name, found, recno));
     EXPECT_EQ(recno, rec) << "a name occurs twice";
-    getmin(rlimit, 1, rec);
+    getmin(slots, setup, 1, rec);
     EXPECT_EQ(mnames.mname(1), name);
     EXPECT_EQ(minref.ntr(1), 0);
     EXPECT_NE(minref.ordering(1).model, thermo::OrderingModel::none);
@@ -145,8 +145,8 @@ TEST_F(DefaultDb, EverySpeciesIsFoundByNameLoadsAndSatisfiesTheFormationCheck) {
   // A mineral loaded after one with a term has none.
   Text<30> form;
   int recno = 0;
-  ASSERT_TRUE(matchmin(rlimit, Text<20>("KYANITE"), form, recno));
-  getmin(rlimit, 1, recno);
+  ASSERT_TRUE(matchmin(dbmem, rlimit, Text<20>("KYANITE"), form, recno));
+  getmin(slots, setup, 1, recno);
   EXPECT_EQ(minref.ordering(1).model, thermo::OrderingModel::none);
 }
 
@@ -187,7 +187,7 @@ TEST_F(DefaultDb, FindsThePhasesOfDailyWork) {
     SCOPED_TRACE(p.name);
     Text<30> form;
     int rec = 0;
-    ASSERT_TRUE(match(Text<20>(p.name), form, rec, 1, rlimit.nmin1));
+    ASSERT_TRUE(match(dbmem, Text<20>(p.name), form, rec, 1, rlimit.nmin1));
     EXPECT_EQ(form, p.formula);
     EXPECT_LT(rec, rlimit.rec1m2);
   }
@@ -200,21 +200,21 @@ TEST_F(DefaultDb, FindsThePhasesOfDailyWork) {
     SCOPED_TRACE(p.name);
     Text<30> form;
     int rec = 0;
-    ASSERT_TRUE(matchmin(rlimit, Text<20>(p.name), form, rec));
+    ASSERT_TRUE(matchmin(dbmem, rlimit, Text<20>(p.name), form, rec));
     EXPECT_EQ(form, p.formula);
     EXPECT_GE(rec, rlimit.rec1o);
   }
   Text<30> form;
   int rec = 0;
-  ASSERT_TRUE(match(Text<20>("ALMANDINE"), form, rec, 1, rlimit.nmin1));
+  ASSERT_TRUE(match(dbmem, Text<20>("ALMANDINE"), form, rec, 1, rlimit.nmin1));
   EXPECT_EQ(rec, 3);
 }
 
 TEST_F(DefaultDb, QuartzCarriesItsTransition) {
   Text<30> form;
   int rec = 0;
-  ASSERT_TRUE(match(Text<20>("QUARTZ"), form, rec, 1, nm1234(rlimit)));
-  getmin(rlimit, 1, rec);
+  ASSERT_TRUE(match(dbmem, Text<20>("QUARTZ"), form, rec, 1, nm1234(rlimit)));
+  getmin(slots, setup, 1, rec);
   EXPECT_EQ(minref.ntr(1), 1);
   EXPECT_EQ(minref.Ttr(1, 1), 848.0);
   EXPECT_EQ(minref.Htr(1, 1), 290.0);

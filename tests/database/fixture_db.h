@@ -146,7 +146,7 @@ class FixtureDb : public ::testing::Test, protected FreshRun {
     std::filesystem::current_path(scratchdir("database_fixture"));
     usestringout(io.conout, false);
     fixture::writefixture("fixture.dat");
-    ASSERT_TRUE(opendb(rlimit, "fixture.dat"));
+    ASSERT_TRUE(opendb(setup, "fixture.dat"));
     console();
   }
   void TearDown() override { closeu(io.dbunit); }

@@ -31,7 +31,7 @@ class Loading : public FixtureDb {
 };
 
 TEST_F(Loading, MineralWithoutTransitionEchoesTheStoredVolumeTerms) {
-  getmin(rlimit, 1, 3);
+  getmin(slots, setup, 1, 3);
   EXPECT_EQ(console(),
             nameline("FIRSTMIN", "Fm") +
                 "\ni=1alpha=      2.3600kappa=    541.0000kappap=      5.9100kappadp=     -0.0109"
@@ -59,14 +59,14 @@ TEST_F(Loading, MineralWithoutTransitionEchoesTheStoredVolumeTerms) {
 }
 
 TEST_F(Loading, TheSlotOfTheEchoHasOneDigit) {
-  getmin(rlimit, 10, 3);
+  getmin(slots, setup, 10, 3);
   const std::string out = console();
   EXPECT_NE(out.find("\ni=*alpha=      2.3600"), std::string::npos) << out;
   EXPECT_EQ(mnames.mname(10), "FIRSTMIN");
 }
 
 TEST_F(Loading, OneTransitionEchoesBothPhasesAsStoredAndDropsD) {
-  getmin(rlimit, 2, fixture::rec1m2);
+  getmin(slots, setup, 2, fixture::rec1m2);
   EXPECT_EQ(console(), nameline("ONETRANS", "Ot") +
                            "         11.220000      8.200000     -2.700000   848.00     290.0"
                            "       0.372      38.500\n"
@@ -88,7 +88,7 @@ TEST_F(Loading, OneTransitionEchoesBothPhasesAsStoredAndDropsD) {
 }
 
 TEST_F(Loading, TwoTransitionsEchoTheFirstTwoPhasesScaled) {
-  getmin(rlimit, 1, fixture::rec1m3);
+  getmin(slots, setup, 1, fixture::rec1m3);
   EXPECT_EQ(console(), nameline("TWOTRANS", "Tt") +
                            "         20.000000      0.003000    -10.000000  1000.00     500.0"
                            "       0.100      20.000\n"
@@ -105,7 +105,7 @@ TEST_F(Loading, TwoTransitionsEchoTheFirstTwoPhasesScaled) {
 }
 
 TEST_F(Loading, ThreeTransitionsEchoOnlyTheName) {
-  getmin(rlimit, 3, fixture::rec1m4);
+  getmin(slots, setup, 3, fixture::rec1m4);
   EXPECT_EQ(console(), nameline("LASTMIN", "Lm"));
   EXPECT_EQ(minref.ntr(3), 3);
   for (int k = 1; k <= 4; ++k) {
@@ -141,7 +141,7 @@ TEST_F(Loading, EveryMineralClassTakesItsTransitions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     minref.Ttr.fill(-1.0);
-    getmin(rlimit, 4, c.rec);
+    getmin(slots, setup, 4, c.rec);
     console();
     EXPECT_EQ(mnames.mname(4), c.name);
     EXPECT_EQ(minref.ntr(4), c.ntr);
@@ -156,7 +156,7 @@ TEST_F(Loading, EveryMineralClassTakesItsTransitions) {
 }
 
 TEST_F(Loading, GasAndAqueousSpeciesAreScaledSilently) {
-  getgas(rlimit, 2, fixture::rec1g);
+  getgas(slots, setup, 2, fixture::rec1g);
   EXPECT_EQ(gnames.gname(2), "DUP");
   EXPECT_EQ(gnames.gform(2), "gas DUP");
   EXPECT_EQ(gasref.Gfgas(2), -5000.0);
@@ -167,7 +167,7 @@ TEST_F(Loading, GasAndAqueousSpeciesAreScaledSilently) {
   EXPECT_EQ(gasref.cpg(4, 2), -20.0);
   EXPECT_EQ(gasref.tmaxg(2), 1500.0);
 
-  getaqs(rlimit, 3, fixture::rec1a);
+  getaqs(slots, setup, 3, fixture::rec1a);
   EXPECT_EQ(anames.aname(3), "AQFIRST");
   EXPECT_EQ(anames.aform(3), "Af(+2)");
   EXPECT_EQ(aqsref.Gfaqs(3), -132120.0);
@@ -195,7 +195,7 @@ TEST_F(Loading, AReactionWithoutGasesLeavesTheGasSlotsUntouched) {
   reac2.rmin(1, 1) = fixture::rec1m4;
   reac2.rmin(1, 2) = 3;
   reac2.raqs(1, 1) = fixture::rec1a + 6;
-  getmgi(setup, 1);
+  getmgi(slots, setup, 1);
   EXPECT_EQ(mnames.mname(1), "LASTMIN");
   EXPECT_EQ(mnames.mname(2), "FIRSTMIN");
   EXPECT_EQ(anames.aname(1), "AQLAST");
@@ -211,7 +211,7 @@ TEST_F(Loading, AReactionWithoutGasesLeavesTheGasSlotsUntouched) {
 }
 
 TEST_F(Loading, AReadBeyondTheFileStopsTheRun) {
-  EXPECT_EXIT(getmin(rlimit, 1, fixture::lastrec - 2), ::testing::ExitedWithCode(2), "unit 42");
+  EXPECT_EXIT(getmin(slots, setup, 1, fixture::lastrec - 2), ::testing::ExitedWithCode(2), "unit 42");
 }
 
 TEST_F(Loading, AValueWrittenAsAsterisksStopsTheRun) {
@@ -222,8 +222,8 @@ TEST_F(Loading, AValueWrittenAsAsterisksStopsTheRun) {
     f.seekp(static_cast<std::streamoff>(fixture::rec1m2 + 3) * DBRECL + 71);
     f << "********";
   }
-  ASSERT_TRUE(opendb(rlimit, "fixture.dat"));
-  EXPECT_EXIT(getmin(rlimit, 1, fixture::rec1m2), ::testing::ExitedWithCode(2),
+  ASSERT_TRUE(opendb(setup, "fixture.dat"));
+  EXPECT_EXIT(getmin(slots, setup, 1, fixture::rec1m2), ::testing::ExitedWithCode(2),
               "unit 42.*fixture.dat.*Bad value during floating point read");
 }
 

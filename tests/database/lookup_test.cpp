@@ -43,7 +43,7 @@ TEST_F(Lookup, FindsTheFirstAndLastSpeciesOfEveryRange) {
     SCOPED_TRACE(c.name);
     Text<30> formula;
     int recno = -1;
-    EXPECT_TRUE(match(Text<20>(c.name), formula, recno, c.first, c.last));
+    EXPECT_TRUE(match(dbmem, Text<20>(c.name), formula, recno, c.first, c.last));
     EXPECT_EQ(recno, c.recno);
     EXPECT_EQ(formula, c.formula);
   }
@@ -57,7 +57,7 @@ TEST_F(Lookup, AMissLeavesRecnoAndGivesTheLastFormulaExamined) {
     SCOPED_TRACE(name);
     Text<30> formula("unchanged");
     int recno = -7;
-    const bool found = match(Text<20>(name), formula, recno, 1, nm);
+    const bool found = match(dbmem, Text<20>(name), formula, recno, 1, nm);
     if (std::string_view(name) == "LASTMIN ") {
       EXPECT_TRUE(found);  // trailing blanks are the padding of the 20-character name
       continue;
@@ -73,7 +73,7 @@ TEST_F(Lookup, AnEmptyRangeReadsNoRecord) {
   // the file, would stop the program.
   Text<30> formula("unchanged");
   int recno = -7;
-  EXPECT_FALSE(match(Text<20>("DUP"), formula, recno, 8, 7));
+  EXPECT_FALSE(match(dbmem, Text<20>("DUP"), formula, recno, 8, 7));
   EXPECT_EQ(recno, -7);
   EXPECT_EQ(formula, "unchanged");
 }

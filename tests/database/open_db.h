@@ -18,8 +18,10 @@
 
 using namespace veltraq;
 
-// Open name (in the current folder) on io.dbunit and read its directory into rlimit.
-inline bool opendb(Rlimit& rlimit, const char* name) {
+// Open name (in the current folder) on io.dbunit and read its directory and the database into
+// setup.
+inline bool opendb(Setup& setup, const char* name) {
+  Rlimit& rlimit = setup.rlimit;
   closeu(io.dbunit);
   if (!openf(io.conout, io.dbunit, Text<20>(name), 1, 2, 1, DBRECL)) return false;
   fmtrd(io.dbunit, 1, dirfmt7,
@@ -27,7 +29,7 @@ inline bool opendb(Rlimit& rlimit, const char* name) {
   fmtrd(io.dbunit, 2, dirfmt7,
         {rlimit.rec1m1, rlimit.rec1m2, rlimit.rec1m3, rlimit.rec1m4, rlimit.rec1g, rlimit.rec1a,
          rlimit.rec1o});
-  loaddb(rlimit, name);
+  loaddb(setup.dbmem, rlimit, name);
   return true;
 }
 

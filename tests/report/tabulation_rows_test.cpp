@@ -56,6 +56,14 @@ constexpr double dV = -1.5, dS = 2.25, dCp = 3.5, dH = -1234.0, dG = -5678.0, lk
 // aqueous species' charges (other species properties finite).
 thermo::StateVerdict slotverdict(const Run& run, double T, double P, double D, const std::array<double, 6>& v) {
   const Reac2& reac2 = run.setup.reac2;
+  const Slots& slots = run.slots;
+  const Minref& minref = slots.minref;
+  const Minsp& minsp = slots.minsp;
+  const Pttran& pttran = slots.pttran;
+  const Gnames& gnames = slots.gnames;
+  const Gasref& gasref = slots.gasref;
+  const Gassp& gassp = slots.gassp;
+  const Aqsref& aqsref = slots.aqsref;
   const auto n = [](int k) { return static_cast<std::size_t>(k); };
   const int nm = reac2.nm(1), ng = reac2.ng(1), na = reac2.na(1);
   std::vector<thermo::MineralData> md(n(nm));

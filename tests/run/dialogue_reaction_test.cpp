@@ -52,7 +52,7 @@ class ReactionDialogue : public DialogueTest {
   void opendb() {
     dbfile = "tiny.dat";
     ASSERT_TRUE(openf(io.conout, io.dbunit, dbfile, 1, 2, 1, 114));
-    loaddb(rlimit, dbfile.trimmed());
+    loaddb(dbmem, rlimit, dbfile.trimmed());
   }
   // Run makerf on the answers.  Returned: the console text.
   std::string run(const std::string& answers, int& nreac, int& wetrxn) {

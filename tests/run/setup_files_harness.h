@@ -96,7 +96,7 @@ class ShippedDatabase : public SetupFiles {
     usestringout(6, false);
     ASSERT_TRUE(openf(6, io.dbunit, dbfile, 1, 2, 1, 114));
     readdbdir(rlimit);
-    loaddb(rlimit, dbfile.trimmed());
+    loaddb(dbmem, rlimit, dbfile.trimmed());
     takestring(6);
   }
 };

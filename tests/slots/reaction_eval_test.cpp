@@ -33,7 +33,9 @@ std::string f(const char* fmt, double x) {
 
 // A mineral of constant volume in slot i (no transition), or forsterite with its equation of
 // state.
-void putmineral(int i, bool eos) {
+void putmineral(Slots& slots, int i, bool eos) {
+  Mnames& mnames = slots.mnames;
+  Minref& minref = slots.minref;
   mnames.mname(i) = eos ? "FORSTERITE" : "MINERAL";
   minref.Gfmin(i) = eos ? -490803.7 : -200000.0;
   minref.Hfmin(i) = eos ? -519261.5 : -210000.0;
@@ -62,12 +64,12 @@ class ReactionEval : public ::testing::Test, protected FreshRun {
   void TearDown() override { takestring(io.conout); }
   std::string console() { return takestring(io.conout); }
   // Reaction 1 at P (bar), TC (°C) without solvent.
-  void at(double P, double TC) { reac92(reac2, 1, P, TC, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3); }
+  void at(double P, double TC) { reac92(slots, reac2, 1, P, TC, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3); }
 };
 
 TEST_F(ReactionEval, TraceLinesPerMineral) {
-  putmineral(1, false);
-  putmineral(2, true);
+  putmineral(slots, 1, false);
+  putmineral(slots, 2, true);
   reac2.nm(1) = 2;
   reac2.cmin(1, 1) = -1.0, reac2.cmin(1, 2) = 1.0;
   at(1.0, 25.0);
@@ -89,24 +91,24 @@ TEST_F(ReactionEval, TraceLinesPerMineral) {
 // run that visits other states and another mineral in between gives, at every state, the
 // lines of an evaluation that starts with nothing kept.
 TEST_F(ReactionEval, KeptTraceFieldsEqualFreshOnesAcrossOtherStates) {
-  putmineral(1, true);
+  putmineral(slots, 1, true);
   reac2.nm(1) = 1;
   reac2.cmin(1, 1) = 1.0;
   const double states[][2] = {{1.0, 25.0}, {2000.0, 300.0}, {5000.0, 800.0}};
   auto fresh = [&](const double* s, bool eos) {
-    tracecache = Tracecache{};
-    putmineral(1, eos);
+    slots.tracecache = Tracecache{};
+    putmineral(slots, 1, eos);
     at(s[0], s[1]);
     return console();
   };
   std::string want[3][2];
   for (int k = 0; k < 3; ++k)
     for (int eos = 0; eos < 2; ++eos) want[k][eos] = fresh(states[k], eos == 1);
-  tracecache = Tracecache{};
+  slots.tracecache = Tracecache{};
   for (int round = 0; round < 2; ++round)
     for (int k : {0, 1, 2, 1, 0})
       for (int eos : {1, 0}) {
-        putmineral(1, eos == 1);
+        putmineral(slots, 1, eos == 1);
         at(states[k][0], states[k][1]);
         EXPECT_EQ(console(), want[k][eos]) << "state " << k << (eos ? " forsterite" : " constant volume");
       }
@@ -115,7 +117,7 @@ TEST_F(ReactionEval, KeptTraceFieldsEqualFreshOnesAcrossOtherStates) {
 // The slot results are the species routines' values, bit for bit, and a transition point the
 // routines did not compute keeps the slot's earlier value.
 TEST_F(ReactionEval, SlotsHoldTheRoutinesResults) {
-  putmineral(1, false);
+  putmineral(slots, 1, false);
   minref.ntr(1) = 1;
   minref.cpm(1, 2, 1) = 25.0;
   minref.Ttr(1, 1) = 800.0, minref.Htr(1, 1) = 300.0, minref.Vtr(1, 1) = 0.2;
@@ -145,7 +147,7 @@ TEST_F(ReactionEval, SlotsHoldTheRoutinesResults) {
 // "H2O,g" above 99.6324 °C: steam is solved once per temperature of the run and the value
 // taken from the cache is that of a fresh solve, bit for bit, after other states between.
 TEST_F(ReactionEval, SteamOncePerTemperature) {
-  steamcache = thermo::SteamCache{};
+  slots.steamcache = thermo::SteamCache{};
   gnames.gname(1) = "H2O,g";
   gasref.VPrTrg(1) = 0.0;
   reac2.ng(1) = 1;
@@ -160,16 +162,16 @@ TEST_F(ReactionEval, SteamOncePerTemperature) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(gassp.Sgas(1)), std::bit_cast<std::uint64_t>(fresh.S));
     EXPECT_EQ(std::bit_cast<std::uint64_t>(gassp.Cpgas(1)), std::bit_cast<std::uint64_t>(fresh.Cp));
   }
-  EXPECT_EQ(steamcache.size(), 3u);
+  EXPECT_EQ(slots.steamcache.size(), 3u);
   at(1000.0, 50.0);  // below the switch steam is not taken from the water equations
-  EXPECT_EQ(steamcache.size(), 3u);
+  EXPECT_EQ(slots.steamcache.size(), 3u);
 }
 
 // The run's ordering solves are keyed by the terms' values, not by the slot: two minerals at
 // the same states, and a slot whose mineral another with a different term takes later, each
 // get the values of the species routines without a cache, bit for bit.
 TEST_F(ReactionEval, OrderingSolvesTakeEachMineralsOwnTerm) {
-  orderingcache = thermo::OrderingCache{};
+  slots.orderingcache = thermo::OrderingCache{};
   const thermo::OrderingTerm sillimanite{thermo::OrderingModel::bragg_williams, 0, 0, 0, 1135.2772, 0.1,
                                          1135.2772, 0.1, 1.0, 0.25};
   const thermo::OrderingTerm albite{thermo::OrderingModel::bragg_williams, 0, 0, 0, 3346.0803, 0.42, 3107.0746, 0.42,
@@ -183,19 +185,19 @@ TEST_F(ReactionEval, OrderingSolvesTakeEachMineralsOwnTerm) {
   reac2.cmin(1, 1) = -1.0, reac2.cmin(1, 2) = 1.0;
   const double states[][2] = {{1000.0, 500.0}, {5000.0, 900.0}, {1000.0, 500.0}, {5000.0, 900.0}};
   for (const thermo::OrderingTerm& second : {albite, albite2, albite}) {
-    putmineral(1, true), putmineral(2, false);
+    putmineral(slots, 1, true), putmineral(slots, 2, false);
     minref.ordering(1) = sillimanite, minref.ordering(2) = second;
     for (const auto& st : states) {
       SCOPED_TRACE(std::to_string(st[1]) + " W " + std::to_string(second.W));
       at(st[0], st[1]);
       for (int i : {1, 2}) {
         thermo::MineralData d;
-        mineralslot(i, d);
+        mineralslot(slots, i, d);
         const thermo::MineralState s = thermo::mineral_properties(d, st[0], st[1] + TZERO);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(minsp.Gmin(i)), std::bit_cast<std::uint64_t>(s.props.G)) << i;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(minsp.Cpmin(i)), std::bit_cast<std::uint64_t>(s.props.Cp)) << i;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(minsp.Smin(i)), std::bit_cast<std::uint64_t>(s.props.S)) << i;
-        EXPECT_NE(orderingcache.find(d.ordering, st[0], st[1] + TZERO), nullptr) << i;
+        EXPECT_NE(slots.orderingcache.find(d.ordering, st[0], st[1] + TZERO), nullptr) << i;
       }
     }
   }
@@ -207,8 +209,8 @@ TEST_F(ReactionEval, OrderingSolvesTakeEachMineralsOwnTerm) {
 // charged and a neutral aqueous species, and water, at states in range, in the transition
 // band, with delta G only and beyond the aqueous range.
 TEST_F(ReactionEval, SlotsAndSumsAreTheCoresResult) {
-  putmineral(1, true);
-  putmineral(2, false);
+  putmineral(slots, 1, true);
+  putmineral(slots, 2, false);
   minref.ntr(2) = 1;
   minref.cpm(1, 2, 2) = 25.0;
   minref.Ttr(1, 2) = 800.0, minref.Htr(1, 2) = 300.0, minref.Vtr(1, 2) = 0.2, minref.dPdTtr(1, 2) = 40.0;
@@ -237,7 +239,7 @@ TEST_F(ReactionEval, SlotsAndSumsAreTheCoresResult) {
   std::array<thermo::GasData, 2> gd;
   std::array<thermo::AqueousData, 2> ad;
   for (int i = 1; i <= 2; ++i) {
-    mineralslot(i, md[i - 1]);
+    mineralslot(slots, i, md[i - 1]);
     thermo::GasData& g = gd[i - 1];
     g.info.name = gnames.gname(i);
     g.G = gasref.Gfgas(i), g.H = gasref.Hfgas(i), g.S = gasref.SPrTrg(i), g.V = gasref.VPrTrg(i);
@@ -263,7 +265,8 @@ TEST_F(ReactionEval, SlotsAndSumsAreTheCoresResult) {
     SCOPED_TRACE(s.what);
     const thermo::SolventProps w{s.D, 18.015 / s.D, 1e-4, 1e-3, 1e-5, 30.0, 20.0, -65000.0, -60000.0,
                                  -0.02, 1e-6, -1e-4, -1e-6};
-    reac92(reac2, 1, s.P, s.TC, w.D, w.V, w.beta, w.alpha, w.daldT, w.S, w.Cp, w.H, w.G, w.Z, w.Q, w.Y, w.X, 3, false);
+    reac92(slots, reac2, 1, s.P, s.TC, w.D, w.V, w.beta, w.alpha, w.daldT, w.S, w.Cp, w.H, w.G, w.Z, w.Q, w.Y,
+           w.X, 3, false);
     std::array<thermo::MineralState, 2> ms;
     std::array<thermo::StandardProps, 2> gs;
     std::array<thermo::AqueousState, 2> as;
@@ -307,8 +310,8 @@ TEST_F(ReactionEval, SlotsAndSumsAreTheCoresResult) {
 // verdict's incomplete data (missing transition data alone do not); the slots keep the data
 // as read, markers included.
 TEST_F(ReactionEval, IncompleteDataIsTheVerdictsAndTheDataStayAsRead) {
-  putmineral(1, false);
-  putmineral(2, false);
+  putmineral(slots, 1, false);
+  putmineral(slots, 2, false);
   minref.Gfmin(1) = minref.Hfmin(1) = thermo::NULLMG;
   minref.ntr(1) = 1;
   minref.Ttr(1, 1) = 500.0;

@@ -34,7 +34,7 @@ inline void releasetab() {
 }
 
 // The records of a run of its own, made anew for every test that holds one (a run's records
-// are large: they are kept on the heap), with names for its set-up records.
+// are large: they are kept on the heap), with names for its set-up and slot records.
 struct FreshRun {
   std::unique_ptr<Run> owned = std::make_unique<Run>();
   Run& run = *owned;
@@ -49,6 +49,20 @@ struct FreshRun {
   Plottr& plottr = setup.plottr;
   Reac1& reac1 = setup.reac1;
   Reac2& reac2 = setup.reac2;
+  Dbmem& dbmem = setup.dbmem;
+  Slots& slots = run.slots;
+  Mnames& mnames = slots.mnames;
+  Minref& minref = slots.minref;
+  Pttran& pttran = slots.pttran;
+  Anames& anames = slots.anames;
+  Aqsref& aqsref = slots.aqsref;
+  Gnames& gnames = slots.gnames;
+  Gasref& gasref = slots.gasref;
+  Minsp& minsp = slots.minsp;
+  Gassp& gassp = slots.gassp;
+  Aqsp& aqsp = slots.aqsp;
+  Solvn& solvn = slots.solvn;
+  Fmeq& fmeq = slots.fmeq;
 
   // The records of the set-up at their start values: switches, grid, EQ3/6 flag, saved-file
   // flags, file names and plot options.
