@@ -140,7 +140,8 @@ class Database {
   std::vector<std::string> covariance_ignored() const;
 
   // The covariance of the enthalpies of formation of two species of the database (a variance
-  // when a == b), cal²/mol²; NaN when either has no entry or no covariance was read.
+  // when a == b), cal²/mol²; NaN when either has no entry or no covariance was read, and also
+  // when a name is not a species of the database (find() or species() tells the two apart).
   double covariance(std::string_view a, std::string_view b) const;
 
   // Every species name, in database order (minerals, gases, aqueous species, then the minerals

@@ -155,7 +155,8 @@ class Reaction {
 
   // On the liquid side of the saturation curve at T (°C); at and below 100 °C (99.6324 °C;
   // 99.6059 °C with IAPWS-95) the liquid at 1 bar, as the console's saturation runs take it.
-  // Errors: as for at.
+  // T = 0 stands for the curve's low end, the triple point: the state, and the T returned, are
+  // 0.01 °C.  Errors: as for at.
   Result<ReactionProperties> at_saturation(double T, const Options& options = {}) const;
 
   // At temperature T (°C) and density D (g/cm3) of H2O.  Errors: as for at; a state inside the

@@ -116,7 +116,11 @@ class Database:
 
     def covariance(self, a, b):
         """The covariance of the enthalpies of formation of species a and b (cal²/mol²; the
-        variance when a == b); NaN when either has no entry."""
+        variance when a == b); NaN when either has no entry.  A name that is not in the
+        database raises UnknownSpeciesError (a ValueError) with the closest names."""
+        for name in (a, b):
+            if str(name) not in self:
+                self[name]  # raises, naming the closest names
         return float(self._db.covariance(str(a), str(b)))
 
     def names(self):

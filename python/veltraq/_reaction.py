@@ -6,7 +6,7 @@ from . import _core
 from ._arrays import Broadcast, Record, thread_count
 from ._database import Database, default_database
 from ._states import ReactionProperties, SpeciesProperties, species_values, states, table_values
-from ._units import KELVIN, PASCAL_PER_BAR, is_si, pressure_in, temperature_in, volume_factor
+from ._units import KELVIN, PASCAL_PER_BAR, is_si, label, pressure_in, temperature_in, volume_factor
 
 __all__ = ["Reaction", "ReactionProperties", "SpeciesProperties", "Comparison", "states"]
 
@@ -30,12 +30,18 @@ class _Search:
         self.to_library, self.held_to_library = to_library, held_to_library
         self.from_library, self.sigma_from_library = from_library, sigma_from_library
 
-    def bracket(self, pair, si):
-        """A bracket (min, max) given by the caller, in the library's units."""
+    def bracket(self, pair, si, where):
+        """A bracket (min, max) given by the caller, checked in the caller's own numbers and
+        units (where names the reaction in the messages), in the library's units."""
         try:
-            return tuple(float(self.to_library(x, si)) for x in pair)
+            lo, hi = (float(x) for x in pair)
         except (TypeError, ValueError):
-            raise ValueError("%s must be a pair (min, max)" % self.name) from None
+            raise ValueError("%s: the bracket %s must be a pair (min, max)" % (where, self.name)) from None
+        if not lo < hi:
+            u = label(self.name, si)
+            raise ValueError("%s: the bracket %s = (%g %s, %g %s) is not a range (the minimum must be below the "
+                             "maximum)" % (where, self.name, lo, u, hi, u))
+        return float(self.to_library(lo, si)), float(self.to_library(hi, si))
 
     def out(self, x, sigma, si):
         """Roots and their sigma found by the library, in the caller's units."""
@@ -171,7 +177,7 @@ class Reaction:
         """The lowest root of each broadcast (logK, held) by the library's search find, within
         the bracket given (default(): the reaction's own)."""
         si = is_si(units)
-        lo, hi = self._bracket(default() if bracket is None else search.bracket(bracket, si), search.name)
+        lo, hi = default() if bracket is None else search.bracket(bracket, si, self.equation)
         b = Broadcast(**{"logK": logK, search.held: search.held_to_library(held, si)})
         found, sigma, messages = find(b["logK"], b[search.held], lo, hi, threads=thread_count(threads),
                                       model=str(model), dielectric=str(dielectric),
@@ -215,7 +221,7 @@ class Reaction:
         """Every root of one (logK, held) by the library's search find, within the bracket given
         (default(): the reaction's own)."""
         si = is_si(units)
-        lo, hi = self._bracket(default() if bracket is None else search.bracket(bracket, si), search.name)
+        lo, hi = default() if bracket is None else search.bracket(bracket, si, self.equation)
         found, sigma = find(self._number(logK, "logK"),
                             float(search.held_to_library(self._number(held, search.held), si)), lo, hi,
                             model=str(model), dielectric=str(dielectric), critical_region=bool(critical_region))
@@ -242,16 +248,6 @@ class Reaction:
             return float(x)
         except (TypeError, ValueError):
             raise ValueError("%s must be a number (one search gives a variable number of roots)" % name) from None
-
-    @staticmethod
-    def _bracket(pair, name):
-        try:
-            lo, hi = (float(x) for x in pair)
-        except (TypeError, ValueError):
-            raise ValueError("%s must be a pair (min, max)" % name) from None
-        if not lo < hi:
-            raise ValueError("%s: the minimum %g must be below the maximum %g" % (name, lo, hi))
-        return lo, hi
 
     def covariance(self, other):
         """The covariance of dG of this reaction with dG of another (cal²/mol²; sigma_dG squared

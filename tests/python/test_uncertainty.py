@@ -69,6 +69,30 @@ def test_a_users_own_covariance_file(tmp_path):
         veltraq.Database(covariance=own)
 
 
+# (a, b, covariance): species of the database with and without an entry give a number or NaN;
+# a name the database does not hold is bad input, not a species without an entry.
+COVARIANCE_NAMES = [
+    ("KYANITE", "SILLIMANITE", 22929.5),
+    ("KYANITE", "QUARTZ", math.nan),
+    ("Ca+2", "Ca+2", math.nan),
+    ("KYANITE", "KYANIT", "KYANITE"),
+    ("SILLIMANTE", "KYANITE", "SILLIMANITE"),
+    ("NOPE", "NOPE", "closest"),
+]
+
+
+@pytest.mark.parametrize("a,b,expected", COVARIANCE_NAMES)
+def test_covariance_of_two_species_by_name(a, b, expected):
+    db = veltraq.Database()
+    if isinstance(expected, str):
+        with pytest.raises(veltraq.UnknownSpeciesError, match=expected):
+            db.covariance(a, b)
+    elif math.isnan(expected):
+        assert math.isnan(db.covariance(a, b))
+    else:
+        assert db.covariance(a, b) == pytest.approx(expected, rel=1e-9) and db.covariance(b, a) == db.covariance(a, b)
+
+
 def test_plot_draws_a_band_of_one_standard_deviation():
     rx = veltraq.Reaction("KYANITE = SILLIMANITE")
     ax = veltraq.plot(rx, T, P=9000.0, sigma=True)

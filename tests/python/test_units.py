@@ -128,6 +128,26 @@ def test_searches_and_comparison_in_si():
     assert c.results[("HGK", "JN91")].units == "SI"
 
 
+# (search, arguments, keywords, message): a bracket that is no range is named with the
+# reaction, in the numbers and units the caller gave.
+BAD_BRACKETS = [
+    ("temperatures_at", (-2.0, 5e7), dict(T=(600.0, 300.0), units="SI"), r"the bracket T = \(600 K, 300 K\) is not"),
+    ("temperature_at", (-2.0, 500.0), dict(T=(600.0, 300.0)), r"the bracket T = \(600 °C, 300 °C\) is not a range"),
+    ("pressure_at", (-2.0, 573.15), dict(P=(5e8, 1e7), units="SI"), r"the bracket P = \(5e\+08 Pa, 1e\+07 Pa\)"),
+    ("pressures_at", (-2.0, 300.0), dict(P=(1000.0, 1000.0)), r"the bracket P = \(1000 bar, 1000 bar\) is not"),
+    ("temperature_at", (-2.0, 500.0), dict(T=(float("nan"), 300.0)), r"the bracket T = \(nan °C, 300 °C\) is not"),
+    ("temperatures_at", (-2.0, 500.0), dict(T=("a", 300.0)), "the bracket T must be a pair"),
+    ("pressure_at", (-2.0, 300.0), dict(P=(1.0, 2.0, 3.0)), "the bracket P must be a pair"),
+]
+
+
+@pytest.mark.parametrize("search,args,kw,message", BAD_BRACKETS)
+def test_a_bracket_that_is_no_range_is_named_in_the_callers_units(search, args, kw, message):
+    rx = veltraq.Reaction("QUARTZ = SiO2,aq")
+    with pytest.raises(ValueError, match="^QUARTZ = SiO2,aq: " + message):
+        getattr(rx, search)(*args, **kw)
+
+
 def test_classic_is_the_default_and_units_are_per_call():
     si = veltraq.water(298.15, 1e5, units="SI")
     assert veltraq.water(25.0, 1.0).density == pytest.approx(0.99706, abs=1e-5)
