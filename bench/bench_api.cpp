@@ -13,14 +13,23 @@ namespace {
 // Calcite to CO2 gas in acid: CALCITE (mineral), H+ and Ca+2 (aqueous), CO2,g (gas), H2O.
 constexpr const char* EQUATION = "CALCITE + 2 H+ = Ca+2 + CO2,g + H2O";
 
+// The reaction of an equation over the default database.
+veltraq::Reaction parsed(const char* equation) {
+  auto db = veltraq::Database::open_default();
+  if (!db) throw std::runtime_error(db.error().message);
+  auto rx = veltraq::Reaction::parse(*db, equation);
+  if (!rx) throw std::runtime_error(rx.error().message);
+  return *rx;
+}
+
 const veltraq::Reaction& reaction() {
-  static const veltraq::Reaction r = [] {
-    auto db = veltraq::Database::open_default();
-    if (!db) throw std::runtime_error(db.error().message);
-    auto rx = veltraq::Reaction::parse(*db, EQUATION);
-    if (!rx) throw std::runtime_error(rx.error().message);
-    return *rx;
-  }();
+  static const veltraq::Reaction r = parsed(EQUATION);
+  return r;
+}
+
+// KYANITE = SILLIMANITE: two minerals, one with a Bragg-Williams ordering term; no water.
+const veltraq::Reaction& ordering_reaction() {
+  static const veltraq::Reaction r = parsed("KYANITE = SILLIMANITE");
   return r;
 }
 
@@ -35,8 +44,9 @@ void states(std::size_t n, std::vector<double>& T, std::vector<double>& P) {
   }
 }
 
-void BM_ReactionState(benchmark::State& s) {
-  const auto& r = reaction();
+// A reaction one state at a time over the states above (for the ordering reaction, its order
+// parameter solved at every new state).
+void reaction_states(benchmark::State& s, const veltraq::Reaction& r) {
   std::vector<double> T, P;
   states(4096, T, P);
   std::size_t i = 0;
@@ -47,6 +57,7 @@ void BM_ReactionState(benchmark::State& s) {
   }
   s.SetItemsProcessed(s.iterations());
 }
+void BM_ReactionState(benchmark::State& s) { reaction_states(s, reaction()); }
 BENCHMARK(BM_ReactionState);
 
 // The reaction alone at states whose water is known (the console's per-point cost: its runs
@@ -67,32 +78,8 @@ void BM_ReactionGivenWater(benchmark::State& s) {
 }
 BENCHMARK(BM_ReactionGivenWater);
 
-// KYANITE = SILLIMANITE: two minerals, one with a Bragg-Williams ordering term; no water.
-const veltraq::Reaction& ordering_reaction() {
-  static const veltraq::Reaction r = [] {
-    auto db = veltraq::Database::open_default();
-    if (!db) throw std::runtime_error(db.error().message);
-    auto rx = veltraq::Reaction::parse(*db, "KYANITE = SILLIMANITE");
-    if (!rx) throw std::runtime_error(rx.error().message);
-    return *rx;
-  }();
-  return r;
-}
-
-// The ordering reaction one state at a time over the states of BM_ReactionState (its order
-// parameter solved at every new state).
-void BM_ReactionOrderingState(benchmark::State& s) {
-  const auto& r = ordering_reaction();
-  std::vector<double> T, P;
-  states(4096, T, P);
-  std::size_t i = 0;
-  for (auto _ : s) {
-    auto p = r.at(T[i], P[i]);
-    benchmark::DoNotOptimize(p);
-    i = (i + 1) % T.size();
-  }
-  s.SetItemsProcessed(s.iterations());
-}
+// The ordering reaction one state at a time over the states of BM_ReactionState.
+void BM_ReactionOrderingState(benchmark::State& s) { reaction_states(s, ordering_reaction()); }
 BENCHMARK(BM_ReactionOrderingState);
 
 // The same states through the array call on one thread, each state once (Arg 1), or each twice

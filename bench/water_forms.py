@@ -18,7 +18,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "scripts"))
-from compare_h2oprops import COLUMNS, TC, aux, run  # noqa: E402
+from compare_h2oprops import COLUMNS, TC, aux, differences, run  # noqa: E402
 
 KINDS = ["liquid", "steam", "supercritical", "nearcritical", "TD", "satT", "satP"]
 
@@ -50,27 +50,6 @@ def request(rnd, kind):
     return f"1 2 0 {loguniform(rnd, 0.00612, 220.5)!r} 0 {rnd.choice((0, 1))}"
 
 
-def compare(reqs, old, new):
-    """Requests that differ in any value, flags that differ, the largest difference by column."""
-    differ, flags, worst = 0, 0, {}
-    for i, (o, n) in enumerate(zip(old, new)):
-        if o == n:
-            continue
-        o, n = o.split(), n.split()
-        if o[:3] != n[:3]:
-            flags += 1
-            continue
-        differ += 1
-        for j in range(3, len(o)):
-            x, y = float(o[j]), float(n[j])
-            if x == y or not (math.isfinite(x) and math.isfinite(y)):
-                continue
-            r = abs(x - y) / max(abs(x), abs(y))
-            if r > worst.get(j, (0.0,))[0]:
-                worst[j] = (r, reqs[i])
-    return differ, flags, worst
-
-
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("old")
@@ -93,8 +72,8 @@ def main():
             for name, body in (("requests", reqs), ("old", old), ("new", new)):
                 (k / f"{kind}.{name}.txt").write_text("\n".join(body) + "\n")
         computed = sum(1 for x in old if x.split()[0] == "0")
-        differ, flags, worst = compare(reqs, old, new)
-        print(f"{kind}: {a.n} requests, {computed} computed; {differ} differ in some value, {flags} in their flags")
+        flags, differ, _, worst = differences(reqs, old, new)
+        print(f"{kind}: {a.n} requests, {computed} computed; {differ} differ in some value, {len(flags)} in their flags")
         for j in sorted(worst, key=lambda j: -worst[j][0])[:12]:
             print(f"  {COLUMNS[j]:12s} {worst[j][0]:.2g}  ({worst[j][1]})")
     return 0

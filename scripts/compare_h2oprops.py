@@ -110,14 +110,18 @@ COLUMNS = ["error", "isat", "icrit", "T", "P", "D", "Dliq"] + [
     for s in ("", "_liq")]
 
 
-def measure(reqs, old, new):
-    """Prints the lines whose flags differ and the largest relative difference of each column."""
-    flags, worst, alike = [], {}, 0
+def differences(reqs, old, new):
+    """How two outputs of the same requests differ: the lines whose error, isat or icrit differ,
+    the number of the other lines that differ in some value, the number computed alike by both,
+    and the largest relative difference of each column over those, with the request where it was
+    met ({column: (difference, request)})."""
+    flags, differ, alike, worst = [], 0, 0, {}
     for i, (o, n) in enumerate(zip(old, new)):
         o, n = o.split(), n.split()
         if o[:3] != n[:3]:
             flags.append(i)
             continue
+        differ += o != n
         if o[0] != "0":
             continue
         alike += 1
@@ -128,6 +132,12 @@ def measure(reqs, old, new):
             r = abs(x - y) / max(abs(x), abs(y))
             if r > worst.get(j, (0.0,))[0]:
                 worst[j] = (r, reqs[i])
+    return flags, differ, alike, worst
+
+
+def measure(reqs, old, new):
+    """Prints the lines whose flags differ and the largest relative difference of each column."""
+    flags, _, alike, worst = differences(reqs, old, new)
     print(f"{len(reqs)} requests: {len(flags)} with other flags, {alike} computed alike by both")
     for i in flags[:10]:
         print(f"  flags differ: {reqs[i]}: {' '.join(old[i].split()[:3])} -> {' '.join(new[i].split()[:3])}")
