@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "run/records.h"
-#include "run/run.h"
+#include "records/run.h"
+#include "records/setup.h"
+#include "records/slots.h"
 #include "slots/reaction.h"
-#include "slots/records.h"
 #include "species/ordering.h"
 #include "species/species_props.h"
 #include "textio/units.h"

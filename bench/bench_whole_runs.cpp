@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "run/records.h"
-#include "run/run.h"
-#include "run/run_sequence.h"
+#include "records/run.h"
+#include "records/setup.h"
+#include "sequence/run_sequence.h"
 #include "textio/units.h"
 
 using namespace veltraq;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fuzz/harness.h"
-#include "run/records.h"
+#include "records/setup.h"
 #include "run/setup.h"
 #include "textio/units.h"
 

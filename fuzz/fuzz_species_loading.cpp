@@ -8,8 +8,8 @@
 
 #include "database/record_layout.h"
 #include "fuzz/harness.h"
-#include "run/records.h"
-#include "run/run.h"
+#include "records/run.h"
+#include "records/setup.h"
 #include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/units.h"

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "drivers/records.h"
 #include "drivers/runs.h"
-#include "run/records.h"
-#include "run/run.h"
+#include "records/run.h"
+#include "records/setup.h"
+#include "records/slots.h"
+#include "records/solvent.h"
 #include "slots/reaction.h"
-#include "slots/records.h"
 #include "species/species_props.h"
 #include "textio/format.h"
 #include "textio/units.h"

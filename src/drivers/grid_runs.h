@@ -3,8 +3,8 @@
 #pragma once
 
 #include "common/arrays.h"
+#include "records/slots.h"
 #include "report/tabulation.h"
-#include "slots/records.h"
 
 namespace veltraq {
 

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "drivers/records.h"
 #include "drivers/runs.h"
-#include "run/records.h"
-#include "run/run.h"
-#include "slots/records.h"
+#include "records/run.h"
+#include "records/setup.h"
+#include "records/slots.h"
+#include "records/solvent.h"
 
 namespace veltraq {
 

@@ -7,13 +7,13 @@
 #include <optional>
 #include <vector>
 
-#include "drivers/records.h"
 #include "drivers/runs.h"
+#include "records/run.h"
+#include "records/setup.h"
+#include "records/slots.h"
+#include "records/solvent.h"
 #include "report/tabulation.h"
-#include "run/records.h"
-#include "run/run.h"
 #include "slots/reaction.h"
-#include "slots/records.h"
 #include "species/logk_search.h"
 #include "textio/format.h"
 #include "textio/units.h"

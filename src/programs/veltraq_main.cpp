@@ -6,12 +6,12 @@
 
 #include "programs/standard_output.h"
 #include "programs/veltraq_options.h"
-#include "run/csv_output.h"
+#include "records/run.h"
+#include "records/slots.h"
+#include "report/csv_output.h"
 #include "run/default_database.h"
-#include "run/run.h"
-#include "run/run_sequence.h"
 #include "run/species_list.h"
-#include "slots/records.h"
+#include "sequence/run_sequence.h"
 #include "textio/units.h"
 #include "veltraq/version.h"
 

@@ -2,7 +2,7 @@
 // the tabulation header and the plot-file headers.
 #include "report/option_summary.h"
 
-#include "run/records.h"
+#include "records/setup.h"
 #include "textio/format.h"
 
 namespace veltraq {

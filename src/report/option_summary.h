@@ -3,7 +3,7 @@
 // differ only in the summary's two titles).
 #pragma once
 
-#include "run/records.h"
+#include "records/setup.h"
 
 namespace veltraq {
 

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "drivers/records.h"
+#include "records/setup.h"
+#include "records/solvent.h"
 #include "report/option_summary.h"
 #include "report/plots.h"
-#include "run/records.h"
 #include "textio/format.h"
 #include "textio/freeform.h"
 #include "textio/units.h"

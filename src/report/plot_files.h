@@ -1,7 +1,7 @@
 // x-y plot files: the run header of one file and the limits of the plot buffer and names.
 #pragma once
 
-#include "run/records.h"
+#include "records/setup.h"
 
 namespace veltraq {
 

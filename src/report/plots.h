@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/arrays.h"
-#include "report/records.h"
+#include "records/report.h"
 
 namespace veltraq {
 

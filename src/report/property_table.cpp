@@ -2,12 +2,12 @@
 // phase-transition rows, range cautions, and the properties that hold at the point.
 #include <string>
 
-#include "drivers/records.h"
+#include "records/run.h"
+#include "records/setup.h"
+#include "records/slots.h"
+#include "records/solvent.h"
 #include "report/plots.h"
 #include "report/tabulation.h"
-#include "run/records.h"
-#include "run/run.h"
-#include "slots/records.h"
 #include "species/range_verdict.h"
 #include "textio/format.h"
 

@@ -4,13 +4,13 @@
 #include <initializer_list>
 #include <span>
 
-#include "drivers/records.h"
+#include "records/run.h"
+#include "records/setup.h"
+#include "records/slots.h"
+#include "records/solvent.h"
 #include "report/plots.h"
 #include "report/tabulation.h"
-#include "run/records.h"
-#include "run/run.h"
 #include "slots/reaction.h"
-#include "slots/records.h"
 #include "textio/format.h"
 
 namespace veltraq {

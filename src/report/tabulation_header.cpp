@@ -2,9 +2,9 @@
 // conditions.
 #include "report/tabulation.h"
 
-#include "report/option_summary.h"
-#include "run/records.h"
 #include "common/fixed_text.h"
+#include "records/setup.h"
+#include "report/option_summary.h"
 #include "textio/format.h"
 
 namespace veltraq {

@@ -1,8 +1,8 @@
 // Conditions dialogue: the solvent phase region, state variables, table layout and grid of
 // state points asked on the console, with an optional save as a conditions file.
+#include "records/setup.h"
 #include "run/count_rule.h"
 #include "run/questions.h"
-#include "run/records.h"
 #include "run/setup.h"
 #include "textio/format.h"
 #include "textio/freeform.h"

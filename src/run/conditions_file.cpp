@@ -2,9 +2,9 @@
 // default grids and the conditions-file reader.
 #include <initializer_list>
 
+#include "records/setup.h"
 #include "run/count_rule.h"
 #include "run/questions.h"
-#include "run/records.h"
 #include "run/setup.h"
 #include "textio/format.h"
 #include "textio/freeform.h"

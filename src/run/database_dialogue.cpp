@@ -2,11 +2,11 @@
 #include <string>
 
 #include "database/record_layout.h"
+#include "records/setup.h"
 #include "run/default_database.h"
 #include "run/questions.h"
-#include "run/species_names.h"
-#include "run/records.h"
 #include "run/setup.h"
+#include "run/species_names.h"
 #include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/units.h"

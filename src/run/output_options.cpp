@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "run/csv_output.h"
+#include "records/setup.h"
+#include "report/csv_output.h"
 #include "run/questions.h"
-#include "run/records.h"
 #include "run/setup.h"
 #include "textio/format.h"
 #include "textio/units.h"

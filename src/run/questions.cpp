@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "run/records.h"
+#include "records/setup.h"
 #include "textio/format.h"
 #include "textio/freeform.h"
 #include "textio/units.h"

@@ -2,8 +2,8 @@
 // listing the names not found and confirming a reaction.
 #pragma once
 
-#include "run/records.h"
 #include "common/fixed_text.h"
+#include "records/setup.h"
 
 namespace veltraq {
 

@@ -1,9 +1,9 @@
 // Reactions of a run: the choice of their source and the reaction-file reader, which finds
 // every species by name in its class of the database and keeps its record number.
+#include "records/setup.h"
 #include "run/questions.h"
-#include "run/records.h"
-#include "run/species_hints.h"
 #include "run/setup.h"
+#include "run/species_hints.h"
 #include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/freeform.h"

@@ -1,7 +1,7 @@
 // Set-up steps of the calculator's run sequence.
 #pragma once
 
-#include "run/records.h"
+#include "records/setup.h"
 
 namespace veltraq {
 

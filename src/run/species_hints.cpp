@@ -12,7 +12,7 @@
 #include "database/element_formula.h"
 #include "database/name_search.h"
 #include "database/record_layout.h"
-#include "run/records.h"
+#include "records/setup.h"
 #include "run/species_names.h"
 #include "textio/format.h"
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "run/records.h"
+#include "records/setup.h"
 
 namespace veltraq {
 

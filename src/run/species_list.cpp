@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "database/record_layout.h"
+#include "records/setup.h"
 #include "run/default_database.h"
-#include "run/records.h"
 #include "run/species_names.h"
 #include "textio/format.h"
 #include "textio/units.h"

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string_view>
 
-#include "slots/lookup.h"
 #include "database/record_layout.h"
-#include "run/records.h"
+#include "records/setup.h"
+#include "slots/lookup.h"
 #include "textio/format.h"
 
 namespace veltraq {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "run/records.h"
+#include "records/setup.h"
 
 namespace veltraq {
 

@@ -6,8 +6,8 @@
 
 #include "database/fixed_fields.h"
 #include "database/record_layout.h"
-#include "run/records.h"
-#include "slots/records.h"
+#include "records/setup.h"
+#include "records/slots.h"
 #include "textio/units.h"
 
 namespace veltraq {

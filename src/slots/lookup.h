@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
-#include "run/records.h"
-#include "slots/records.h"
+#include "records/setup.h"
+#include "records/slots.h"
 
 namespace veltraq {
 

@@ -2,8 +2,8 @@
 // slots through the species routines, results into the slot records.
 #pragma once
 
-#include "run/records.h"
-#include "slots/records.h"
+#include "records/setup.h"
+#include "records/slots.h"
 #include "species/species_data.h"
 
 namespace veltraq {

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "run/records.h"
-#include "slots/records.h"
+#include "records/setup.h"
+#include "records/slots.h"
 #include "species/reaction_state.h"
 #include "species/species_props.h"
 #include "textio/format.h"

@@ -2,9 +2,9 @@
 // with the console echoes of the mineral loader and its stops at an unreadable record, in
 // the order the records are taken.
 #include "database/record_layout.h"
-#include "run/records.h"
+#include "records/setup.h"
+#include "records/slots.h"
 #include "slots/lookup.h"
-#include "slots/records.h"
 #include "textio/format.h"
 #include "textio/units.h"
 

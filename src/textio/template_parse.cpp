@@ -16,23 +16,23 @@ namespace veltraq {
 namespace {
 
 constexpr int maxcount = 1000000;       // largest repeat count, width or digit count accepted
-constexpr double maxrun = 1e7;          // longest walk between data descriptors, in node visits
+constexpr double maxwalk = 1e7;         // longest walk between data descriptors, in node visits
                                         // (literals and skips weighted by their columns)
 constexpr std::size_t fastslots = 1024;  // pointer-keyed cache in front of the text-keyed map
 
 // Length of a walk through a stretch of nodes: without data descriptors its whole length;
 // with them the lengths before the first, after the last and the longest between two.
-struct Run {
+struct Walk {
   bool data = false;
   double len = 0, pre = 0, suf = 0, max = 0;
 };
 
-Run plain(double len) { return Run{false, len, len, len, len}; }
+Walk plain(double len) { return Walk{false, len, len, len, len}; }
 
 // The walk through a and then b.
-Run then(const Run& a, const Run& b) {
+Walk then(const Walk& a, const Walk& b) {
   if (!a.data && !b.data) return plain(a.len + b.len);
-  Run r{true};
+  Walk r{true};
   r.pre = a.data ? a.pre : a.len + b.pre;
   r.suf = b.data ? b.suf : a.suf + b.len;
   r.max = std::max({a.data ? a.max : 0.0, b.data ? b.max : 0.0, a.suf + b.pre, r.pre, r.suf});
@@ -40,18 +40,18 @@ Run then(const Run& a, const Run& b) {
 }
 
 // The walk through ops[begin, end).
-Run runof(const std::vector<Op>& ops, std::size_t begin, std::size_t end) {
-  Run r = plain(0);
+Walk walkof(const std::vector<Op>& ops, std::size_t begin, std::size_t end) {
+  Walk r = plain(0);
   for (std::size_t i = begin; i < end; ++i) {
     const Op& op = ops[i];
     if (op.kind == Op::data) {
-      r = then(r, Run{true});
+      r = then(r, Walk{true});
     } else if (op.kind == Op::gbegin) {
       auto close = static_cast<std::size_t>(op.jump);
-      Run g = then(runof(ops, i + 1, close), plain(1));
+      Walk g = then(walkof(ops, i + 1, close), plain(1));
       // Two repetitions show every stretch between data descriptors; more only lengthen a
       // group without them.
-      Run all = !g.data ? plain(g.len * op.rep) : op.rep > 1 ? then(g, g) : g;
+      Walk all = !g.data ? plain(g.len * op.rep) : op.rep > 1 ? then(g, g) : g;
       r = then(r, all);
       i = close;
     } else {
@@ -229,10 +229,10 @@ struct Parser {
   // Nested repeat counts multiply: refuse a template whose walk between two transfers (or
   // with no transfer at all) would run for ever in effect.
   void bounded() {
-    Run all = runof(t.ops, 0, t.ops.size());
-    Run again = runof(t.ops, static_cast<std::size_t>(t.revert), t.ops.size());
+    Walk all = walkof(t.ops, 0, t.ops.size());
+    Walk again = walkof(t.ops, static_cast<std::size_t>(t.revert), t.ops.size());
     double worst = all.data ? std::max({all.max, all.suf + again.pre}) : all.len;
-    if (worst > maxrun) fail("repeat counts make the walk between data descriptors too long");
+    if (worst > maxwalk) fail("repeat counts make the walk between data descriptors too long");
   }
 };
 

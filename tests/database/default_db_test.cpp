@@ -10,8 +10,8 @@
 #include <string>
 
 #include "database/open_db.h"
+#include "records/slots.h"
 #include "slots/lookup.h"
-#include "slots/records.h"
 #include "support/harness.h"
 
 using namespace veltraq;

@@ -8,8 +8,8 @@
 
 #include "database/fixture_db.h"
 #include "database/open_db.h"
+#include "records/slots.h"
 #include "slots/lookup.h"
-#include "slots/records.h"
 
 using namespace veltraq;
 

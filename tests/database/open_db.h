@@ -10,8 +10,8 @@
 
 #include "database/record_layout.h"
 #include "e2e/run_program.h"
-#include "run/records.h"
-#include "run/run.h"
+#include "records/run.h"
+#include "records/setup.h"
 #include "slots/lookup.h"
 #include "textio/format.h"
 #include "textio/units.h"

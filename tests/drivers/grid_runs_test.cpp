@@ -9,9 +9,9 @@
 #include <string>
 
 #include "drivers/grid_runs.h"
-#include "drivers/records.h"
-#include "run/records.h"
-#include "slots/records.h"
+#include "records/setup.h"
+#include "records/slots.h"
+#include "records/solvent.h"
 #include "support/harness.h"
 #include "textio/units.h"
 #include "water/h2o92.h"

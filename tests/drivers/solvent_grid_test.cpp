@@ -6,11 +6,11 @@
 #include <bit>
 #include <cstdint>
 
-#include "drivers/records.h"
 #include "drivers/runs.h"
 #include "drivers/solvent_grid.h"
-#include "run/records.h"
-#include "slots/records.h"
+#include "records/setup.h"
+#include "records/slots.h"
+#include "records/solvent.h"
 #include "support/harness.h"
 #include "water/h2o92.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "drivers/runs.h"
-#include "run/records.h"
-#include "slots/records.h"
+#include "records/setup.h"
+#include "records/slots.h"
 #include "support/harness.h"
 #include "textio/units.h"
 

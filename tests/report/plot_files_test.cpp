@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "records/setup.h"
 #include "report/plots.h"
-#include "run/records.h"
 #include "support/harness.h"
 #include "textio/units.h"
 

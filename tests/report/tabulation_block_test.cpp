@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "drivers/records.h"
+#include "records/setup.h"
+#include "records/slots.h"
+#include "records/solvent.h"
 #include "report/tabulation.h"
-#include "run/records.h"
-#include "slots/records.h"
 #include "support/harness.h"
 #include "textio/units.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "records/setup.h"
 #include "report/tabulation.h"
-#include "run/records.h"
 #include "support/harness.h"
 #include "textio/units.h"
 

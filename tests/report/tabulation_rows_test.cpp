@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "records/setup.h"
+#include "records/slots.h"
 #include "report/tabulation.h"
-#include "run/records.h"
-#include "slots/records.h"
 #include "species/range_verdict.h"
 #include "support/harness.h"
 #include "textio/units.h"

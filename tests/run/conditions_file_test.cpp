@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "run/records.h"
+#include "records/setup.h"
 #include "run/setup.h"
 #include "run/setup_files_harness.h"
 #include "textio/units.h"

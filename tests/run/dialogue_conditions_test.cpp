@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dialogue_support.h"
-#include "run/records.h"
+#include "records/setup.h"
 #include "run/setup.h"
 
 using namespace veltraq;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "dialogue_support.h"
+#include "records/setup.h"
 #include "run/reaction_dialogue.h"
-#include "run/records.h"
 #include "run/setup.h"
 #include "slots/lookup.h"
 #include "textio/units.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "run/records.h"
+#include "records/setup.h"
 #include "support/harness.h"
 #include "textio/units.h"
 

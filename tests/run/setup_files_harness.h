@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "run/records.h"
+#include "records/setup.h"
 #include "run/species_names.h"
 #include "slots/lookup.h"
 #include "support/harness.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "run/records.h"
+#include "records/setup.h"
 #include "run/setup.h"
 #include "run/setup_files_harness.h"
 #include "run/species_hints.h"

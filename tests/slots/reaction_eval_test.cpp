@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <string>
 
-#include "run/records.h"
+#include "records/setup.h"
+#include "records/slots.h"
 #include "slots/reaction.h"
-#include "slots/records.h"
 #include "species/conversions.h"
 #include "species/ordering.h"
 #include "species/reaction_state.h"

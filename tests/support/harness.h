@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "run/records.h"
-#include "run/run.h"
+#include "records/run.h"
+#include "records/setup.h"
 #include "support/files.h"
 #include "textio/units.h"
 

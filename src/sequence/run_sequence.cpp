@@ -1,10 +1,10 @@
 // The calculator's run sequence: set-up, solvent grid, tabulation header, one pass per reaction.
-#include "run/run_sequence.h"
+#include "sequence/run_sequence.h"
 
 #include "drivers/runs.h"
+#include "records/run.h"
+#include "records/setup.h"
 #include "report/tabulation.h"
-#include "run/records.h"
-#include "run/run.h"
 #include "run/setup.h"
 #include "slots/lookup.h"
 #include "textio/format.h"

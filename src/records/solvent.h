@@ -2,9 +2,9 @@
 // and the low end of the saturation curve.  Element (inc, iso): 21 increments x 11 isopleths.
 #pragma once
 
-#include "run/records.h"
-#include "species/conversions.h"
 #include "common/arrays.h"
+#include "records/setup.h"
+#include "species/conversions.h"
 #include "water/workspace.h"
 
 namespace veltraq {

@@ -1,7 +1,7 @@
 // The calculator's run sequence.
 #pragma once
 
-#include "run/records.h"
+#include "records/setup.h"
 
 namespace veltraq {
 

@@ -1,5 +1,5 @@
 // The --csv file of a completed run, made from the tabulation file just written.
-#include "run/csv_output.h"
+#include "report/csv_output.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,20 +18,18 @@
 #include <vector>
 
 #include "database/covariance.h"
+#include "database/default_search.h"
+#include "records/run.h"
+#include "records/setup.h"
+#include "records/slots.h"
 #include "report/csv_table.h"
 #include "report/tabulation.h"
-#include "run/records.h"
-#include "run/run.h"
-#include "slots/records.h"
 #include "textio/format.h"
 #include "textio/units.h"
 
 namespace veltraq {
 
 namespace {
-
-// The covariance of the enthalpies of the species, looked for beside the database.
-constexpr const char* covname = "ds62_covariance.csv";
 
 // Write text to a new file; false (errno set) when it exists or cannot be written whole.
 bool writenew(const std::string& path, const std::string& text) {
@@ -67,7 +65,7 @@ std::string recordname(const Dbmem& dbmem, int rec) {
 std::expected<std::vector<double>, std::string> reactionsigmas(const Setup& setup) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   std::vector<double> sigma(MAXRXN, nan);
-  const std::filesystem::path cov = std::filesystem::path(setup.dbmem.path).parent_path() / covname;
+  const std::filesystem::path cov = std::filesystem::path(setup.dbmem.path).parent_path() / defaultcov;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(cov, ec)) return sigma;
   auto table = thermo::read_covariance_file(cov);

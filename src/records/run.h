@@ -4,10 +4,10 @@
 // run sequence.
 #pragma once
 
-#include "drivers/records.h"
-#include "report/records.h"
-#include "run/records.h"
-#include "slots/records.h"
+#include "records/report.h"
+#include "records/setup.h"
+#include "records/slots.h"
+#include "records/solvent.h"
 
 namespace veltraq {
 

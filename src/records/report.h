@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/arrays.h"
-#include "report/csv_table.h"
-#include "run/records.h"
-#include "slots/records.h"
+#include "records/row_cautions.h"
+#include "records/setup.h"
+#include "records/slots.h"
 
 namespace veltraq {
 

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "e2e/run_program.h"
-#include "run/csv_output.h"
-#include "run/records.h"
-#include "run/run.h"
-#include "run/run_sequence.h"
+#include "records/run.h"
+#include "records/setup.h"
+#include "report/csv_output.h"
+#include "sequence/run_sequence.h"
 #include "support/files.h"
 #include "textio/units.h"
 
