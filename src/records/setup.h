@@ -35,6 +35,9 @@ struct Fnames {
   Arr1<Fname, 8> pltnam;
 };
 
+// The suffix of the --csv file's name after the tabulation file's name.
+inline constexpr const char* csvsuffix = ".csv";
+
 // 1 when conditions / reactions came from, or were saved to, a named file.
 struct Saveif {
   int hascf = 0, hasrf = 0;

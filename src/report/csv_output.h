@@ -5,9 +5,6 @@ namespace veltraq {
 
 struct Run;
 
-// The suffix of the CSV name after the tabulation name.
-inline constexpr const char* csvsuffix = ".csv";
-
 // Write the CSV form of the tabulation file just written by run (named in fnames.tabnam,
 // reactions titled in reac1, the rows' cautions in its report), with the column sigma_logK
 // from the covariance of the enthalpies in ds62_covariance.csv beside the database the run

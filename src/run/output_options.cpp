@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "records/setup.h"
-#include "report/csv_output.h"
 #include "run/questions.h"
 #include "run/setup.h"
 #include "textio/format.h"
