@@ -48,8 +48,15 @@ double power(double base, double e) {
 // multiply-add (exact), the low part's product rounded (an error some 1e-32 of the value).
 // The reciprocals 1/(h + l) by one correction of the rounded quotient q, whose residual
 // 1 - q h is exact.  Built for processors with and without the fused instruction: std::fma is
-// exact either way, so both give the same values.
-__attribute__((target_clones("fma", "default")))
+// exact either way, so both give the same values.  Under ThreadSanitizer one plain build: the
+// resolver that picks a clone runs while the program is being loaded, before the sanitizer's
+// runtime is set up, and an instrumented resolver crashes the program there.
+#if defined(__SANITIZE_THREAD__)
+#define POWER_CLONES
+#else
+#define POWER_CLONES __attribute__((target_clones("fma", "default")))
+#endif
+POWER_CLONES
 void productpowers(double x, int neg, int pos, double* out) {
   double* at0 = out + neg;
   at0[0] = 1.0;
