@@ -50,9 +50,12 @@ bool goodpt(const Solvent& w, int inc, int iso) {
   return w.badtd.domflg(inc, iso) != 1 && w.badtd.errflg(inc, iso) != 1;
 }
 
-// Transition k of mineral slot i as read (missing data keep their markers).
+// Transition k of mineral slot i as the evaluation takes it (missing data counted as zero, so
+// a boundary without its slope is flat here as in the phase search).
 thermo::PhaseTransition slottrans(const Slots& slots, int k, int i) {
-  return {slots.minref.Ttr(k, i), slots.minref.Htr(k, i), slots.minref.Vtr(k, i), slots.minref.dPdTtr(k, i)};
+  thermo::MineralData m;
+  mineralslot(slots, i, m);
+  return m.transition[static_cast<std::size_t>(k - 1)];
 }
 
 // Temperature (K) of transition k of mineral slot i at pressure p (bar), as the phase search takes it.
@@ -214,7 +217,7 @@ void getsct(Run& run, int inc, int iso, int imin, int newphase, int ntrans, cons
     // when it fell; j = ntrans is the one met first along the table.
     const int k = newphase > oldphase ? newphase - j : newphase + j - 1;
     const double tx = ttrat(slots, k, imin, tpd(2)) - TZERO;
-    const double slope = slots.minref.dPdTtr(k, imin);
+    const double slope = slottrans(slots, k, imin).dPdT;
     if (setup.icon.isat == 1) {
       if (specs(7) == 2) specs(7) = 1;
       // The boundary meets the curve between the two rows; at the pressure of this row it may

@@ -122,6 +122,19 @@ TEST_F(Crossings, IsothermTakesThePressureOfTheBoundaryAtTheTableTemperature) {
   expectpt(1, 1, 600.0, px, 0.0);
 }
 
+// A transition whose slope is missing (the marker 999999) is a flat boundary for the crossing
+// rows, as the run's evaluation of the mineral counts it: its temperature at any pressure.
+TEST_F(Crossings, AMissingSlopeIsAFlatBoundaryAsInTheEvaluation) {
+  icon.iopt = 2;
+  icon.iplot = 1;
+  minref.dPdTtr(1, 1) = thermo::NULLMG;
+  tpd = StatePoint{500.0, 1001.0, 0.0, 0.0};
+  step(1, 1, 1);
+  step(2, 0, 2);
+  ASSERT_EQ(ptrans(1), 1);
+  expectpt(1, 1, T1 - 273.15, 1001.0, 0.0);
+}
+
 TEST(Tint, IntersectionOfIsochoreAndBoundary) {
   // Isochore through (100 °C, 1000 bar) and (200 °C, 3000 bar); boundary through (150, 3000).
   EXPECT_NEAR(tint(1000.0, 3000.0, 100.0, 200.0, 150.0, 10.0), 250.0, 1e-9);
@@ -181,6 +194,7 @@ TEST_F(WetCrossings, SaturationCurveCrossingLiesOnTheCurveBetweenTheRows) {
       {"steep falling boundary", 1, 1000.0, -0.2, 0.0, 25.0, 14, 300.0, 325.0, 1, 2, NAN},
       {"rising boundary", 1, 500.0, 10.0, 0.0, 25.0, 11, 225.0, 250.0, 1, 2, NAN},
       {"flat boundary", 1, 500.0, 0.0, 0.0, 25.0, 11, 225.0, 250.0, 1, 2, flat},
+      {"missing slope, flat", 1, 500.0, thermo::NULLMG, 0.0, 25.0, 11, 225.0, 250.0, 1, 2, flat},
       {"table running down", 1, 500.0, 10.0, 350.0, -25.0, 6, 250.0, 225.0, 2, 1, NAN},
       {"pressure independent", 2, 1000.0, -0.2, 0.0, 0.0, 3, 300.0, 325.0, 1, 2, NAN},
   };
@@ -211,7 +225,7 @@ TEST_F(WetCrossings, SaturationCurveCrossingLiesOnTheCurveBetweenTheRows) {
     const double psat = pressure(t);
     EXPECT_NEAR(tpdtrn(1, 1, 2), psat, 1e-9);
     EXPECT_NEAR(tpdtrn(1, 1, 3), liquid(t), 1e-12);
-    if (c.slope != 0.0) {  // the boundary pressure there is the saturation pressure
+    if (c.slope != 0.0 && c.slope != thermo::NULLMG) {  // the boundary pressure there is the saturation pressure
       EXPECT_NEAR(1.0 + c.slope * (t + 273.15 - c.ttr), psat, 1e-6);
     }
   }
